@@ -1,0 +1,103 @@
+#pragma once
+
+#include "civil.h"
+#include "instant.h"
+
+namespace noorvale {
+
+struct Coordinates
+{
+    double latitude = 0;  // degrees, −90..90, north positive
+    double longitude = 0; // degrees, −180..180, east positive
+};
+
+enum class Shafaq { General, Ahmer, Abyad };
+
+// The low-accuracy solar formulas (Meeus). Angles in degrees unless a name says otherwise;
+// T is Julian centuries since J2000.0. A NaN result marks an altitude the Sun does not reach.
+namespace astro {
+
+double radians(double degrees);
+double degrees(double radians);
+double wrapToScale(double v, double scale); // [0, scale) for scale > 0
+double wrapAngle(double v);                  // [0, 360)
+double centerAngle(double x);                // (−180, 180], ±180 kept as given
+double roundHalfUp(double x);                // nearest integer, halves toward +∞
+
+double meanSolarLongitude(double T);
+double meanLunarLongitude(double T);
+double ascendingLunarNodeLongitude(double T);
+double meanSolarAnomaly(double T);
+double solarEquationOfTheCenter(double T, double M);
+double apparentSolarLongitude(double T, double L0);
+double meanObliquityOfTheEcliptic(double T);
+double apparentObliquityOfTheEcliptic(double T, double epsilon0);
+double meanSiderealTime(double T);
+double nutationInLongitude(double T, double L0, double Lp, double Omega);
+double nutationInObliquity(double T, double L0, double Lp, double Omega);
+double altitudeOfCelestialBody(double phi, double delta, double H);
+double approximateTransit(double L, double Theta0, double alpha2);
+double correctedTransit(double m0, double L, double Theta0, double alpha2, double alpha1, double alpha3);
+double correctedHourAngle(double m0, double h0, Coordinates coordinates, bool afterTransit, double Theta0,
+                          double alpha2, double alpha1, double alpha3, double delta2, double delta1,
+                          double delta3);
+double interpolate(double y2, double y1, double y3, double n);
+double interpolateAngles(double y2, double y1, double y3, double n);
+double julianDay(double year, double month, double day, double hours = 0);
+double julianCentury(double jd);
+int daysSinceSolstice(int dayOfYear, int year, double latitude);
+Instant seasonAdjustedMorningTwilight(double latitude, int dayOfYear, int year, Instant sunrise);
+Instant seasonAdjustedEveningTwilight(double latitude, int dayOfYear, int year, Instant sunset, Shafaq shafaq);
+
+} // namespace astro
+
+// The Sun's apparent place for one Julian day.
+struct SunPosition
+{
+    double declination = 0;          // δ, degrees
+    double rightAscension = 0;       // α, degrees [0, 360)
+    double apparentSiderealTime = 0; // Θ0, degrees, not wrapped
+
+    static SunPosition at(double jd);
+};
+
+// The solar events of one calendar day at one place, in fractional hours of UT counted
+// from 0h UT of that date (negative or ≥ 24 when they fall on a neighbouring UT day).
+class SolarDay
+{
+public:
+    SolarDay(const DateComponents &date, Coordinates observer);
+    // Reuses already computed positions for JD − 1, JD and JD + 1 (bit-identical results).
+    SolarDay(Coordinates observer, const SunPosition &prev, const SunPosition &cur, const SunPosition &next);
+
+    double hourAngle(double angle, bool afterTransit) const;
+    double afternoon(double shadowLength) const;
+    bool hasSunriseAndSunset() const;
+
+    Coordinates observer;
+    SunPosition solar;
+    SunPosition prevSolar;
+    SunPosition nextSolar;
+    double approxTransit = 0; // m0, fraction of a day [0, 1)
+    double transit = 0;       // hours UT
+    double sunrise = 0;       // hours UT or NaN
+    double sunset = 0;        // hours UT or NaN
+
+private:
+    void computeEvents();
+    double m_sinLat = 0, m_cosLat = 0;
+};
+
+bool hasSunriseAndSunset(const SolarDay &day);
+
+// A fractional-hour time split into whole hours, minutes and seconds.
+struct HourParts
+{
+    explicit HourParts(double hoursValue);
+    double hours = 0, minutes = 0, seconds = 0;
+    bool valid = false;
+    // 0h UTC of the date plus the parts; whole seconds (the fraction is dropped).
+    Instant utcDate(const DateComponents &date) const;
+};
+
+} // namespace noorvale

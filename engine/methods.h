@@ -1,0 +1,47 @@
+#pragma once
+
+#include "parameters.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace noorvale {
+
+// One calculation method the user can choose: the id stored in the settings, the label
+// shown (the same in every language) and the preset it stands for.
+struct MethodChoice
+{
+    std::string_view id;
+    std::string_view label;
+    CalculationParameters (*preset)();
+};
+
+// In the order of every method selector; the first row is the fallback for unknown ids.
+extern const std::array<MethodChoice, 12> METHODS;
+
+// The row for an id, or the first row.
+const MethodChoice &methodChoice(std::string_view id);
+// The label cut before its first " (": "ISNA", "Diyanet"; others whole.
+std::string_view shortLabel(std::string_view label);
+
+// The settings members that decide a computation. adjust holds whatever keys the stored
+// record has (normally the five obligatory prayers); an absent key is nullopt.
+struct ParamsInput
+{
+    std::string_view method = {};
+    std::string_view madhab = {};
+    struct Adjust
+    {
+        std::optional<double> fajr = {}, sunrise = {}, dhuhr = {}, asr = {}, maghrib = {}, isha = {};
+    } adjust = {};
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// A new parameter record for the settings: the chosen preset (unknown id → ISNA), Hanafi
+// only for exactly "hanafi", the user's adjustments (sunrise 0 unless given), and the
+// high-latitude rule recommended for the place.
+CalculationParameters params(const ParamsInput &settings);
+
+} // namespace noorvale

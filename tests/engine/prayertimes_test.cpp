@@ -1,0 +1,257 @@
+#include "engine/methods.h"
+#include "engine/prayertimes.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+
+using namespace noorvale;
+using test::hm;
+using test::utc;
+
+namespace {
+constexpr Coordinates houston{29.7604, -95.3698};
+constexpr DateComponents june21{2025, 6, 21};
+
+CalculationParameters withRule(CalculationParameters p, HighLatitudeRule rule)
+{
+    p.highLatitudeRule = rule;
+    return p;
+}
+} // namespace
+
+TEST(PrayerTimes, DefaultPlaceAndMethodOnTheSolstice)
+{
+    const PrayerTimes t(houston, june21, params({.method = "isna", .madhab = "shafi", .latitude = houston.latitude,
+                                                  .longitude = houston.longitude}));
+    EXPECT_EQ(utc(t.fajr), "2025-06-21 10:04:00.000");
+    EXPECT_EQ(utc(t.sunrise), "2025-06-21 11:22:00.000");
+    EXPECT_EQ(utc(t.dhuhr), "2025-06-21 18:24:00.000"); // transit 18:23:24 + 1 min = 18:24:24, rounded down
+    EXPECT_EQ(utc(t.asr), "2025-06-21 21:58:00.000");
+    EXPECT_EQ(utc(t.sunset), "2025-06-22 01:25:00.000");
+    EXPECT_EQ(utc(t.maghrib), "2025-06-22 01:25:00.000");
+    EXPECT_EQ(utc(t.isha), "2025-06-22 02:43:00.000");
+    EXPECT_EQ(t.date, june21);
+}
+
+TEST(PrayerTimes, PresetsOnTheSolsticeAtHouston)
+{
+    const PrayerTimes ummAlQura(houston, june21, CalculationMethod::UmmAlQura());
+    EXPECT_EQ(hm(ummAlQura.isha), "02:55"); // sunset 01:25:12 + 90 min
+    EXPECT_EQ(hm(ummAlQura.dhuhr), "18:23");
+
+    const PrayerTimes tehran(houston, june21, CalculationMethod::Tehran());
+    EXPECT_EQ(hm(tehran.maghrib), "01:45"); // the 4.5° time, before Isha
+    EXPECT_EQ(hm(tehran.isha), "02:37");
+
+    const PrayerTimes singapore(houston, june21, CalculationMethod::Singapore());
+    EXPECT_EQ(hm(singapore.dhuhr), "18:25");
+    EXPECT_EQ(hm(singapore.maghrib), "01:26"); // rounded up
+
+    const PrayerTimes turkey(houston, june21, CalculationMethod::Turkey());
+    EXPECT_EQ(hm(turkey.sunrise), "11:15"); // −7 minutes
+}
+
+TEST(PrayerTimes, MoonsightingCommitteeNorthOf55UsesOneSeventhOfTheNight)
+{
+    const Coordinates aberdeen{57, -2};
+    const SolarDay solar(june21, aberdeen);
+    EXPECT_EQ(utc(HourParts(solar.sunrise).utcDate(june21)), "2025-06-21 03:13:08.000");
+    EXPECT_EQ(utc(HourParts(solar.sunset).utcDate(june21)), "2025-06-21 21:06:35.000");
+    EXPECT_EQ(utc(HourParts(SolarDay({2025, 6, 22}, aberdeen).sunrise).utcDate({2025, 6, 22})).substr(11), "03:13:24.000");
+
+    const PrayerTimes t(aberdeen, june21, params({.method = "moonsighting", .latitude = 57, .longitude = -2}));
+    EXPECT_EQ(t.calculationParameters.highLatitudeRule, HighLatitudeRule::SeventhOfTheNight);
+    // night = 22009 s; sunrise − night/7 = 02:20:43.857 beats the seasonal 01:08:38
+    EXPECT_EQ(utc(t.fajr), "2025-06-21 02:21:00.857");
+    // sunset + night/7 = 21:58:59.142 is earlier than the seasonal 22:27:36
+    EXPECT_EQ(utc(t.isha), "2025-06-21 21:59:00.142");
+    EXPECT_EQ(utc(t.maghrib), "2025-06-21 21:10:00.000");
+    EXPECT_EQ(utc(t.dhuhr), "2025-06-21 12:15:00.000");
+}
+
+TEST(PrayerTimes, MoonsightingCommitteeSouthOf55UsesTheSeasonalBounds)
+{
+    const PrayerTimes t({54.99, -2}, june21, params({.method = "moonsighting", .latitude = 54.99, .longitude = -2}));
+    EXPECT_EQ(hm(t.fajr), "01:26");
+    EXPECT_EQ(hm(t.isha), "22:12");
+}
+
+TEST(PrayerTimes, NightPortionsWhereTheSunStaysAboveEighteenDegrees)
+{
+    const Coordinates london{51.5074, -0.1278};
+    const PrayerTimes t(london, june21, withRule(CalculationMethod::MuslimWorldLeague(), HighLatitudeRule::SeventhOfTheNight));
+    EXPECT_EQ(hm(t.fajr), "02:40");
+    EXPECT_EQ(hm(t.isha), "21:25");
+}
+
+TEST(PrayerTimes, PolarDayAndPolarNightUnresolved)
+{
+    const Coordinates tromso{70, 20};
+    const PrayerTimes summer(tromso, june21, CalculationMethod::MuslimWorldLeague());
+    for (Instant i : {summer.sunrise, summer.sunset, summer.maghrib, summer.fajr, summer.isha})
+        EXPECT_FALSE(i.isValid());
+    EXPECT_EQ(hm(summer.dhuhr), "10:43");
+    EXPECT_EQ(hm(summer.asr), "15:55");
+
+    const PrayerTimes winter(tromso, {2025, 12, 21}, CalculationMethod::MuslimWorldLeague());
+    EXPECT_EQ(hm(winter.fajr), "05:26");
+    EXPECT_EQ(hm(winter.isha), "15:38");
+    EXPECT_EQ(hm(winter.dhuhr), "10:39");
+    EXPECT_EQ(hm(winter.asr), "11:14");
+    for (Instant i : {winter.sunrise, winter.sunset, winter.maghrib})
+        EXPECT_FALSE(i.isValid());
+}
+
+TEST(PolarCircleResolution, NearestDayAndNearestLatitude)
+{
+    const Coordinates tromso{70, 20};
+    const auto day = searchNearestDay(tromso, june21);
+    ASSERT_TRUE(day.has_value());
+    EXPECT_EQ(day->date, june21);
+    EXPECT_EQ(day->tomorrow, (DateComponents{2025, 7, 29})); // found 28 July, offset +37
+    EXPECT_TRUE(day->solarTime.hasSunriseAndSunset());
+
+    const ResolvedSolarDays balad = resolvePolarDay(PolarCircleResolution::AqrabBalad, june21, tromso);
+    EXPECT_DOUBLE_EQ(balad.coordinates.latitude, 65.5);
+    EXPECT_DOUBLE_EQ(balad.coordinates.longitude, 20);
+
+    // Resolved times are placed on the requested date, so every prayer exists and is ordered.
+    for (auto resolution : {PolarCircleResolution::AqrabYaum, PolarCircleResolution::AqrabBalad}) {
+        CalculationParameters p = CalculationMethod::MuslimWorldLeague();
+        p.polarCircleResolution = resolution;
+        const PrayerTimes t(tromso, june21, p);
+        EXPECT_TRUE(t.fajr < t.sunrise && t.sunrise < t.dhuhr && t.dhuhr < t.asr && t.asr < t.maghrib
+                    && t.maghrib < t.isha)
+            << toString(resolution) << " " << utc(t.fajr) << " " << utc(t.isha);
+        // Dhuhr carries the requested date even when the substitute day's events come from another.
+        EXPECT_EQ(utc(t.dhuhr).substr(0, 10), "2025-06-21");
+    }
+
+    // Unresolved leaves the days as they are; a place far from any sunrise gives up.
+    const ResolvedSolarDays same = resolvePolarDay(PolarCircleResolution::Unresolved, june21, tromso);
+    EXPECT_FALSE(same.solarTime.hasSunriseAndSunset());
+    const auto fromPole = searchNearestLatitude({89.9, 0}, june21, 89.4);
+    ASSERT_TRUE(fromPole.has_value());
+    EXPECT_DOUBLE_EQ(fromPole->coordinates.latitude, 65.4);
+}
+
+TEST(RoundToMinute, NearestUpAndNone)
+{
+    const Instant base = startOfDayUtc({2025, 6, 21});
+    const auto at = [&](int h, int m, int s, int ms) { return base.plusMs(((h * 60LL + m) * 60 + s) * 1000 + ms); };
+    struct Case { Instant in; Rounding r; const char *out; };
+    for (const Case &c : {
+             Case{at(5, 12, 29, 0), Rounding::Nearest, "05:12:00.000"},
+             Case{at(5, 12, 30, 0), Rounding::Nearest, "05:13:00.000"},
+             Case{at(5, 12, 29, 900), Rounding::Nearest, "05:12:00.900"},
+             Case{at(5, 12, 0, 0), Rounding::Up, "05:13:00.000"},
+             Case{at(5, 12, 1, 0), Rounding::Up, "05:13:00.000"},
+             Case{at(5, 12, 29, 0), Rounding::None, "05:12:29.000"},
+         }) {
+        EXPECT_EQ(utc(roundToMinute(c.in, c.r)).substr(11), c.out);
+    }
+    // Before 1970 the seconds field is still that of the UTC clock.
+    EXPECT_EQ(utc(roundToMinute(Instant::fromMs(-31'000))), "1969-12-31 23:59:00.000"); // 23:59:29
+    EXPECT_FALSE(roundToMinute(Instant::invalid()).isValid());
+}
+
+TEST(PrayerTimes, MaghribAngleAfterIshaStaysAtSunset)
+{
+    CalculationParameters p = CalculationMethod::Tehran();
+    p.maghribAngle = 16; // deeper than Isha's 14°
+    const PrayerTimes t(houston, june21, p);
+    EXPECT_EQ(utc(t.maghrib), utc(t.sunset));
+}
+
+TEST(PrayerTimes, CivilDayFarAheadOfSolarTimeUsesTheTransitAfterMidnightUtc)
+{
+    // Longitude −157 with a zone 14 hours ahead: the civil date's solar day is the next one there.
+    const PrayerTimes t({1.87, -157.4}, june21, CalculationMethod::MuslimWorldLeague());
+    const Instant start = startOfDayUtc(june21);
+    EXPECT_TRUE(t.dhuhr >= start && t.dhuhr < start.plusMs(86'400'000)) << utc(t.dhuhr);
+    EXPECT_EQ(utc(t.dhuhr).substr(0, 10), "2025-06-21");
+}
+
+TEST(PrayerTimes, AdjustmentsApplyBeforeRounding)
+{
+    CalculationParameters p = params({.method = "isna", .adjust = {.fajr = 2.5, .maghrib = -3, .isha = std::nan("")},
+                                      .latitude = houston.latitude, .longitude = houston.longitude});
+    const PrayerTimes t(houston, june21, p);
+    EXPECT_EQ(hm(t.maghrib), "01:22");
+    EXPECT_EQ(hm(t.isha), "02:43"); // NaN counts as 0
+    const PrayerTimes plain(houston, june21, CalculationMethod::NorthAmerica());
+    // Fajr 10:03:xx + 2.5 min lands on a minute that rounding then decides.
+    EXPECT_GE(t.fajr.secondsSince(plain.fajr), 120);
+    EXPECT_LE(t.fajr.secondsSince(plain.fajr), 180);
+}
+
+TEST(PrayerTimes, ErrorsCarryTheirExactTexts)
+{
+    CalculationParameters p = CalculationMethod::MuslimWorldLeague();
+    p.madhab = static_cast<Madhab>(7);
+    try {
+        PrayerTimes(houston, june21, p);
+        FAIL() << "expected Invalid Madhab";
+    } catch (const InvalidMadhabError &e) {
+        EXPECT_STREQ(e.what(), "Invalid Madhab");
+    }
+
+    CalculationParameters q = CalculationMethod::MuslimWorldLeague();
+    q.highLatitudeRule = static_cast<HighLatitudeRule>(9);
+    try {
+        PrayerTimes(houston, june21, q);
+        FAIL() << "expected the night-portions error";
+    } catch (const InvalidHighLatitudeRuleError &e) {
+        EXPECT_STREQ(e.what(), "Invalid high latitude rule found when attempting to compute night portions: 9");
+    }
+    // The Moonsighting Committee's own curves never ask for night portions.
+    CalculationParameters m = CalculationMethod::MoonsightingCommittee();
+    m.highLatitudeRule = static_cast<HighLatitudeRule>(9);
+    EXPECT_NO_THROW(PrayerTimes(houston, june21, m));
+}
+
+TEST(PrayerTimes, InvalidDatesGiveInvalidInstants)
+{
+    for (DateComponents d : {DateComponents{2025, 2, 29}, DateComponents{2025, 13, 1}, DateComponents{2025, 4, 31},
+                             DateComponents{0, 1, 1}, DateComponents{10000, 1, 1}}) {
+        const PrayerTimes t(houston, d, CalculationMethod::NorthAmerica());
+        for (Instant i : {t.fajr, t.sunrise, t.dhuhr, t.asr, t.sunset, t.maghrib, t.isha})
+            EXPECT_FALSE(i.isValid()) << d.year << "-" << d.month << "-" << d.day;
+    }
+}
+
+TEST(PrayerTimes, EveryYearFromOneToNineThousandNineHundredNinetyNine)
+{
+    for (DateComponents d : {DateComponents{1, 1, 1}, DateComponents{1600, 2, 29}, DateComponents{1900, 3, 1},
+                             DateComponents{1969, 12, 31}, DateComponents{9999, 12, 30}}) {
+        const PrayerTimes t(houston, d, CalculationMethod::NorthAmerica());
+        EXPECT_TRUE(t.fajr < t.sunrise && t.sunrise < t.dhuhr && t.dhuhr < t.asr && t.asr < t.maghrib
+                    && t.maghrib < t.isha)
+            << d.year << ": " << utc(t.fajr) << " … " << utc(t.isha);
+        EXPECT_EQ(utc(t.dhuhr).substr(0, 10), utc(startOfDayUtc(d)).substr(0, 10));
+    }
+    // The day before 1970 lies at negative milliseconds.
+    EXPECT_LT(PrayerTimes(houston, {1969, 12, 31}, CalculationMethod::NorthAmerica()).dhuhr.ms(), 0);
+}
+
+TEST(PrayerTimes, LookupsAndSunnahTimes)
+{
+    const PrayerTimes t(houston, june21, CalculationMethod::NorthAmerica());
+    EXPECT_EQ(t.timeForPrayer(Prayer::Asr).ms(), t.asr.ms());
+    EXPECT_FALSE(t.timeForPrayer(Prayer::None).isValid());
+
+    struct Case { Instant at; Prayer current, next; };
+    for (const Case &c : {Case{t.fajr.plusMs(-1), Prayer::None, Prayer::Fajr}, Case{t.fajr, Prayer::Fajr, Prayer::Sunrise},
+                          Case{t.dhuhr.plusMs(1), Prayer::Dhuhr, Prayer::Asr}, Case{t.maghrib, Prayer::Maghrib, Prayer::Isha},
+                          Case{t.isha.plusMs(5), Prayer::Isha, Prayer::None}}) {
+        EXPECT_EQ(t.currentPrayer(c.at), c.current) << utc(c.at);
+        EXPECT_EQ(t.nextPrayer(c.at), c.next) << utc(c.at);
+    }
+
+    const SunnahTimes sunnah(t);
+    const PrayerTimes tomorrow(houston, {2025, 6, 22}, CalculationMethod::NorthAmerica());
+    // Maghrib 01:25 and next Fajr 10:04 on 22 June (UTC): 8 h 39 min apart.
+    EXPECT_EQ(utc(sunnah.middleOfTheNight), "2025-06-22 05:45:00.000"); // 05:44:30 rounds up
+    EXPECT_EQ(utc(sunnah.lastThirdOfTheNight), "2025-06-22 07:11:00.000");
+    EXPECT_EQ(hm(tomorrow.fajr), "10:04");
+}
