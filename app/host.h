@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace noorvale {
+
+// Identifies a timer of the Host; 0 is "no timer".
+using TimerId = quint64;
+
+struct HttpReply
+{
+    bool ok = false;   // false: not sent, refused, timed out, too large, or no body
+    QByteArray body;   // the body as received (the status code is not looked at)
+    QString error;     // why it failed, for diagnostics only
+};
+
+// Outcome of asking the shared audio element to start.
+struct PlayOutcome
+{
+    bool started = false;
+    QString reason; // the playback facility's error name when refused; may be empty
+};
+
+// One point of a Web-Audio-style gain automation, in seconds from the tone's context start.
+struct GainPoint
+{
+    enum class Kind { Set, Linear, Exponential };
+    Kind kind = Kind::Set;
+    double value = 0;
+    double atSeconds = 0;
+};
+
+// A sine oscillator with its own gain stage, started and stopped at context times
+// (seconds from the moment the tones are handed over).
+struct Tone
+{
+    double frequencyHz = 440;
+    double startSeconds = 0;
+    double stopSeconds = 0;
+    std::vector<GainPoint> gain;
+};
+
+struct NotificationAction
+{
+    QString label;
+    std::function<void()> invoke;
+};
+
+// Everything the presentation logic needs from the platform. The program implements it with
+// Qt (host/); tests implement it with virtual time and scripted replies. Every call is
+// guarded by the implementation: a failure takes the caller's fallback, never an exception.
+class Host
+{
+public:
+    virtual ~Host() = default;
+
+    // --- clock and timers (all on the one event loop) ---
+    virtual qint64 now() const = 0; // ms since the Unix epoch
+    virtual TimerId setTimeout(qint64 delayMs, std::function<void()> callback) = 0;
+    virtual TimerId setInterval(qint64 periodMs, std::function<void()> callback) = 0;
+    virtual void clearTimer(TimerId id) = 0; // unknown or spent ids are ignored
+
+    // --- persistent key-value storage ---
+    virtual std::optional<QString> storageGet(const QString &key) = 0;
+    virtual bool storageSet(const QString &key, const QString &text) = 0; // false: not written
+
+    // --- HTTP GET; the reply arrives later on the event loop, exactly once ---
+    virtual void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) = 0;
+
+    // --- the one shared audio element ---
+    // source: an asset path such as "audio/yahya.mp3", or an absolute file path; "" = none.
+    virtual void audioSetSource(const QString &source) = 0;
+    virtual QString audioSource() const = 0;
+    virtual void audioSetVolume(double volume) = 0; // 0..1
+    virtual void audioSetMuted(bool muted) = 0;
+    // Starts playback; done reports whether it started. A source that cannot be loaded
+    // also raises the error handler (at most once per source).
+    virtual void audioPlay(std::function<void(const PlayOutcome &)> done) = 0;
+    virtual void audioPause() = 0;
+    virtual void audioRewind() = 0;
+    // Replaces both handlers; an empty function removes one.
+    virtual void audioSetHandlers(std::function<void()> onEnded, std::function<void()> onError) = 0;
+
+    // --- tone synthesis on the one shared output ---
+    virtual void playTones(const std::vector<Tone> &tones) = 0;
+
+    // --- desktop notifications ---
+    // actions are offered where the notification service supports them.
+    virtual void sendNotification(const QString &title, const QString &body,
+                                  const std::vector<NotificationAction> &actions = {}) = 0;
+
+    // --- desktop services ---
+    virtual void openUrl(const QUrl &url) = 0;
+    virtual bool writeClipboard(const QString &text) = 0;
+    // Prints an HTML document; done(true) once it was handed to the printer.
+    virtual void printDocument(const QString &html, std::function<void(bool)> done) = 0;
+    // Modal yes/no question; answer(true) for OK.
+    virtual void confirm(const QString &text, std::function<void(bool)> answer) = 0;
+    // Native commands: quit_app, minimize_window, hide_to_tray. false: rejected (unknown).
+    virtual bool invokeCommand(const QString &name) = 0;
+
+    // --- embedded assets (eula.txt …); nothing when absent ---
+    virtual std::optional<QByteArray> readAsset(const QString &path) = 0;
+
+    // --- uniform random number in [0, 1) ---
+    virtual double random() = 0;
+};
+
+} // namespace noorvale
