@@ -87,6 +87,12 @@ public:
     // Replaces both handlers; an empty function removes one.
     virtual void audioSetHandlers(std::function<void()> onEnded, std::function<void()> onError) = 0;
 
+    // --- the user's own recordings, one per voice, kept in the data folder ---
+    virtual std::optional<QString> userRecording(const QString &voiceId) = 0; // its file, if any
+    // Copies the file in; gives the stored file, or nothing when it cannot be used.
+    virtual std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) = 0;
+    virtual void removeUserRecording(const QString &voiceId) = 0;
+
     // --- tone synthesis on the one shared output ---
     virtual void playTones(const std::vector<Tone> &tones) = 0;
 

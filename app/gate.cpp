@@ -1,0 +1,58 @@
+#include "gate.h"
+
+#include "host.h"
+#include "player.h"
+#include "settings.h"
+#include "shell.h"
+
+namespace noorvale {
+
+Gate::Gate(Host &host, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_settings(settings)
+    , m_player(player)
+    , m_shell(shell)
+{}
+
+void Gate::run(std::function<void()> done)
+{
+    if (m_settings.eula()) {
+        done();
+        return;
+    }
+    m_done = std::move(done);
+    m_shown = true;
+    const std::optional<QByteArray> text = m_host.readAsset(QStringLiteral("eula.txt"));
+    m_text = text && !text->isEmpty() ? QString::fromUtf8(*text) : QStringLiteral("License text unavailable.");
+    m_wired = true;
+    emit changed();
+}
+
+void Gate::setChecked(bool checked)
+{
+    if (!m_wired || m_checked == checked)
+        return;
+    m_checked = checked;
+    emit changed();
+}
+
+void Gate::accept()
+{
+    if (!m_shown || !acceptEnabled())
+        return;
+    m_settings.update(QStringLiteral("eula"), true);
+    m_shown = false;
+    emit changed();
+    m_player.unlockAudio();
+    if (auto done = std::exchange(m_done, {}))
+        done();
+}
+
+void Gate::decline()
+{
+    if (m_shown && m_wired)
+        m_shell.exitApp();
+}
+
+} // namespace noorvale

@@ -1,0 +1,49 @@
+#include "i18n.h"
+
+#include "translations.h"
+
+namespace noorvale {
+
+I18n::I18n(QObject *parent)
+    : QObject(parent)
+{
+    applyLang(QStringLiteral("en"));
+}
+
+QString I18n::t(const QString &key) const
+{
+    const auto &table = I18N();
+    const auto record = table.constFind(m_lang);
+    if (record != table.constEnd()) {
+        const QString text = record->value(key);
+        if (!text.isEmpty())
+            return text;
+    }
+    const QString english = table.value(QStringLiteral("en")).value(key);
+    return english.isEmpty() ? key : english;
+}
+
+void I18n::applyLang(const QString &lang)
+{
+    m_lang = lang;
+    m_strings.clear();
+    const TranslationRecord english = I18N().value(QStringLiteral("en"));
+    for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+        m_strings.insert(it.key(), t(it.key()));
+    emit languageChanged();
+}
+
+bool I18n::rtl() const
+{
+    return m_strings.value(QStringLiteral("dir")).toString() == QLatin1String("rtl");
+}
+
+QVariantList I18n::languages() const
+{
+    QVariantList list;
+    for (const LanguageInfo &l : noorvale::languages())
+        list.append(QVariantMap{{"code", l.code}, {"name", l.nativeName}});
+    return list;
+}
+
+} // namespace noorvale

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+namespace noorvale {
+
+// The interface texts of the current language. QML binds to `strings` (key → text, every key of
+// the English record present), so each keyed text re-evaluates when the language changes.
+class I18n : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap strings READ strings NOTIFY languageChanged)
+    Q_PROPERTY(QString lang READ lang NOTIFY languageChanged)
+    Q_PROPERTY(bool rtl READ rtl NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+public:
+    explicit I18n(QObject *parent = nullptr);
+
+    // The current language's text if present and not empty, else the English one, else the key.
+    Q_INVOKABLE QString t(const QString &key) const;
+    // Switches to a language code as stored; an unknown code shows English, left to right.
+    void applyLang(const QString &lang);
+
+    QVariantMap strings() const { return m_strings; }
+    QString lang() const { return m_lang; }
+    bool rtl() const;
+    QVariantList languages() const;
+
+signals:
+    void languageChanged();
+
+private:
+    QString m_lang = QStringLiteral("en");
+    QVariantMap m_strings;
+};
+
+} // namespace noorvale

@@ -1,0 +1,40 @@
+#include "noorvale.h"
+
+namespace noorvale {
+
+Noorvale::Noorvale(Host &h, QObject *parent)
+    : QObject(parent)
+    , host(h)
+    , settings(h)
+    , toast(h)
+    , schedule(h, settings, i18n, toast)
+    , qiblah(settings)
+    , player(h, settings, toast)
+    , reminders(h, settings, schedule, player)
+    , shell(h, settings, i18n)
+    , settingsPanel(settings, i18n, schedule, player, shell, toast)
+    , gate(h, settings, player, shell)
+{
+    schedule.renderQiblah = [this] { qiblah.renderQiblah(); };
+    schedule.scheduleReminders = [this] { reminders.schedule(); };
+    shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
+}
+
+void Noorvale::start()
+{
+    settings.load();
+    shell.applyTheme();
+    i18n.applyLang(settings.lang());
+    gate.run([this] { boot(); });
+}
+
+void Noorvale::boot()
+{
+    player.syncVolume();
+    player.renderReciters();
+    schedule.compute();
+    schedule.start();
+    m_booted = true;
+}
+
+} // namespace noorvale

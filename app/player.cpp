@@ -1,0 +1,227 @@
+#include "player.h"
+
+#include "reciters.h"
+#include "settings.h"
+#include "timefmt.h"
+#include "toast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace noorvale {
+
+std::vector<Tone> chimeTones(double volumePercent)
+{
+    const double peak = volumePercent / 100 * 0.25;
+    std::vector<Tone> tones;
+    const double notes[3][2] = {{659.25, 0.0}, {783.99, 0.18}, {987.77, 0.36}};
+    for (const auto &n : notes) {
+        const double t = n[1];
+        tones.push_back({n[0], t, t + 0.95,
+                         {{GainPoint::Kind::Set, 0, t},
+                          {GainPoint::Kind::Linear, peak, t + 0.04},
+                          {GainPoint::Kind::Exponential, 0.0001, t + 0.9}}});
+    }
+    return tones;
+}
+
+std::vector<Tone> tapTones()
+{
+    return {{880, 0, 0.1, {{GainPoint::Kind::Set, 0.16, 0}, {GainPoint::Kind::Exponential, 0.0001, 0.09}}}};
+}
+
+AdhanPlayer::AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_settings(settings)
+    , m_toast(toast)
+{}
+
+AdhanPlayer::~AdhanPlayer() { m_host.clearTimer(m_elapsedTimer); }
+
+QString AdhanPlayer::sourceFor(const QString &voiceId)
+{
+    if (const std::optional<QString> own = m_host.userRecording(voiceId))
+        return *own;
+    return QStringLiteral("audio/") + voiceId + QStringLiteral(".mp3");
+}
+
+void AdhanPlayer::setNowPlaying(const QString &name)
+{
+    if (m_nowPlaying == name)
+        return;
+    m_nowPlaying = name;
+    emit nowPlayingChanged();
+}
+
+void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
+{
+    const Reciter &r = reciterFor(voiceId);
+    const QString name = QString::fromUtf8(r.name);
+    setNowPlaying(name);
+    const quint64 attempt = ++m_attempt;
+
+    if (r.beep) {
+        setPlaying(true);
+        chime();
+        m_host.setTimeout(beepMs, [this] { setPlaying(false); });
+        return;
+    }
+
+    m_host.audioSetSource(sourceFor(QString::fromUtf8(r.id)));
+    m_host.audioSetVolume(m_settings.volume() / 100);
+    m_host.audioSetHandlers(
+        [this, attempt, thenDua] {
+            if (attempt != m_attempt)
+                return;
+            if (thenDua && m_settings.dua())
+                startDua(attempt);
+            else
+                setPlaying(false);
+        },
+        [this, attempt, name] {
+            fail(attempt, name + QStringLiteral(" audio unavailable — playing a notification chime instead"));
+        });
+    setPlaying(true);
+    m_host.audioPlay([this, attempt, name](const PlayOutcome &outcome) {
+        if (outcome.started)
+            return;
+        const QString reason = outcome.reason.isEmpty() ? QStringLiteral("unknown error") : outcome.reason;
+        fail(attempt, QStringLiteral("Couldn't play %1 (%2) — playing a chime instead").arg(name, reason));
+    });
+}
+
+void AdhanPlayer::fail(quint64 attempt, const QString &message)
+{
+    if (attempt != m_attempt || attempt == m_failedAttempt)
+        return;
+    m_failedAttempt = attempt;
+    m_toast.show(message);
+    chime();
+    m_host.setTimeout(failureResetMs, [this] { setPlaying(false); });
+}
+
+void AdhanPlayer::startDua(quint64 attempt)
+{
+    const auto quietStop = [this, attempt] {
+        if (attempt == m_attempt)
+            setPlaying(false);
+    };
+    m_host.audioSetHandlers(quietStop, quietStop);
+    m_host.audioSetSource(QStringLiteral("audio/dua.mp3"));
+    m_host.audioPlay([quietStop](const PlayOutcome &outcome) {
+        if (!outcome.started)
+            quietStop();
+    });
+}
+
+void AdhanPlayer::chime()
+{
+    m_host.playTones(chimeTones(m_settings.volume()));
+}
+
+void AdhanPlayer::tapSound()
+{
+    m_host.playTones(tapTones());
+}
+
+void AdhanPlayer::setPlaying(bool p)
+{
+    if (m_playing != p) {
+        m_playing = p;
+        emit playingChanged();
+    }
+    m_host.clearTimer(m_elapsedTimer);
+    m_elapsedTimer = 0;
+    if (p) {
+        const qint64 start = m_host.now();
+        m_elapsedTimer = m_host.setInterval(elapsedStepMs, [this, start] {
+            m_elapsed = timefmt::elapsed(m_host.now() - start);
+            emit elapsedChanged();
+        });
+    }
+    m_elapsed = QStringLiteral("0:00");
+    emit elapsedChanged();
+}
+
+void AdhanPlayer::stop()
+{
+    if (!m_playing)
+        return;
+    m_host.audioPause();
+    m_host.audioRewind();
+    setPlaying(false);
+}
+
+void AdhanPlayer::playButton()
+{
+    if (m_playing)
+        stop();
+    else
+        playAthan(m_settings.reciter(), false);
+}
+
+void AdhanPlayer::setVolume(int volume)
+{
+    volume = std::clamp(volume, 0, 100);
+    m_settings.update(QStringLiteral("volume"), volume);
+    m_host.audioSetVolume(volume / 100.0);
+    if (m_volume != volume) {
+        m_volume = volume;
+        emit volumeChanged();
+    }
+}
+
+void AdhanPlayer::syncVolume()
+{
+    const int v = static_cast<int>(std::lround(std::clamp(m_settings.volume(), 0.0, 100.0)));
+    if (m_volume != v) {
+        m_volume = v;
+        emit volumeChanged();
+    }
+}
+
+void AdhanPlayer::renderReciters()
+{
+    const QString current = m_settings.reciter();
+    QVariantList chips;
+    for (const Reciter &r : RECITERS) {
+        const QString id = QString::fromUtf8(r.id);
+        chips.append(QVariantMap{{"id", id},
+                                 {"name", QString::fromUtf8(r.name)},
+                                 {"active", id == current},
+                                 {"beep", r.beep},
+                                 {"custom", !r.beep && m_host.userRecording(id).has_value()}});
+    }
+    m_reciters = chips;
+    emit recitersChanged();
+}
+
+void AdhanPlayer::selectReciter(const QString &voiceId)
+{
+    m_settings.update(QStringLiteral("reciter"), voiceId);
+    renderReciters();
+    setNowPlaying(QString::fromUtf8(reciterFor(voiceId).name));
+}
+
+void AdhanPlayer::useOwnRecording(const QString &voiceId, const QUrl &file)
+{
+    const Reciter &r = reciterFor(voiceId);
+    if (r.beep || voiceId != QLatin1String(r.id))
+        return;
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (m_host.importUserRecording(voiceId, path))
+        m_toast.show(QStringLiteral("%1 now plays your recording").arg(QString::fromUtf8(r.name)));
+    else
+        m_toast.show(QStringLiteral("Couldn't use that file — choose an MP3, OGG, WAV or FLAC recording"));
+    renderReciters();
+}
+
+void AdhanPlayer::resetRecording(const QString &voiceId)
+{
+    m_host.removeUserRecording(voiceId);
+    m_toast.show(QStringLiteral("%1 is back to the built-in recording").arg(QString::fromUtf8(reciterFor(voiceId).name)));
+    renderReciters();
+}
+
+} // namespace noorvale

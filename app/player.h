@@ -1,0 +1,87 @@
+#pragma once
+
+#include "host.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantList>
+
+namespace noorvale {
+
+class Settings;
+class Toast;
+
+// The chime and the tasbih tap as tone lists for the shared output.
+std::vector<Tone> chimeTones(double volumePercent);
+std::vector<Tone> tapTones();
+
+// The adhan player: the prayer-time adhan (optionally followed by the dua), previews, the beep
+// voice, the synthesized chime whenever a recording cannot play, and the small player of the
+// settings panel (play/stop, elapsed time, wave, volume, voice chips).
+class AdhanPlayer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    Q_PROPERTY(QString nowPlaying READ nowPlaying NOTIFY nowPlayingChanged)
+    Q_PROPERTY(QString elapsed READ elapsed NOTIFY elapsedChanged)
+    Q_PROPERTY(int volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(QVariantList reciters READ reciters NOTIFY recitersChanged)
+public:
+    static constexpr qint64 beepMs = 1800;
+    static constexpr qint64 failureResetMs = 2500;
+    static constexpr qint64 elapsedStepMs = 500;
+
+    AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *parent = nullptr);
+    ~AdhanPlayer() override;
+
+    void playAthan(const QString &voiceId, bool thenDua);
+    void chime();
+    void tapSound();
+    void setPlaying(bool p);
+    // Primes the output for playback without a user gesture: nothing to do natively, and silent.
+    void unlockAudio() {}
+    // Stops a playing recording as the play button does (also the notification's "Stop adhan").
+    void stop();
+
+    Q_INVOKABLE void playButton();
+    Q_INVOKABLE void setVolume(int volume);
+    Q_INVOKABLE void selectReciter(const QString &voiceId);
+    Q_INVOKABLE void useOwnRecording(const QString &voiceId, const QUrl &file);
+    Q_INVOKABLE void resetRecording(const QString &voiceId);
+    void renderReciters();
+    // The slider follows the stored volume (start-up, panel opening).
+    void syncVolume();
+
+    bool playing() const { return m_playing; }
+    QString nowPlaying() const { return m_nowPlaying; }
+    QString elapsed() const { return m_elapsed; }
+    int volume() const { return m_volume; }
+    QVariantList reciters() const { return m_reciters; }
+
+signals:
+    void playingChanged();
+    void nowPlayingChanged();
+    void elapsedChanged();
+    void volumeChanged();
+    void recitersChanged();
+
+private:
+    QString sourceFor(const QString &voiceId);
+    void startDua(quint64 attempt);
+    void fail(quint64 attempt, const QString &message);
+    void setNowPlaying(const QString &name);
+
+    Host &m_host;
+    Settings &m_settings;
+    Toast &m_toast;
+    bool m_playing = false;
+    QString m_nowPlaying = QStringLiteral("Adhan — Voice 1");
+    QString m_elapsed = QStringLiteral("0:00");
+    int m_volume = 70;
+    QVariantList m_reciters;
+    TimerId m_elapsedTimer = 0;
+    quint64 m_attempt = 0;       // the playAthan whose handlers and replies still count
+    quint64 m_failedAttempt = 0; // one failure per attempt: the element reports a bad file twice
+};
+
+} // namespace noorvale

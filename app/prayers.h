@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace noorvale {
+
+struct PrayerInfo
+{
+    const char *key;     // fajr, sunrise, dhuhr, asr, maghrib, isha
+    const char *english; // never translated
+    const char *arabic;
+};
+
+// The six times of a day in their order; OBLIG are the five obligatory prayers.
+extern const std::array<PrayerInfo, 6> PRAYERS;
+extern const std::array<const char *, 5> OBLIG;
+
+const PrayerInfo *prayerInfo(const QString &key);
+QString englishName(const QString &key); // the key itself when unknown
+
+} // namespace noorvale

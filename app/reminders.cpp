@@ -1,0 +1,80 @@
+#include "reminders.h"
+
+#include "player.h"
+#include "prayers.h"
+#include "schedule.h"
+#include "settings.h"
+#include "translations.h"
+
+namespace noorvale {
+
+Reminders::Reminders(Host &host, Settings &settings, Schedule &schedule, AdhanPlayer &player, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_settings(settings)
+    , m_schedule(schedule)
+    , m_player(player)
+{}
+
+Reminders::~Reminders() { cancel(); }
+
+void Reminders::cancel()
+{
+    for (TimerId id : m_timers)
+        m_host.clearTimer(id);
+    m_timers.clear();
+}
+
+void Reminders::notify(const QString &title, const QString &body, const std::vector<NotificationAction> &actions)
+{
+    m_host.sendNotification(title, body, actions);
+}
+
+void Reminders::schedule()
+{
+    cancel();
+    const qint64 now = m_host.now();
+    const std::optional<Schedule::Entry> n = m_schedule.nextEnabledPrayer();
+    if (!n) {
+        m_stNotify.clear();
+        emit statusChanged();
+        return;
+    }
+    const QString key = n->key;
+    const Instant at = n->at;
+    const QString name = englishName(key);
+
+    if (m_settings.notify()) {
+        const qint64 lead = at.ms() - noticeLeadMs - now;
+        if (lead > 0) {
+            m_timers.push_back(m_host.setTimeout(lead, [this, name, at] {
+                notify(QStringLiteral("Noorvale — %1 in 5 minutes").arg(name),
+                       QStringLiteral("%1 prayer at %2").arg(name, m_schedule.fmt(at)));
+            }));
+        }
+    }
+
+    m_timers.push_back(m_host.setTimeout(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
+        const bool athan = m_settings.athan();
+        std::vector<NotificationAction> actions;
+        if (athan)
+            actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
+        notify(QStringLiteral("Noorvale — %1").arg(name),
+               QStringLiteral("It's time for %1 (%2)").arg(name, m_schedule.fmt(at)), actions);
+        if (athan) {
+            QString voice = m_settings.reciterPer(key);
+            if (voice.isEmpty())
+                voice = m_settings.reciter();
+            m_player.playAthan(voice, true);
+        }
+        // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
+        m_host.setTimeout(recomputeDelayMs, [this] { m_schedule.compute(); });
+    }));
+
+    const QString lang = m_settings.lang();
+    m_stNotify = notifyStatusText(lang, m_settings.notify());
+    m_stAthan = athanStatusText(lang, m_settings.athan());
+    emit statusChanged();
+}
+
+} // namespace noorvale

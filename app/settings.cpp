@@ -1,0 +1,180 @@
+#include "settings.h"
+
+#include "host.h"
+#include "prayers.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+
+namespace noorvale {
+
+Settings::Settings(Host &host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_s(defaults())
+{}
+
+QJsonObject Settings::defaults()
+{
+    QJsonObject adjust, enabled;
+    for (const char *k : OBLIG) {
+        adjust.insert(QLatin1String(k), 0);
+        enabled.insert(QLatin1String(k), true);
+    }
+    const Location l = defaultLocation();
+    return QJsonObject{
+        {"eula", false},
+        {"theme", "dark"},
+        {"lang", "en"},
+        {"hour24", false},
+        {"method", "isna"},
+        {"madhab", "shafi"},
+        {"location", QJsonObject{{"name", l.name}, {"lat", l.lat}, {"lon", l.lon}, {"tz", l.tz}}},
+        {"adjust", adjust},
+        {"prayerEnabled", enabled},
+        {"reciter", "yahya"},
+        {"reciterPer", QJsonObject{}},
+        {"athan", true},
+        {"dua", true},
+        {"notify", true},
+        {"volume", 70},
+        {"tasbih", QJsonObject{{"phrase", "subhanallah"}, {"count", 0}, {"target", 33}, {"cycles", 0}, {"sound", true}}},
+        {"verses", QJsonArray{}},
+        {"verseIdx", 0},
+    };
+}
+
+Location Settings::defaultLocation()
+{
+    return {QStringLiteral("Houston, Texas"), 29.7604, -95.3698, QStringLiteral("America/Chicago")};
+}
+
+namespace {
+// The stored object's members copied one by one over the default object.
+QJsonObject merged(QJsonObject base, const QJsonValue &stored)
+{
+    const QJsonObject over = stored.toObject();
+    for (auto it = over.begin(); it != over.end(); ++it)
+        base.insert(it.key(), it.value());
+    return base;
+}
+} // namespace
+
+void Settings::load()
+{
+    const QJsonObject d = defaults();
+    m_s = d;
+    const std::optional<QString> text = m_host.storageGet(QString::fromLatin1(storageKey));
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return; // not JSON, null, an array or a scalar: the defaults
+
+    const QJsonObject stored = doc.object();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        m_s.insert(it.key(), it.value());
+    m_s.insert("adjust", merged(d.value("adjust").toObject(), stored.value("adjust")));
+    m_s.insert("prayerEnabled", merged(d.value("prayerEnabled").toObject(), stored.value("prayerEnabled")));
+    m_s.insert("tasbih", merged(d.value("tasbih").toObject(), stored.value("tasbih")));
+    m_s.insert("location", stored.contains("location") ? stored.value("location") : d.value("location"));
+}
+
+void Settings::save()
+{
+    const QByteArray json = QJsonDocument(m_s).toJson(QJsonDocument::Compact);
+    m_host.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json));
+}
+
+void Settings::update(const QString &member, const QJsonValue &v)
+{
+    m_s.insert(member, v);
+    save();
+    emit changed(member);
+}
+
+void Settings::replace(const QJsonObject &record)
+{
+    m_s = record;
+    save();
+    emit changed(QString());
+}
+
+bool Settings::truthy(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Bool: return v.toBool();
+    case QJsonValue::Double: return v.toDouble() != 0 && !std::isnan(v.toDouble());
+    case QJsonValue::String: return !v.toString().isEmpty();
+    case QJsonValue::Array:
+    case QJsonValue::Object: return true;
+    default: return false;
+    }
+}
+
+QString Settings::string(const char *member) const
+{
+    const QJsonValue v = m_s.value(QLatin1String(member));
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toDouble());
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+bool Settings::eula() const { return truthy(m_s.value("eula")); }
+QString Settings::theme() const { return string("theme"); }
+QString Settings::lang() const { return string("lang"); }
+bool Settings::hour24() const { return truthy(m_s.value("hour24")); }
+QString Settings::method() const { return string("method"); }
+QString Settings::madhab() const { return string("madhab"); }
+QString Settings::reciter() const { return string("reciter"); }
+bool Settings::athan() const { return truthy(m_s.value("athan")); }
+bool Settings::dua() const { return truthy(m_s.value("dua")); }
+bool Settings::notify() const { return truthy(m_s.value("notify")); }
+
+Location Settings::location() const
+{
+    // Taken whole as stored; a member that is missing or of the wrong type takes the default's,
+    // so a hand-edited record still yields a usable place.
+    const Location d = defaultLocation();
+    const QJsonObject o = m_s.value("location").toObject();
+    Location l;
+    const QJsonValue name = o.value("name"), lat = o.value("lat"), lon = o.value("lon"), tz = o.value("tz");
+    l.name = name.isString() ? name.toString() : d.name;
+    l.lat = lat.isDouble() ? lat.toDouble() : d.lat;
+    l.lon = lon.isDouble() ? lon.toDouble() : d.lon;
+    l.tz = tz.isString() ? tz.toString() : d.tz;
+    return l;
+}
+
+double Settings::adjust(const QString &key) const
+{
+    const QJsonValue v = m_s.value("adjust").toObject().value(key);
+    return v.isDouble() && std::isfinite(v.toDouble()) ? v.toDouble() : 0.0;
+}
+
+bool Settings::prayerEnabled(const QString &key) const
+{
+    const QJsonValue v = m_s.value("prayerEnabled").toObject().value(key);
+    return !(v.isBool() && !v.toBool());
+}
+
+QString Settings::reciterPer(const QString &key) const
+{
+    const QJsonValue v = m_s.value("reciterPer").toObject().value(key);
+    return v.isString() ? v.toString() : QString();
+}
+
+double Settings::volume() const
+{
+    const QJsonValue v = m_s.value("volume");
+    return v.isDouble() && std::isfinite(v.toDouble()) ? v.toDouble() : 70.0;
+}
+
+QJsonObject Settings::tasbih() const { return m_s.value("tasbih").toObject(); }
+
+} // namespace noorvale

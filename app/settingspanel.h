@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace noorvale {
+
+class AdhanPlayer;
+class I18n;
+class Schedule;
+class Settings;
+class Shell;
+class Toast;
+
+// The settings panel: its Save-bound fields are filled from the settings record each time it
+// opens and written back only by Save; Close drops the edits.
+class SettingsPanel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString method MEMBER m_method NOTIFY filled)
+    Q_PROPERTY(QString madhab MEMBER m_madhab NOTIFY filled)
+    Q_PROPERTY(QString lang MEMBER m_lang NOTIFY filled)
+    Q_PROPERTY(bool hour24 MEMBER m_hour24 NOTIFY filled)
+    Q_PROPERTY(bool athan MEMBER m_athan NOTIFY filled)
+    Q_PROPERTY(bool dua MEMBER m_dua NOTIFY filled)
+    Q_PROPERTY(bool notify MEMBER m_notify NOTIFY filled)
+    Q_PROPERTY(QVariantList adjust READ adjust NOTIFY filled)
+    Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY filled)
+public:
+    static constexpr double adjustLimit = 30;
+
+    SettingsPanel(Settings &settings, I18n &i18n, Schedule &schedule, AdhanPlayer &player, Shell &shell,
+                  Toast &toast, QObject *parent = nullptr);
+
+    // Fills the panel from the settings record (the shell then shows it).
+    void fill();
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void setAdjustText(const QString &key, const QString &text);
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void close();
+
+    // The number an adjustment input stands for: fractions kept, not a number → 0, limited to ±30.
+    static double parseAdjust(const QString &text);
+
+    QVariantList adjust() const;
+    QVariantList methodOptions() const { return m_methodOptions; }
+
+signals:
+    void filled();
+
+private:
+    Settings &m_settings;
+    I18n &m_i18n;
+    Schedule &m_schedule;
+    AdhanPlayer &m_player;
+    Shell &m_shell;
+    Toast &m_toast;
+
+    QString m_method, m_madhab, m_lang;
+    bool m_hour24 = false, m_athan = true, m_dua = true, m_notify = true;
+    QVariantMap m_adjustText; // prayer key → the text of its input
+    QVariantList m_methodOptions;
+};
+
+} // namespace noorvale

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "host.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+
+namespace noorvale {
+
+class I18n;
+class Settings;
+
+// The window's frame: which view is open, the marked navigation item, the Escape order, the
+// theme, and the frame's own buttons (links, minimize, exit). The QML only binds to it.
+class Shell : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap views READ views NOTIFY viewsChanged)
+    Q_PROPERTY(QString navActive READ navActive NOTIFY navActiveChanged)
+    Q_PROPERTY(QString theme READ theme NOTIFY themeChanged)
+    Q_PROPERTY(QString websiteName READ websiteName CONSTANT)
+public:
+    // Views in their Escape order (the agreement gate is not among them: Escape never closes it).
+    static const QStringList escapeOrder;
+
+    Shell(Host &host, Settings &settings, I18n &i18n, QObject *parent = nullptr);
+
+    // What a view draws anew each time it opens (the settings panel refills its fields).
+    void setOpener(const QString &view, std::function<void()> opener);
+
+    Q_INVOKABLE void navigate(const QString &value);
+    Q_INVOKABLE void openView(const QString &view);
+    Q_INVOKABLE void closeView(const QString &view);
+    Q_INVOKABLE bool isOpen(const QString &view) const;
+    // Closes the first open view in the Escape order; false when none was open.
+    Q_INVOKABLE bool escape();
+
+    void applyTheme();
+    Q_INVOKABLE void setTheme(const QString &name);
+
+    Q_INVOKABLE void openSupport();
+    Q_INVOKABLE void openWebsite();
+    Q_INVOKABLE void openYoutube();
+    Q_INVOKABLE void minimize();
+    // Asks first, in the current language; OK quits.
+    Q_INVOKABLE void askExit();
+    void exitApp();
+
+    QVariantMap views() const { return m_views; }
+    QString navActive() const { return m_navActive; }
+    QString theme() const { return m_theme; }
+    QString websiteName() const;
+
+signals:
+    void viewsChanged();
+    void navActiveChanged();
+    void themeChanged();
+    void scrollToClock();
+
+private:
+    void setOpen(const QString &view, bool open);
+
+    Host &m_host;
+    Settings &m_settings;
+    I18n &m_i18n;
+    QVariantMap m_views;
+    QString m_navActive = QStringLiteral("dashboard");
+    QString m_theme = QStringLiteral("dark");
+    std::map<QString, std::function<void()>> m_openers;
+};
+
+} // namespace noorvale

@@ -1,0 +1,60 @@
+#include "timefmt.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace noorvale::timefmt {
+
+QTimeZone zone(const QString &ianaName)
+{
+    if (!ianaName.isEmpty()) {
+        QTimeZone z(ianaName.toUtf8());
+        if (z.isValid())
+            return z;
+    }
+    return QTimeZone::utc();
+}
+
+QString fmt(Instant t, bool hour24, bool withSeconds, const QTimeZone &z)
+{
+    if (!t.isValid())
+        return QStringLiteral("—");
+    const QTime time = QDateTime::fromMSecsSinceEpoch(t.ms(), z).time();
+    const QString ss = withSeconds ? QStringLiteral(":%1").arg(time.second(), 2, 10, QLatin1Char('0')) : QString();
+    if (hour24)
+        return QStringLiteral("%1:%2%3").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(ss);
+    const int h12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1:%2%3 %4")
+        .arg(h12)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(ss, time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+DateComponents ymd(qint64 ms, const QTimeZone &z)
+{
+    const QDate d = QDateTime::fromMSecsSinceEpoch(ms, z).date();
+    return {d.year(), d.month(), d.day()};
+}
+
+QString gregorianLong(qint64 ms, const QTimeZone &z)
+{
+    static const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+    return enUS.toString(QDateTime::fromMSecsSinceEpoch(ms, z).date(), QStringLiteral("dddd, MMMM d, yyyy"));
+}
+
+QString countdown(qint64 remainingMs)
+{
+    const qint64 s = std::max<qint64>(remainingMs, 0) / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString elapsed(qint64 ms)
+{
+    const qint64 s = std::max<qint64>(ms, 0) / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace noorvale::timefmt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace noorvale {
+
+struct LanguageInfo
+{
+    QString code;
+    QString nativeName; // always in the language itself
+};
+
+// en, ar, ur, fr, id, tr — the order of the language selector.
+const QList<LanguageInfo> &languages();
+
+using TranslationRecord = QHash<QString, QString>;
+
+// Language code → (key → text). Every record has the same keys; English is the reference.
+const QHash<QString, TranslationRecord> &I18N();
+
+// The status card's words; an unknown language gets the English ones.
+QString notifyStatusText(const QString &lang, bool on);
+QString athanStatusText(const QString &lang, bool on);
+
+} // namespace noorvale

@@ -1,0 +1,192 @@
+#include "appfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace noorvale;
+using namespace noorvale::test;
+
+namespace {
+constexpr const char *chicago = "America/Chicago";
+const char *keys[] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
+
+QStringList gridTimes(const AppFixture &f)
+{
+    QStringList out;
+    for (const char *k : keys)
+        out << f.card(k).value("time").toString();
+    return out;
+}
+} // namespace
+
+TEST(Schedule, DefaultPlaceGridIn12And24HourForm)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
+    EXPECT_EQ(gridTimes(f), QStringList({"5:04 AM", "6:22 AM", "1:24 PM", "4:58 PM", "8:25 PM", "9:43 PM"}));
+    EXPECT_EQ(f.app->schedule.locLabel(), "Houston, Texas");
+    EXPECT_EQ(f.app->schedule.setLoc(), "Houston, Texas · America/Chicago");
+    EXPECT_EQ(f.app->schedule.seq().size(), 15u);
+
+    AppFixture h24(at(chicago, 2025, 6, 21, 12, 0), {{"eula", true}, {"hour24", true}});
+    EXPECT_EQ(gridTimes(h24), QStringList({"05:04", "06:22", "13:24", "16:58", "20:25", "21:43"}));
+    EXPECT_EQ(h24.app->schedule.clock(), "12:00:00");
+    EXPECT_EQ(f.app->schedule.clock(), "12:00:00 PM");
+    EXPECT_EQ(f.app->schedule.gregDate(), "Saturday, June 21, 2025");
+
+    const QVariantMap sunrise = f.card("sunrise");
+    EXPECT_TRUE(sunrise.value("informational").toBool());
+    EXPECT_EQ(sunrise.value("bellTip"), "Informational only, no reminder");
+    EXPECT_EQ(sunrise.value("adjust"), "0 min");
+    EXPECT_EQ(f.card("asr").value("bellTip"), "Notifications & Adhan on — click to mute");
+    EXPECT_EQ(f.card("asr").value("reciter"), "yahya");
+    EXPECT_EQ(f.card("dhuhr").value("badge"), "NEXT");
+}
+
+TEST(Schedule, CountdownSecondBySecondAcrossDhuhr)
+{
+    const qint64 dhuhr = at(chicago, 2025, 6, 21, 13, 24);
+    AppFixture f(dhuhr - 3000);
+    Schedule &s = f.app->schedule;
+    struct Step { const char *countdown, *name, *nextAt; };
+    const Step steps[] = {{"00:00:03", "Dhuhr", "1:24 PM"}, {"00:00:02", "Dhuhr", "1:24 PM"},
+                          {"00:00:01", "Dhuhr", "1:24 PM"}, {"03:34:00", "Asr", "4:58 PM"},
+                          {"03:33:59", "Asr", "4:58 PM"}};
+    for (const Step &step : steps) {
+        EXPECT_EQ(s.countdown(), step.countdown);
+        EXPECT_EQ(s.nextName(), step.name);
+        EXPECT_EQ(s.nextAt(), step.nextAt);
+        f.host.advance(1000);
+    }
+    // Just after Dhuhr the ring is empty; half way to Asr it is half drawn.
+    f.host.advanceTo(dhuhr + (at(chicago, 2025, 6, 21, 16, 58) - dhuhr) / 2 - 500);
+    f.host.advance(1000); // the tick's phase is that of its start: land on the midpoint tick
+    EXPECT_NEAR(s.ringOffset(), Schedule::ringLength / 2, 0.05);
+}
+
+TEST(Schedule, RingIsFullBeforeAndEmptyAfterAPrayer)
+{
+    const qint64 asr = at(chicago, 2025, 6, 21, 16, 58);
+    AppFixture f(asr - 1000);
+    EXPECT_NEAR(f.app->schedule.ringOffset(), 326.7 * (1000.0 / double(asr - at(chicago, 2025, 6, 21, 13, 24))), 1e-9);
+    f.host.advance(1000);
+    EXPECT_DOUBLE_EQ(f.app->schedule.ringOffset(), 326.7);
+}
+
+TEST(Schedule, AfterIshaCountsToTomorrowsFajrWithTheBadgeOnTodaysFajr)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 22, 0));
+    const Schedule &s = f.app->schedule;
+    EXPECT_EQ(s.nextName(), "Fajr");
+    EXPECT_EQ(s.countdown(), "07:04:00"); // tomorrow's Fajr, 5:04 AM
+    EXPECT_EQ(s.nextAt(), "5:04 AM");
+    EXPECT_TRUE(f.card("fajr").value("isNext").toBool());
+    EXPECT_EQ(f.card("fajr").value("time"), "5:04 AM");
+}
+
+TEST(Schedule, AMutedPrayerPassesTheCountdownMovesOnTheBadgeDoesNot)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 16, 50), {{"eula", true}, {"prayerEnabled", QJsonObject{{"asr", false}}}});
+    EXPECT_EQ(f.card("asr").value("bell"), "🔕");
+    EXPECT_EQ(f.card("asr").value("bellTip"), "Muted — click to turn back on");
+    f.host.advanceTo(at(chicago, 2025, 6, 21, 16, 58, 1));
+    EXPECT_EQ(f.app->schedule.nextName(), "Maghrib");
+    EXPECT_TRUE(f.card("asr").value("isNext").toBool());
+    EXPECT_FALSE(f.card("maghrib").value("isNext").toBool());
+}
+
+TEST(Schedule, MidnightInThePlacesZoneWhileTheMachineIsAlreadyOnAnotherDay)
+{
+    // The machine's zone (TZ, UTC+14) is already on 22 June at 23:59 in Houston.
+    AppFixture f(at(chicago, 2025, 6, 21, 23, 59, 30));
+    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 6, 21}));
+    EXPECT_EQ(f.app->schedule.gregDate(), "Saturday, June 21, 2025");
+    const QString hijriBefore = f.app->schedule.hijriDate();
+    f.host.advance(31'000);
+    EXPECT_EQ(f.app->schedule.gregDate(), "Sunday, June 22, 2025");
+    EXPECT_NE(f.app->schedule.hijriDate(), hijriBefore);
+    f.host.advance(60'000); // the date check comes within a minute
+    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 6, 22}));
+}
+
+TEST(Schedule, AfterSleepingMoreThanADayTheFirstTickRebuilds)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
+    f.host.setNow(at(chicago, 2025, 6, 24, 12, 0, 0) + 400); // no timer fired while asleep
+    f.host.advance(1000);
+    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 6, 24}));
+    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr");
+    EXPECT_EQ(f.app->schedule.gregDate(), "Tuesday, June 24, 2025");
+}
+
+TEST(Schedule, PolarDayShowsDashesAndTheCountdownSkipsMissingPrayers)
+{
+    const QJsonObject tromso{{"name", "Tromsø"}, {"lat", 70.0}, {"lon", 20.0}, {"tz", "Europe/Oslo"}};
+    AppFixture f(at("Europe/Oslo", 2025, 6, 21, 6, 0), {{"eula", true}, {"method", "mwl"}, {"location", tromso}});
+    for (const char *k : {"fajr", "sunrise", "maghrib", "isha"})
+        EXPECT_EQ(f.card(k).value("time"), "—") << k;
+    EXPECT_EQ(f.card("dhuhr").value("time"), "12:43 PM");
+    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr");
+    f.host.advanceTo(at("Europe/Oslo", 2025, 6, 21, 12, 44));
+    EXPECT_EQ(f.app->schedule.nextName(), "Asr");
+    f.host.advanceTo(at("Europe/Oslo", 2025, 6, 21, 18, 0));
+    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr"); // tomorrow's: Maghrib and Isha do not happen
+    EXPECT_EQ(f.app->schedule.countdown().left(2), "18");
+}
+
+TEST(Schedule, BellToggleSavesRedrawsReArmsAndToasts)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 15, 0));
+    f.app->schedule.toggleBell("asr");
+    EXPECT_EQ(f.stored().value("prayerEnabled").toObject().value("asr"), false);
+    EXPECT_EQ(f.card("asr").value("bell"), "🔕");
+    EXPECT_EQ(f.app->toast.text(), "Asr muted");
+    f.app->schedule.toggleBell("asr");
+    EXPECT_EQ(f.stored().value("prayerEnabled").toObject().value("asr"), true);
+    EXPECT_EQ(f.app->toast.text(), "Asr reminders on");
+    f.app->schedule.toggleBell("sunrise"); // informational only
+    EXPECT_FALSE(f.stored().value("prayerEnabled").toObject().contains("sunrise"));
+}
+
+TEST(Schedule, DashboardSelectsSaveAndRecomputeAtOnce)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
+    f.app->schedule.selectMethod("makkah");
+    EXPECT_EQ(f.stored().value("method"), "makkah");
+    EXPECT_EQ(f.card("dhuhr").value("time"), "1:23 PM"); // no Dhuhr offset in Umm al-Qura
+    EXPECT_EQ(f.card("isha").value("time"), "9:55 PM");  // sunset + 90 min
+    f.app->schedule.selectMadhab("hanafi");
+    EXPECT_EQ(f.stored().value("madhab"), "hanafi");
+    EXPECT_NE(f.card("asr").value("time"), "4:58 PM");
+    EXPECT_EQ(f.app->schedule.method(), "makkah");
+    EXPECT_EQ(f.app->schedule.methodOptions().first().toMap().value("label"), "ISNA");
+    EXPECT_EQ(f.app->schedule.methodOptions().at(5).toMap().value("label"), "Diyanet");
+}
+
+TEST(Schedule, PerPrayerReciterIsSavedAndShown)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0), {{"eula", true}, {"reciterPer", QJsonObject{{"fajr", "beep"}}}});
+    EXPECT_EQ(f.card("fajr").value("reciter"), "beep");
+    f.app->schedule.selectPrayerReciter("isha", "yusuf");
+    EXPECT_EQ(f.stored().value("reciterPer").toObject().value("isha"), "yusuf");
+    EXPECT_EQ(f.stored().value("reciterPer").toObject().value("fajr"), "beep");
+}
+
+TEST(Schedule, AdjustmentLabelsAndEffect)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0),
+                 {{"eula", true}, {"adjust", QJsonObject{{"fajr", 5}, {"asr", -3}, {"isha", 2.5}}}});
+    EXPECT_EQ(f.card("fajr").value("adjust"), "+5 min");
+    EXPECT_EQ(f.card("asr").value("adjust"), "-3 min");
+    EXPECT_EQ(f.card("isha").value("adjust"), "+2.5 min");
+    EXPECT_EQ(f.card("fajr").value("time"), "5:09 AM");
+    EXPECT_EQ(f.card("asr").value("time"), "4:55 PM");
+}
+
+TEST(Schedule, NothingIsComputedBehindTheAgreementGate)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0), {});
+    EXPECT_TRUE(f.app->schedule.seq().empty());
+    EXPECT_EQ(f.app->schedule.countdown(), "00:00:00");
+    EXPECT_EQ(f.app->schedule.clock(), "--:--");
+    EXPECT_EQ(f.host.pendingTimers(), 0u);
+    EXPECT_TRUE(f.app->gate.shown());
+}

@@ -1,0 +1,115 @@
+#include "app/settings.h"
+#include "support/fakehost.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace noorvale;
+using noorvale::test::FakeHost;
+
+namespace {
+struct Loaded
+{
+    explicit Loaded(std::optional<QString> text)
+    {
+        if (text)
+            host.storage["nv"] = *text;
+        settings.load();
+    }
+    FakeHost host;
+    Settings settings{host};
+};
+QJsonObject storedObject(const FakeHost &h) { return QJsonDocument::fromJson(h.storage.at("nv").toUtf8()).object(); }
+} // namespace
+
+TEST(Settings, NothingStoredGivesTheDefaultsAndWritesNothingUntilAChange)
+{
+    Loaded s(std::nullopt);
+    EXPECT_EQ(s.settings.record(), Settings::defaults());
+    EXPECT_EQ(s.host.writes, 0);
+    EXPECT_EQ(s.settings.location().name, "Houston, Texas");
+    EXPECT_EQ(s.settings.location().tz, "America/Chicago");
+    s.settings.update("theme", "green");
+    EXPECT_EQ(s.host.writes, 1);
+    EXPECT_EQ(storedObject(s.host).value("theme"), "green");
+    EXPECT_EQ(storedObject(s.host).value("volume"), 70); // the whole record is written
+}
+
+TEST(Settings, TheFourMergedMembersAndTheWholeLocation)
+{
+    Loaded a(R"({"adjust":{"fajr":2}})");
+    EXPECT_EQ(a.settings.adjust("fajr"), 2);
+    for (const char *k : {"dhuhr", "asr", "maghrib", "isha"})
+        EXPECT_EQ(a.settings.adjust(k), 0) << k;
+    EXPECT_EQ(a.settings.theme(), "dark");
+
+    Loaded e(R"({"prayerEnabled":{"asr":false}})");
+    for (const char *k : {"fajr", "dhuhr", "maghrib", "isha"})
+        EXPECT_TRUE(e.settings.prayerEnabled(k)) << k;
+    EXPECT_FALSE(e.settings.prayerEnabled("asr"));
+
+    Loaded t(R"({"tasbih":{"count":12}})");
+    EXPECT_EQ(t.settings.tasbih().value("count"), 12);
+    EXPECT_EQ(t.settings.tasbih().value("target"), 33);
+    EXPECT_EQ(t.settings.tasbih().value("phrase"), "subhanallah");
+    EXPECT_EQ(t.settings.tasbih().value("sound"), true);
+
+    // reciterPer is replaced whole, not merged.
+    Loaded r(R"({"reciterPer":{"fajr":"beep"}})");
+    EXPECT_EQ(r.settings.reciterPer("fajr"), "beep");
+    EXPECT_EQ(r.settings.reciterPer("isha"), "");
+
+    Loaded l(R"({"location":{"name":"Leeds","lat":53.8,"lon":-1.55,"tz":"Europe/London"}})");
+    EXPECT_EQ(l.settings.location().name, "Leeds");
+    EXPECT_EQ(l.settings.location().lat, 53.8);
+    EXPECT_EQ(l.settings.location().tz, "Europe/London");
+}
+
+TEST(Settings, UnreadableTextGivesDefaultsAndStaysStoredUntilTheNextSave)
+{
+    for (const char *text : {"{not json", "null", "[1,2,3]", "42", "\"text\"", ""}) {
+        SCOPED_TRACE(text);
+        Loaded s(QString::fromUtf8(text));
+        EXPECT_EQ(s.settings.record(), Settings::defaults());
+        EXPECT_EQ(s.host.storage.at("nv"), QString::fromUtf8(text));
+        EXPECT_EQ(s.host.writes, 0);
+        s.settings.update("lang", "fr");
+        EXPECT_EQ(storedObject(s.host).value("lang"), "fr");
+        EXPECT_EQ(storedObject(s.host).value("method"), "isna");
+    }
+}
+
+TEST(Settings, UnknownMembersSurviveEverySave)
+{
+    Loaded s(R"({"futureFeature":{"a":[1,2]},"method":"mwl"})");
+    s.settings.update("theme", "light");
+    s.settings.update("volume", 20);
+    const QJsonObject o = storedObject(s.host);
+    EXPECT_EQ(o.value("futureFeature").toObject().value("a").toArray().size(), 2);
+    EXPECT_EQ(o.value("method"), "mwl");
+    EXPECT_EQ(o.value("theme"), "light");
+}
+
+TEST(Settings, AFailingWriteIsIgnoredAndMemoryStaysAuthoritative)
+{
+    Loaded s(R"({"theme":"green"})");
+    s.host.failWrites = true;
+    s.settings.update("theme", "light");
+    EXPECT_EQ(s.settings.theme(), "light");
+    EXPECT_EQ(s.host.storage.at("nv"), R"({"theme":"green"})");
+}
+
+TEST(Settings, MistypedValuesAreReadLeniently)
+{
+    Loaded s(R"({"hour24":"yes","volume":"loud","adjust":{"fajr":"5"},"prayerEnabled":{"asr":0},
+               "location":{"name":"Somewhere","lat":"10"}})");
+    EXPECT_TRUE(s.settings.hour24());
+    EXPECT_EQ(s.settings.volume(), 70);
+    EXPECT_EQ(s.settings.adjust("fajr"), 0);
+    EXPECT_TRUE(s.settings.prayerEnabled("asr")); // muted only by exactly false
+    // A broken stored place keeps its name and takes the default's other members.
+    EXPECT_EQ(s.settings.location().name, "Somewhere");
+    EXPECT_EQ(s.settings.location().lat, 29.7604);
+    EXPECT_EQ(s.settings.location().tz, "America/Chicago");
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/host.h"
+#include "support/qtprinters.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace noorvale::test {
+
+// Host with virtual time and recorded calls. advance(ms) fires every due timer in due order
+// (ties in creation order), including timers that timers start, moving now() to each one's
+// instant as it fires.
+class FakeHost : public Host
+{
+public:
+    explicit FakeHost(qint64 startMs = 0) : m_now(startMs) {}
+
+    // clock and timers
+    qint64 now() const override { return m_now; }
+    // A jump of the clock with nothing fired, as when the machine sleeps: overdue timers fire
+    // once at the next advance, as real timers do after a wake-up (no catching up).
+    void setNow(qint64 ms);
+    void advance(qint64 ms);
+    void advanceTo(qint64 ms) { advance(ms - m_now); }
+    TimerId setTimeout(qint64 delayMs, std::function<void()> callback) override;
+    TimerId setInterval(qint64 periodMs, std::function<void()> callback) override;
+    void clearTimer(TimerId id) override;
+    std::size_t pendingTimers() const { return m_timers.size(); }
+    std::vector<qint64> pendingDueTimes() const;
+
+    // storage
+    std::optional<QString> storageGet(const QString &key) override;
+    bool storageSet(const QString &key, const QString &text) override;
+    std::map<QString, QString> storage;
+    bool failWrites = false;
+    int writes = 0;
+
+    // HTTP: requests wait until the test answers them
+    struct Request
+    {
+        QUrl url;
+        std::function<void(const HttpReply &)> done;
+        bool answered = false;
+    };
+    void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) override;
+    void reply(std::size_t index, const HttpReply &reply);
+    void replyBody(std::size_t index, const QByteArray &body) { reply(index, {true, body, {}}); }
+    void replyFailure(std::size_t index) { reply(index, {false, {}, QStringLiteral("refused")}); }
+    std::vector<Request> requests;
+
+    // the shared audio element
+    void audioSetSource(const QString &source) override { audio.source = source; }
+    QString audioSource() const override { return audio.source; }
+    void audioSetVolume(double volume) override { audio.volume = volume; audio.volumeLog.push_back(volume); }
+    void audioSetMuted(bool muted) override { audio.muted = muted; }
+    void audioPlay(std::function<void(const PlayOutcome &)> done) override;
+    void audioPause() override { audio.paused = true; log("pause"); }
+    void audioRewind() override { audio.position = 0; log("rewind"); }
+    void audioSetHandlers(std::function<void()> onEnded, std::function<void()> onError) override;
+    struct Audio
+    {
+        QString source;
+        double volume = 1;
+        std::vector<double> volumeLog;
+        bool muted = false;
+        bool paused = false;
+        int position = 0;
+        std::function<void()> onEnded, onError;
+        QStringList plays; // sources asked to play, in order
+        QStringList missing; // sources that cannot be loaded: error event, then a refused start
+        QStringList refused; // sources whose start is refused without an error event
+        QString refuseReason;
+    } audio;
+    void audioEnded(); // the recording on play reaches its end
+    bool audioError(); // the element reports a load/decode error
+
+    // tones
+    void playTones(const std::vector<Tone> &tones) override;
+    std::vector<std::vector<Tone>> toneCalls;
+
+    // user recordings
+    std::optional<QString> userRecording(const QString &voiceId) override;
+    std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    void removeUserRecording(const QString &voiceId) override { userRecordings.erase(voiceId); }
+    std::map<QString, QString> userRecordings;
+
+    // notifications and desktop services
+    struct Notification
+    {
+        qint64 at;
+        QString title, body;
+        std::vector<NotificationAction> actions;
+    };
+    void sendNotification(const QString &title, const QString &body,
+                          const std::vector<NotificationAction> &actions) override;
+    std::vector<Notification> notifications;
+
+    void openUrl(const QUrl &url) override { urls.push_back(url); }
+    bool writeClipboard(const QString &text) override;
+    void printDocument(const QString &html, std::function<void(bool)> done) override;
+    void confirm(const QString &text, std::function<void(bool)> answer) override;
+    bool invokeCommand(const QString &name) override;
+    std::optional<QByteArray> readAsset(const QString &path) override;
+    double random() override;
+
+    std::vector<QUrl> urls;
+    QString clipboard;
+    bool clipboardFails = false;
+    QStringList printed;
+    QStringList confirmTexts;
+    std::deque<bool> confirmAnswers; // answered in order; none left → false
+    QStringList commands;
+    std::map<QString, QByteArray> assets;
+    std::deque<double> randoms;
+
+    // Everything observable, in order, with the virtual instant: "notify:<title>", "play:<source>",
+    // "tones:<n>", "command:<name>", "pause", "rewind".
+    std::vector<std::pair<qint64, QString>> events;
+    QStringList eventNames() const;
+
+private:
+    void log(const QString &what) { events.emplace_back(m_now, what); }
+    struct Timer
+    {
+        TimerId id;
+        qint64 due;
+        qint64 period; // 0 for one-shot
+        std::function<void()> callback;
+    };
+    qint64 m_now;
+    TimerId m_nextId = 1;
+    std::vector<Timer> m_timers;
+};
+
+} // namespace noorvale::test
