@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace noorvale {
+
+// The program's icon, drawn rather than shipped, so it is sharp at every size: a gold crescent
+// and star on a night-blue rounded square. size × size, ARGB32 premultiplied, transparent
+// outside the rounded square. Sizes below 1 give a null image.
+QImage renderAppIcon(int size);
+
+// renderAppIcon at 16, 22, 24, 32, 48, 64, 128 and 256 pixels. Needs a QGuiApplication.
+QIcon appIcon();
+
+} // namespace noorvale
