@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/host.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QDBusPendingCallWatcher;
+class QSystemTrayIcon;
+
+namespace noorvale {
+
+// Desktop notifications through org.freedesktop.Notifications on the session bus, with the
+// tray balloon as the fallback where no notification service answers. Every bus call is
+// asynchronous: a hung service costs a time-out, never a frozen clock.
+class DesktopNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DesktopNotifier(QObject *parent = nullptr);
+
+    // Fallback when no notification service answers; may stay null (then nothing is shown).
+    void setTrayIcon(QSystemTrayIcon *tray);
+
+    // actions are offered only where the service supports them.
+    void send(const QString &title, const QString &body, const std::vector<NotificationAction> &actions = {});
+
+signals:
+    void delivered(uint id);   // the service accepted it
+    void fellBack();           // no service: the tray balloon was used (or nothing, without a tray)
+
+private slots:
+    // Connected by name through QtDBus, hence slots.
+    void onActionInvoked(uint id, const QString &key);
+    void onNotificationClosed(uint id, uint reason);
+
+private:
+    struct Pending
+    {
+        QString title;
+        QString body;
+        std::vector<NotificationAction> actions;
+    };
+    enum class Capabilities { Unknown, Asking, Known };
+
+    void askCapabilities();
+    void capabilitiesAnswered(QDBusPendingCallWatcher *call);
+    void notify(const Pending &n);
+    void fallBack(const Pending &n);
+    void onServiceOwnerChanged();
+
+    QDBusConnection m_bus;
+    QPointer<QSystemTrayIcon> m_tray;
+    Capabilities m_capabilitiesState = Capabilities::Unknown;
+    QStringList m_capabilities;
+    std::vector<Pending> m_waiting; // sent before the capabilities were known
+    // notification id → action key → callback, while the notification is open
+    QHash<uint, QHash<QString, std::function<void()>>> m_callbacks;
+};
+
+} // namespace noorvale
