@@ -50,7 +50,7 @@ void SettingsPanel::fill()
     emit filled();
 }
 
-void SettingsPanel::openSettings() { m_shell.navigate(QStringLiteral("settings")); }
+void SettingsPanel::openSettings() { m_shell.openView(QStringLiteral("settings")); }
 
 void SettingsPanel::setAdjustText(const QString &key, const QString &text)
 {
@@ -64,7 +64,7 @@ QVariantList SettingsPanel::adjust() const
     for (const char *k : OBLIG)
         list.append(QVariantMap{{"key", QLatin1String(k)},
                                 {"name", englishName(QLatin1String(k))},
-                                {"text", m_adjustText.value(QLatin1String(k))}});
+                                {"text", m_adjustText.value(QLatin1String(k)).toString()}});
     return list;
 }
 

@@ -1,0 +1,69 @@
+#include "app/noorvale.h"
+#include "qthost.h"
+#include "singleinstance.h"
+#include "ui/qmlsetup.h"
+#include "windowhost.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(NoorvalePlugin)
+
+int main(int argc, char *argv[])
+{
+    // The FFmpeg media backend crashes where no audio device exists.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication::setApplicationName(QStringLiteral("Noorvale"));
+    QApplication::setApplicationVersion(QStringLiteral(NOORVALE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("noorvale"));
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
+    QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtimeDir.isEmpty())
+        runtimeDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    noorvale::SingleInstance instance(runtimeDir);
+    if (instance.handOver())
+        return 0;
+
+    noorvale::QtHost host;
+    noorvale::Noorvale core(host);
+    noorvale::exposeToQml(core);
+    noorvale::loadFonts();
+
+    QQmlApplicationEngine engine;
+    QStringList problems;
+    QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&problems](const QList<QQmlError> &warnings) {
+        for (const QQmlError &w : warnings)
+            problems << w.toString();
+    });
+    engine.load(QUrl(QString::fromLatin1(noorvale::mainQmlUrl)));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window) {
+        std::fprintf(stderr, "error while running Noorvale: %s\n",
+                     qPrintable(problems.isEmpty() ? QStringLiteral("the window could not be loaded") : problems.join("; ")));
+        return 1;
+    }
+
+    std::unique_ptr<noorvale::WindowHost> windowHost;
+    try {
+        windowHost = std::make_unique<noorvale::WindowHost>(window, noorvale::WindowHost::trayAvailable());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
+        return 1;
+    }
+    host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
+    host.notifier().setTrayIcon(windowHost->tray());
+    QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
+                     &noorvale::WindowHost::showAndFocus);
+
+    windowHost->showCentred();
+    core.start();
+    return app.exec();
+}

@@ -1,0 +1,262 @@
+#include "qthost.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace noorvale {
+
+namespace {
+// Long timers wake up at least this often to compare with the wall clock: Qt's timers follow a
+// monotonic clock that stands still while the machine sleeps.
+constexpr qint64 wallCheckMs = 30'000;
+constexpr qint64 maxRecordingBytes = 64LL * 1024 * 1024;
+const QStringList recordingSuffixes = {"mp3", "ogg", "wav", "flac"};
+
+bool isPlainName(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return re.match(s).hasMatch();
+}
+} // namespace
+
+struct QtHost::Timer
+{
+    // Deleted later: a callback may clear the very timer whose signal is running.
+    ~Timer()
+    {
+        timer->stop();
+        timer->deleteLater();
+    }
+    QTimer *timer = new QTimer;
+    qint64 deadline = 0; // wall-clock ms of the next firing
+    qint64 period = 0;   // 0 for one-shot
+    std::function<void()> callback;
+};
+
+QtHost::QtHost(QString dataDir, QObject *parent)
+    : QObject(parent)
+    , m_dataDir(dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir)
+{}
+
+QtHost::~QtHost() = default;
+
+QString QtHost::serviceBase(const char *envName, const char *buildDefault)
+{
+    const QString env = qEnvironmentVariable(envName);
+    QString base = env.isEmpty() ? QString::fromUtf8(buildDefault) : env;
+    while (base.endsWith('/'))
+        base.chop(1);
+    return base;
+}
+
+qint64 QtHost::now() const { return QDateTime::currentMSecsSinceEpoch(); }
+
+TimerId QtHost::setTimeout(qint64 delayMs, std::function<void()> callback)
+{
+    const TimerId id = m_nextTimer++;
+    auto t = std::make_unique<Timer>();
+    t->deadline = now() + std::max<qint64>(delayMs, 0);
+    t->callback = std::move(callback);
+    t->timer->setSingleShot(true);
+    t->timer->setTimerType(Qt::PreciseTimer);
+    connect(t->timer, &QTimer::timeout, this, [this, id] { arm(id); });
+    m_timers.emplace(id, std::move(t));
+    arm(id);
+    return id;
+}
+
+TimerId QtHost::setInterval(qint64 periodMs, std::function<void()> callback)
+{
+    const TimerId id = m_nextTimer++;
+    auto t = std::make_unique<Timer>();
+    t->period = std::max<qint64>(periodMs, 1);
+    t->callback = std::move(callback);
+    t->timer->setTimerType(periodMs <= 1000 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    t->timer->setInterval(static_cast<int>(std::min<qint64>(t->period, INT_MAX)));
+    connect(t->timer, &QTimer::timeout, this, [this, id] {
+        const auto it = m_timers.find(id);
+        if (it != m_timers.end()) {
+            auto run = it->second->callback; // the callback may clear its own timer
+            run();
+        }
+    });
+    t->timer->start();
+    m_timers.emplace(id, std::move(t));
+    return id;
+}
+
+// One-shot timers: fire when the wall-clock deadline has come, else sleep again (in steps).
+void QtHost::arm(TimerId id)
+{
+    const auto it = m_timers.find(id);
+    if (it == m_timers.end())
+        return;
+    Timer &t = *it->second;
+    const qint64 remaining = t.deadline - now();
+    if (remaining <= 0) {
+        auto run = std::move(t.callback);
+        m_timers.erase(it);
+        run();
+        return;
+    }
+    t.timer->start(static_cast<int>(std::min(remaining, wallCheckMs)));
+}
+
+void QtHost::clearTimer(TimerId id) { m_timers.erase(id); }
+
+QString QtHost::storagePath(const QString &key) const
+{
+    return isPlainName(key) ? m_dataDir.filePath(key + QStringLiteral(".json")) : QString();
+}
+
+std::optional<QString> QtHost::storageGet(const QString &key)
+{
+    QFile f(storagePath(key));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(f.readAll());
+}
+
+bool QtHost::storageSet(const QString &key, const QString &text)
+{
+    const QString path = storagePath(key);
+    if (path.isEmpty() || !m_dataDir.mkpath(QStringLiteral(".")))
+        return false;
+    // Written beside the old file and renamed over it: a crash leaves the old or the new text,
+    // never a torn one.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(text.toUtf8());
+    return f.commit();
+}
+
+void QtHost::httpGet(const QUrl &url, std::function<void(const HttpReply &)> done)
+{
+    m_http.get(url, std::move(done));
+}
+
+QDir QtHost::recordingsDir() const { return QDir(m_dataDir.filePath(QStringLiteral("recordings"))); }
+
+std::optional<QString> QtHost::userRecording(const QString &voiceId)
+{
+    if (!isPlainName(voiceId))
+        return std::nullopt;
+    for (const QString &suffix : recordingSuffixes) {
+        const QString path = recordingsDir().filePath(voiceId + '.' + suffix);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const QString &file)
+{
+    const QFileInfo source(file);
+    const QString suffix = source.suffix().toLower();
+    if (!isPlainName(voiceId) || !recordingSuffixes.contains(suffix) || !source.isFile()
+        || source.size() <= 0 || source.size() > maxRecordingBytes)
+        return std::nullopt;
+    QDir dir = recordingsDir();
+    if (!dir.mkpath(QStringLiteral(".")))
+        return std::nullopt;
+    QFile in(source.absoluteFilePath());
+    const QString target = dir.filePath(voiceId + '.' + suffix);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return std::nullopt;
+        }
+    }
+    if (!out.commit())
+        return std::nullopt;
+    for (const QString &other : recordingSuffixes)
+        if (other != suffix)
+            dir.remove(voiceId + '.' + other);
+    return target;
+}
+
+void QtHost::removeUserRecording(const QString &voiceId)
+{
+    if (!isPlainName(voiceId))
+        return;
+    for (const QString &suffix : recordingSuffixes)
+        recordingsDir().remove(voiceId + '.' + suffix);
+}
+
+void QtHost::openUrl(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+        QDesktopServices::openUrl(url);
+}
+
+bool QtHost::writeClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(text);
+    return true;
+}
+
+void QtHost::printDocument(const QString &html, std::function<void(bool)> done)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted) {
+        done(false);
+        return;
+    }
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    doc.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    doc.print(&printer);
+    done(true);
+}
+
+void QtHost::confirm(const QString &text, std::function<void(bool)> answer)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Noorvale"), text,
+                                QMessageBox::Ok | QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Cancel);
+    connect(box, &QMessageBox::finished, this, [answer = std::move(answer), box](int) {
+        answer(box->clickedButton() == box->button(QMessageBox::Ok));
+    });
+    box->open();
+}
+
+bool QtHost::invokeCommand(const QString &name) { return m_commands && m_commands(name); }
+
+std::optional<QByteArray> QtHost::readAsset(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QLatin1String("..")) || path.startsWith('/'))
+        return std::nullopt;
+    QFile f(QStringLiteral(":/assets/") + path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+double QtHost::random() { return QRandomGenerator::global()->generateDouble(); }
+
+} // namespace noorvale

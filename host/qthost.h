@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/host.h"
+#include "desktopnotifier.h"
+#include "httpclient.h"
+#include "mediaaudio.h"
+#include "toneplayer.h"
+
+#include <QDir>
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+class QTimer;
+
+namespace noorvale {
+
+// The program's Host: files in the user's data folder, Qt timers on the main thread (kept to the
+// wall clock, so a reminder is not late by however long the machine slept), QNetworkAccessManager,
+// Qt Multimedia, D-Bus notifications and the desktop services.
+class QtHost : public QObject, public Host
+{
+    Q_OBJECT
+public:
+    // dataDir: where "nv.json" and the user's recordings live (the AppDataLocation by default).
+    explicit QtHost(QString dataDir = QString(), QObject *parent = nullptr);
+    ~QtHost() override;
+
+    // The window side answers the native commands.
+    void setCommandHandler(std::function<bool(const QString &)> handler) { m_commands = std::move(handler); }
+    DesktopNotifier &notifier() { return m_notifier; }
+    QString dataDir() const { return m_dataDir.path(); }
+    // The base address of a service: the environment override, else the build setting.
+    static QString serviceBase(const char *envName, const char *buildDefault);
+
+    qint64 now() const override;
+    TimerId setTimeout(qint64 delayMs, std::function<void()> callback) override;
+    TimerId setInterval(qint64 periodMs, std::function<void()> callback) override;
+    void clearTimer(TimerId id) override;
+
+    std::optional<QString> storageGet(const QString &key) override;
+    bool storageSet(const QString &key, const QString &text) override;
+
+    void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) override;
+
+    void audioSetSource(const QString &source) override { m_audio.setSource(source); }
+    QString audioSource() const override { return m_audio.source(); }
+    void audioSetVolume(double volume) override { m_audio.setVolume(volume); }
+    void audioSetMuted(bool muted) override { m_audio.setMuted(muted); }
+    void audioPlay(std::function<void(const PlayOutcome &)> done) override { m_audio.play(std::move(done)); }
+    void audioPause() override { m_audio.pause(); }
+    void audioRewind() override { m_audio.rewind(); }
+    void audioSetHandlers(std::function<void()> onEnded, std::function<void()> onError) override
+    {
+        m_audio.setHandlers(std::move(onEnded), std::move(onError));
+    }
+
+    std::optional<QString> userRecording(const QString &voiceId) override;
+    std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    void removeUserRecording(const QString &voiceId) override;
+
+    void playTones(const std::vector<Tone> &tones) override { m_tones.play(tones); }
+
+    void sendNotification(const QString &title, const QString &body,
+                          const std::vector<NotificationAction> &actions) override
+    {
+        m_notifier.send(title, body, actions);
+    }
+
+    void openUrl(const QUrl &url) override;
+    bool writeClipboard(const QString &text) override;
+    void printDocument(const QString &html, std::function<void(bool)> done) override;
+    void confirm(const QString &text, std::function<void(bool)> answer) override;
+    bool invokeCommand(const QString &name) override;
+    std::optional<QByteArray> readAsset(const QString &path) override;
+    double random() override;
+
+private:
+    struct Timer;
+    void arm(TimerId id);
+    QString storagePath(const QString &key) const;
+    QDir recordingsDir() const;
+
+    QDir m_dataDir;
+    HttpClient m_http;
+    MediaAudio m_audio;
+    TonePlayer m_tones;
+    DesktopNotifier m_notifier;
+    std::function<bool(const QString &)> m_commands;
+    std::map<TimerId, std::unique_ptr<Timer>> m_timers;
+    TimerId m_nextTimer = 1;
+};
+
+} // namespace noorvale

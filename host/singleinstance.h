@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+
+#include <memory>
+
+class QLocalServer;
+
+namespace noorvale {
+
+// One Noorvale per user: two would ring every adhan twice and overwrite each other's settings.
+// The first start holds a lock and listens; a later start asks it to show its window and exits.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // runtimeDir: a per-user folder for the lock and the socket ($XDG_RUNTIME_DIR or the data folder).
+    explicit SingleInstance(const QString &runtimeDir, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another instance runs and was asked to show itself: this one should exit.
+    bool handOver();
+
+signals:
+    void showRequested();
+
+private:
+    QString m_dir;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace noorvale

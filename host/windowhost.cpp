@@ -1,0 +1,115 @@
+#include "windowhost.h"
+
+#include "appicon.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <stdexcept>
+
+namespace noorvale {
+
+WindowHost::WindowHost(QQuickWindow *window, bool useTray, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+    if (!window)
+        throw std::runtime_error("the window could not be created");
+    window->setIcon(appIcon());
+    window->installEventFilter(this);
+
+    if (useTray) {
+        m_menu = new QMenu;
+        QAction *show = m_menu->addAction(QStringLiteral("Show Noorvale"));
+        show->setObjectName(QStringLiteral("show"));
+        QAction *quit = m_menu->addAction(QStringLiteral("Exit Noorvale"));
+        quit->setObjectName(QStringLiteral("quit"));
+        connect(show, &QAction::triggered, this, &WindowHost::showAndFocus);
+        connect(quit, &QAction::triggered, this, [this] { command(QStringLiteral("quit_app")); });
+
+        m_tray = new QSystemTrayIcon(appIcon(), this);
+        m_tray->setToolTip(QStringLiteral("Noorvale"));
+        m_tray->setContextMenu(m_menu);
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::DoubleClick)
+                showAndFocus();
+        });
+        m_tray->show();
+    }
+}
+
+WindowHost::~WindowHost() { delete m_menu; }
+
+bool WindowHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool WindowHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close) {
+        event->ignore();
+        hideToTray();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowHost::hideToTray()
+{
+    if (!m_window)
+        return;
+    if (m_tray)
+        m_window->hide();
+    else
+        m_window->showMinimized();
+}
+
+bool WindowHost::command(const QString &name)
+{
+    if (name == QLatin1String("quit_app")) {
+        // Posted, so the command's caller finishes before the loop ends with status 0.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                  Qt::QueuedConnection);
+        return true;
+    }
+    if (name == QLatin1String("minimize_window")) {
+        if (m_window)
+            m_window->showMinimized();
+        return true;
+    }
+    if (name == QLatin1String("hide_to_tray")) {
+        hideToTray();
+        return true;
+    }
+    return false;
+}
+
+void WindowHost::showAndFocus()
+{
+    if (!m_window)
+        return;
+    if (m_window->visibility() == QWindow::Minimized)
+        m_window->showNormal(); // brought back from the taskbar where there is no tray
+    else
+        m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void WindowHost::showCentred()
+{
+    if (!m_window)
+        return;
+    if (const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        QRect frame(QPoint(), m_window->size());
+        frame.moveCenter(area.center());
+        m_window->setPosition(frame.topLeft());
+    }
+    showAndFocus();
+}
+
+} // namespace noorvale

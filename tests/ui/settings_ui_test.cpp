@@ -1,0 +1,134 @@
+#include "app/translations.h"
+#include "uifixture.h"
+
+using namespace noorvale;
+using namespace noorvale::test;
+
+TEST(SettingsPanel, AdjustmentsAreReadAsNumbersAndLimitedOnSave)
+{
+    UiFixture f;
+    struct Case { const char *typed; double stored; const char *label; };
+    for (const Case &c : {Case{"45", 30, "+30 min"}, Case{"-40", -30, "-30 min"}, Case{"", 0, "0 min"},
+                          Case{"2.5", 2.5, "+2.5 min"}, Case{"abc", 0, "0 min"}}) {
+        SCOPED_TRACE(c.typed);
+        f.click("btnSettingsGear");
+        f.type("adj_fajr", QString::fromUtf8(c.typed));
+        f.click("settingsSave");
+        EXPECT_FALSE(f.shown("settings"));
+        EXPECT_EQ(f.stored().value("adjust").toObject().value("fajr").toDouble(), c.stored);
+        EXPECT_EQ(f.card("fajr").value("adjust"), c.label);
+        EXPECT_EQ(f.text("toastText"), "Settings saved");
+    }
+    // The spinner steps within −30..30.
+    f.click("btnSettingsGear");
+    f.type("adj_isha", "29");
+    f.click("adjUp_isha");
+    f.click("adjUp_isha");
+    EXPECT_EQ(f.text("adj_isha"), "30");
+    f.click("settingsClose");
+}
+
+TEST(SettingsPanel, CloseDropsEditsAndReopeningShowsTheSavedValues)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    f.app->settingsPanel.setProperty("lang", "ar"); // as the select does on a choice
+    f.click("set24h");
+    f.type("adj_asr", "7");
+    f.click("settingsClose");
+    EXPECT_FALSE(f.app->i18n.rtl());
+    EXPECT_EQ(f.stored().value("lang").toString(), QString());
+    EXPECT_EQ(f.card("asr").value("adjust"), "0 min");
+    f.click("btnSettingsGear");
+    EXPECT_EQ(f.prop("selLang", "displayText"), "English");
+    EXPECT_FALSE(f.prop("set24h", "checked").toBool());
+    EXPECT_EQ(f.text("adj_asr"), "0");
+}
+
+TEST(SettingsPanel, AThemePickedThenClosedStays)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    f.click("themeSwatch_light");
+    f.click("settingsClose");
+    EXPECT_EQ(f.app->shell.theme(), "light");
+    EXPECT_EQ(f.stored().value("theme"), "light");
+}
+
+TEST(SettingsPanel, SavingArabicMirrorsTheFrameAndTranslatesEveryKeyedText)
+{
+    UiFixture f;
+    QQuickItem *sidebar = f.item("sidebar");
+    const qreal sidebarLeft = sidebar->mapToScene({0, 0}).x();
+    f.click("btnSettingsGear");
+    f.app->settingsPanel.setProperty("lang", "ar");
+    f.click("settingsSave");
+
+    const TranslationRecord ar = I18N().value("ar");
+    EXPECT_TRUE(f.app->i18n.rtl());
+    EXPECT_EQ(f.text("greeting"), ar.value("greeting"));
+    EXPECT_EQ(f.text("todaysPrayers"), ar.value("todaysPrayers"));
+    EXPECT_EQ(f.card("dhuhr").value("badge"), ar.value("next"));
+    EXPECT_EQ(f.prop("stNotify", "text"), notifyStatusText("ar", true));
+    EXPECT_GT(sidebar->mapToScene({0, 0}).x(), f.window->width() / 2) << "navigation on the right";
+    EXPECT_LT(f.item("qiblahCard")->mapToScene({0, 0}).x(), f.window->width() / 2) << "right column on the left";
+    // Texts the program keeps in English stay English.
+    EXPECT_EQ(f.text("toastText"), "Settings saved");
+    EXPECT_EQ(f.card("dhuhr").value("english"), "Dhuhr");
+
+    f.click("btnSettingsGear");
+    f.app->settingsPanel.setProperty("lang", "en");
+    f.click("settingsSave");
+    EXPECT_FALSE(f.app->i18n.rtl());
+    EXPECT_EQ(f.text("greeting"), "Assalamu alaikum");
+    EXPECT_DOUBLE_EQ(sidebar->mapToScene({0, 0}).x(), sidebarLeft);
+}
+
+TEST(SettingsPanel, AStoredUnknownLanguageShowsEnglishLeftToRight)
+{
+    UiFixture f({{"eula", true}, {"lang", "de"}});
+    EXPECT_FALSE(f.app->i18n.rtl());
+    EXPECT_EQ(f.app->i18n.lang(), "de");
+    EXPECT_EQ(f.text("greeting"), "Assalamu alaikum");
+    EXPECT_EQ(f.app->i18n.t("no-such-key"), "no-such-key");
+    EXPECT_EQ(f.prop("stNotify", "text"), "On");
+}
+
+TEST(SettingsPanel, SaveWritesEveryFieldAndRecomputes)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    f.app->settingsPanel.setProperty("method", "makkah");
+    f.app->settingsPanel.setProperty("madhab", "hanafi");
+    f.click("set24h");
+    f.click("setNotify");
+    f.click("setAthan");
+    f.click("setDua");
+    f.click("settingsSave");
+    const QJsonObject s = f.stored();
+    EXPECT_EQ(s.value("method"), "makkah");
+    EXPECT_EQ(s.value("madhab"), "hanafi");
+    EXPECT_EQ(s.value("hour24"), true);
+    EXPECT_EQ(s.value("notify"), false);
+    EXPECT_EQ(s.value("athan"), false);
+    EXPECT_EQ(s.value("dua"), false);
+    EXPECT_EQ(f.card("isha").value("time"), "21:55");
+    EXPECT_EQ(f.prop("stNotify", "text"), "Off");
+    EXPECT_EQ(f.prop("stAthan", "text"), "Manual only");
+    EXPECT_EQ(f.prop("methodLabel", "displayText"), "Umm al-Qura, Makkah");
+    f.click("btnSettingsGear");
+    EXPECT_EQ(f.prop("selMethod", "displayText"), "Umm al-Qura, Makkah");
+    EXPECT_EQ(f.prop("selMadhab", "displayText"), "Hanafi");
+}
+
+TEST(SettingsPanel, LinksOpenTheProjectPages)
+{
+    UiFixture f;
+    f.click("supportBtn");
+    f.click("linkWebsite");
+    f.click("linkYoutube");
+    ASSERT_EQ(f.host.urls.size(), 3u);
+    EXPECT_TRUE(f.host.urls[0].toString().endsWith("/support"));
+    EXPECT_EQ(f.host.urls[0].toString(), f.host.urls[1].toString() + "/support");
+    EXPECT_TRUE(f.host.urls[2].toString().contains("youtube"));
+}

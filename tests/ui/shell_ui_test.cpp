@@ -1,0 +1,163 @@
+#include "uifixture.h"
+
+using namespace noorvale;
+using namespace noorvale::test;
+
+TEST(AgreementGate, FirstStartWaitsAtTheGateThenAcceptingFillsTheDashboard)
+{
+    UiFixture f(UiFixture::firstRun());
+    EXPECT_TRUE(f.shown("eula"));
+    EXPECT_TRUE(f.text("eulaText").contains("NO WARRANTY", Qt::CaseInsensitive));
+    EXPECT_EQ(f.prop("clock", "text"), "--:--");
+    EXPECT_EQ(f.prop("countdown", "text"), "00:00:00");
+    EXPECT_TRUE(f.app->schedule.seq().empty());
+    EXPECT_EQ(f.host.pendingTimers(), 0u) << "nothing runs behind the gate";
+    EXPECT_FALSE(f.prop("eulaAccept", "enabled").toBool());
+
+    f.key(Qt::Key_Escape);
+    EXPECT_TRUE(f.shown("eula")) << "Escape never dismisses the gate";
+    f.click("eulaAccept");
+    EXPECT_TRUE(f.shown("eula")) << "Accept is disabled until the box is ticked";
+
+    f.click("eulaCheck");
+    EXPECT_TRUE(f.prop("eulaAccept", "enabled").toBool());
+    f.click("eulaCheck");
+    EXPECT_FALSE(f.prop("eulaAccept", "enabled").toBool());
+    f.click("eulaCheck");
+    f.click("eulaAccept");
+
+    EXPECT_FALSE(f.shown("eula"));
+    EXPECT_EQ(f.stored().value("eula"), true);
+    EXPECT_EQ(f.prop("clock", "text"), "12:00:00 PM");
+    EXPECT_EQ(f.prop("nextName", "text"), "Dhuhr");
+    EXPECT_EQ(f.card("dhuhr").value("time"), "1:24 PM");
+
+    f.restart();
+    EXPECT_FALSE(f.shown("eula")) << "the next start shows no gate";
+    EXPECT_EQ(f.prop("nextName", "text"), "Dhuhr");
+}
+
+TEST(AgreementGate, DeclineQuitsAndStoresNothing)
+{
+    UiFixture f(UiFixture::firstRun());
+    f.click("eulaDecline");
+    EXPECT_EQ(f.host.commands, QStringList{"quit_app"});
+    EXPECT_EQ(f.host.storage.count("nv"), 0u);
+}
+
+TEST(AgreementGate, UnreadableTextStillLetsTheUserAccept)
+{
+    UiFixture f(UiFixture::firstRun());
+    f.host.assets.clear();
+    f.restart();
+    EXPECT_EQ(f.text("eulaText"), "License text unavailable.");
+    f.click("eulaCheck");
+    f.click("eulaAccept");
+    EXPECT_FALSE(f.shown("eula"));
+}
+
+TEST(Views, EscapeClosesOneViewAtATimeInItsOrder)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    f.app->shell.openView("calendarView"); // opened behind the panel, as from the keyboard
+    EXPECT_TRUE(f.shown("calendarView"));
+    EXPECT_TRUE(f.shown("settings"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("settings"));
+    EXPECT_TRUE(f.shown("calendarView"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("calendarView"));
+    f.key(Qt::Key_Escape); // nothing open: nothing happens
+    EXPECT_FALSE(f.shown("settings"));
+
+    // Every view opens from its navigation item and closes with its ✕.
+    const std::pair<const char *, const char *> views[] = {
+        {"dua", "duaClose"}, {"prayers", "prayersClose"}, {"ramadan", "ramadanClose"}, {"calendar", "calClose"},
+        {"tasbih", "tasbihClose"}, {"tools", "toolsClose"}, {"guides", "guidesClose"}, {"settings", "settingsClose"}};
+    for (const auto &[nav, close] : views) {
+        f.click(QStringLiteral("nav_") + nav);
+        EXPECT_EQ(f.app->shell.views().values().count(true), 1) << nav;
+        f.click(close);
+        EXPECT_EQ(f.app->shell.views().values().count(true), 0) << close;
+    }
+}
+
+TEST(Views, TheNavigationMarkStaysOnSettingsAfterThePanelCloses)
+{
+    UiFixture f;
+    EXPECT_EQ(f.app->shell.navActive(), "dashboard");
+    f.click("nav_settings");
+    EXPECT_TRUE(f.shown("settings"));
+    f.click("settingsClose");
+    EXPECT_FALSE(f.shown("settings"));
+    EXPECT_EQ(f.app->shell.navActive(), "settings");
+    f.click("locBtn"); // opening from the title bar does not move the mark
+    f.click("settingsClose");
+    f.click("nav_dashboard");
+    EXPECT_EQ(f.app->shell.navActive(), "dashboard");
+}
+
+TEST(Themes, AnUnknownStoredThemeShowsTheDarkLookWithNoSwatchMarked)
+{
+    UiFixture f({{"eula", true}, {"theme", "blue"}});
+    EXPECT_EQ(f.window->color(), QColor("#070d16"));
+    f.click("btnSettingsGear");
+    for (const char *t : {"dark", "green", "light"})
+        EXPECT_FALSE(f.prop(QStringLiteral("themeSwatch_") + t, "active").toBool()) << t;
+
+    f.click("themeSwatch_light");
+    EXPECT_TRUE(f.prop("themeSwatch_light", "active").toBool());
+    EXPECT_EQ(f.window->color(), QColor::fromHslF(42.0f / 360, 0.39f, 0.94f));
+    f.click("themeSwatch_green");
+    EXPECT_EQ(f.window->color(), QColor("#03150f"));
+    EXPECT_EQ(f.stored().value("theme"), "green");
+}
+
+TEST(Toast, NewestMessageWinsAndHides2400msAfterIt)
+{
+    UiFixture f;
+    f.app->toast.show("first");
+    f.host.advance(1000);
+    f.app->toast.show("second");
+    f.settle();
+    EXPECT_EQ(f.text("toastText"), "second");
+    f.host.advance(2399);
+    EXPECT_TRUE(f.app->toast.shown());
+    f.host.advance(1);
+    EXPECT_FALSE(f.app->toast.shown());
+}
+
+TEST(Dashboard, TheGridShowsItsCardsWithNamesTimesAndVoices)
+{
+    UiFixture f({{"eula", true}, {"reciterPer", QJsonObject{{"isha", "beep"}}}});
+    QQuickItem *fajr = f.item("card_fajr");
+    ASSERT_NE(fajr, nullptr);
+    EXPECT_EQ(f.findIn("card_fajr", "time")->property("text"), "5:04 AM");
+    EXPECT_EQ(f.findIn("card_fajr", "perRec")->property("displayText"), "Adhan — Voice 1");
+    EXPECT_EQ(f.findIn("card_isha", "perRec")->property("displayText"), "Beep");
+    EXPECT_FALSE(f.findIn("card_sunrise", "perRec")->property("visible").toBool());
+    EXPECT_TRUE(f.findIn("card_dhuhr", "badge")->property("visible").toBool());
+    EXPECT_EQ(f.prop("methodLabel", "displayText"), "ISNA");
+    EXPECT_EQ(f.prop("madhabLabel", "displayText"), "Standard");
+
+    f.click(qobject_cast<QQuickItem *>(f.findIn("card_asr", "bellToggle")));
+    EXPECT_EQ(f.stored().value("prayerEnabled").toObject().value("asr"), false);
+    EXPECT_EQ(f.text("toastText"), "Asr muted");
+}
+
+TEST(Dashboard, ExitAsksFirstInTheCurrentLanguage)
+{
+    UiFixture f({{"eula", true}, {"lang", "fr"}});
+    f.host.confirmAnswers = {false};
+    f.click("btnExitApp");
+    EXPECT_TRUE(f.host.commands.isEmpty());
+    ASSERT_EQ(f.host.confirmTexts.size(), 1);
+    EXPECT_EQ(f.host.confirmTexts.first(), f.app->i18n.t("exitAppConfirm"));
+    EXPECT_NE(f.host.confirmTexts.first(), "Quit Noorvale? Prayer reminders will stop until you reopen it.");
+    f.host.confirmAnswers = {true};
+    f.click("btnExitApp");
+    EXPECT_EQ(f.host.commands, QStringList{"quit_app"});
+    f.click("btnMinimize");
+    EXPECT_EQ(f.host.commands.last(), "minimize_window");
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/noorvale.h"
+#include "support/fakehost.h"
+#include "ui/qmlsetup.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace noorvale::test {
+
+inline qint64 houston(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone("America/Chicago")).toMSecsSinceEpoch();
+}
+
+// The whole program's QML on the fake host: items are found by objectName (the ids of the
+// design), clicked and typed into like a user would.
+class UiFixture
+{
+public:
+    static QJsonObject firstRun() { return {}; }
+    explicit UiFixture(QJsonObject stored = {{"eula", true}}, qint64 start = houston(2025, 6, 21, 12, 0))
+        : host(start)
+    {
+        if (!stored.isEmpty())
+            host.storage["nv"] = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+        QFile eula(QStringLiteral(":/assets/eula.txt"));
+        if (eula.open(QIODevice::ReadOnly))
+            host.assets["eula.txt"] = eula.readAll();
+        boot();
+    }
+
+    // A new run of the program on the same storage.
+    void restart()
+    {
+        engine.reset();
+        app.reset();
+        boot();
+    }
+
+    // Searches the visual tree too: items made by a Repeater have no QObject parent.
+    QObject *find(const QString &objectName) const { return find(window->contentItem(), objectName); }
+    static QObject *find(QQuickItem *from, const QString &objectName)
+    {
+        if (!from)
+            return nullptr;
+        if (from->objectName() == objectName)
+            return from;
+        if (QObject *o = from->findChild<QObject *>(objectName, Qt::FindDirectChildrenOnly))
+            return o;
+        for (QQuickItem *child : from->childItems())
+            if (QObject *o = find(child, objectName))
+                return o;
+        return nullptr;
+    }
+    QObject *findIn(const QString &container, const QString &objectName) const
+    {
+        return find(qobject_cast<QQuickItem *>(find(container)), objectName);
+    }
+    QQuickItem *item(const QString &objectName) const
+    {
+        auto *i = qobject_cast<QQuickItem *>(find(objectName));
+        EXPECT_NE(i, nullptr) << "no item " << objectName.toStdString();
+        return i;
+    }
+    QVariant prop(const QString &objectName, const char *name) const
+    {
+        QObject *o = find(objectName);
+        return o ? o->property(name) : QVariant();
+    }
+    QString text(const QString &objectName) const { return prop(objectName, "text").toString(); }
+    // Visible on screen: the item and every ancestor.
+    bool shown(const QString &objectName) const
+    {
+        QQuickItem *i = qobject_cast<QQuickItem *>(find(objectName));
+        return i && i->isVisible();
+    }
+
+    void click(const QString &objectName)
+    {
+        QQuickItem *i = item(objectName);
+        if (!i)
+            return;
+        click(i);
+    }
+    // Scrolls every enclosing column or view so the item is on screen, as a user would.
+    void ensureVisible(QQuickItem *i)
+    {
+        for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            auto *content = p->property("contentItem").value<QQuickItem *>();
+            const qreal top = i->mapToItem(content, QPointF(0, 0)).y();
+            const qreal y = p->property("contentY").toReal();
+            if (top < y || top + i->height() > y + p->height()) {
+                const qreal max = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+                p->setProperty("contentY", std::clamp<qreal>(top - 20, 0, max));
+            }
+        }
+        settle();
+    }
+    void click(QQuickItem *i)
+    {
+        ensureVisible(i);
+        const QPointF c = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        settle();
+    }
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(window, Qt::Key(key), mods);
+        settle();
+    }
+    // Replaces the text of a field the way a user does: focus, select all, type.
+    void type(const QString &objectName, const QString &text)
+    {
+        QQuickItem *i = item(objectName);
+        if (!i)
+            return;
+        click(i);
+        i->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        settle();
+    }
+    void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+    QJsonObject stored() const { return QJsonDocument::fromJson(host.storage.at("nv").toUtf8()).object(); }
+    QVariantMap card(const QString &key) const
+    {
+        for (const QVariant &c : app->schedule.grid())
+            if (c.toMap().value("key") == key)
+                return c.toMap();
+        return {};
+    }
+
+    FakeHost host;
+    std::unique_ptr<Noorvale> app;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+private:
+    void boot()
+    {
+        app = std::make_unique<Noorvale>(host);
+        exposeToQml(*app);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->load(QUrl(QString::fromLatin1(mainQmlUrl)));
+        window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        if (!window)
+            throw std::runtime_error("the QML did not load");
+        window->show();
+        app->start();
+        settle();
+    }
+};
+
+} // namespace noorvale::test

@@ -1,0 +1,240 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtQuick.Window
+import Noorvale.Core
+
+// Voices, the player with its wave and volume, the user's own recording, and the three switches.
+ColumnLayout {
+    id: section
+    spacing: 10
+    readonly property var current: Player.reciters.find(r => r.active) || null
+
+    SectionLabel { text: I18n.strings.lblAdhanSettings }
+    NvText {
+        text: I18n.strings.adhanSub
+        color: Theme.textMuted
+        font.pixelSize: 12
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+
+    Flow {
+        id: reciters
+        objectName: "reciters"
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: Player.reciters
+            AbstractButton {
+                id: chip
+                required property var modelData
+                objectName: "reciter_" + modelData.id
+                hoverEnabled: true
+                implicitHeight: 34
+                implicitWidth: chipRow.implicitWidth + 24
+                onClicked: Player.selectReciter(modelData.id)
+                background: Rectangle {
+                    radius: 17
+                    color: chip.modelData.active ? Theme.goldSoft : chip.hovered ? Theme.fillHover : Theme.fill
+                    border.width: 1
+                    border.color: chip.modelData.active ? Theme.gold : Theme.hairline
+                }
+                contentItem: Item {
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Emoji {
+                            visible: chip.modelData.beep
+                            text: "🔔"
+                            font.pixelSize: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        NvText {
+                            text: chip.modelData.name
+                            color: chip.modelData.active ? Theme.gold : Theme.textSoft
+                            font.pixelSize: 12
+                            font.weight: Font.Bold
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        NvText {
+                            visible: chip.modelData.custom
+                            text: "• yours"
+                            color: Theme.textFaint
+                            font.pixelSize: 11
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: player
+        objectName: "player" // carries the state "playing"
+        readonly property bool playing: Player.playing
+        Layout.fillWidth: true
+        implicitHeight: 60
+        radius: 14
+        color: Theme.fill
+        border.width: 1
+        border.color: Theme.hairline
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 12
+            AbstractButton {
+                id: playBtn
+                objectName: "playBtn"
+                implicitWidth: 40
+                implicitHeight: 40
+                hoverEnabled: true
+                onClicked: Player.playButton()
+                Accessible.name: Player.playing ? "Stop" : "Play"
+                background: Rectangle {
+                    radius: 20
+                    color: Theme.goldStrong
+                    opacity: playBtn.hovered ? 0.9 : 1
+                }
+                contentItem: Item {
+                    NvText {
+                        id: playIco
+                        objectName: "playIco"
+                        anchors.centerIn: parent
+                        anchors.horizontalCenterOffset: 1
+                        visible: !Player.playing
+                        text: "▶"
+                        color: Theme.textOnGold
+                        font.pixelSize: 15
+                    }
+                    Rectangle {
+                        id: stopIco
+                        objectName: "stopIco"
+                        anchors.centerIn: parent
+                        visible: Player.playing
+                        width: 12; height: 12; radius: 2
+                        color: Theme.textOnGold
+                    }
+                }
+            }
+            ColumnLayout {
+                spacing: 2
+                Layout.preferredWidth: 150
+                NvText {
+                    objectName: "nowPlaying"
+                    text: Player.nowPlaying
+                    font.pixelSize: 13
+                    font.weight: Font.Bold
+                    Layout.fillWidth: true
+                }
+                TabularText {
+                    objectName: "elapsed"
+                    text: Player.elapsed
+                    color: Theme.textMuted
+                    pixelSize: 11
+                    weight: Font.DemiBold
+                }
+            }
+            Wave {
+                objectName: "wave"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                playing: player.playing && section.visible
+                         && section.Window.visibility !== Window.Hidden && section.Window.visibility !== Window.Minimized
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        NvText { text: "🔈"; font.family: Theme.emojiFamily; font.pixelSize: 14 }
+        Slider {
+            id: volume
+            objectName: "volume"
+            Layout.fillWidth: true
+            from: 0
+            to: 100
+            stepSize: 1
+            value: Player.volume
+            onMoved: Player.setVolume(Math.round(value))
+            background: Rectangle {
+                x: volume.leftPadding
+                y: volume.topPadding + volume.availableHeight / 2 - height / 2
+                width: volume.availableWidth
+                height: 4
+                radius: 2
+                color: Theme.dim(0.12)
+                Rectangle {
+                    width: volume.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: Theme.gold
+                }
+            }
+            handle: Rectangle {
+                x: volume.leftPadding + volume.visualPosition * (volume.availableWidth - width)
+                y: volume.topPadding + volume.availableHeight / 2 - height / 2
+                width: 16; height: 16; radius: 8
+                color: Theme.gold
+            }
+        }
+        TabularText { text: String(Player.volume); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: section.current !== null && !section.current.beep
+        spacing: 8
+        NvText {
+            text: section.current ? (section.current.custom ? section.current.name + " plays your recording"
+                                                            : section.current.name + " plays the built-in recording") : ""
+            color: Theme.textMuted
+            font.pixelSize: 12
+            Layout.fillWidth: true
+        }
+        PillButton {
+            objectName: "useOwnRecording"
+            text: "Use my own recording…"
+            onClicked: fileDialog.open()
+        }
+        PillButton {
+            objectName: "resetRecording"
+            visible: section.current !== null && section.current.custom
+            text: "Reset"
+            onClicked: Player.resetRecording(section.current.id)
+        }
+    }
+    FileDialog {
+        id: fileDialog
+        title: "Choose an adhan recording"
+        nameFilters: ["Audio (*.mp3 *.ogg *.wav *.flac)"]
+        onAccepted: Player.useOwnRecording(section.current.id, selectedFile)
+    }
+
+    NvCheckBox {
+        id: setAthan
+        objectName: "setAthan"
+        text: I18n.strings.playAdhan
+        checked: SettingsPanel.athan
+        onToggled: SettingsPanel.athan = checked
+    }
+    NvCheckBox {
+        id: setDua
+        objectName: "setDua"
+        text: I18n.strings.duaAfter2
+        checked: SettingsPanel.dua
+        onToggled: SettingsPanel.dua = checked
+    }
+    NvCheckBox {
+        id: setNotify
+        objectName: "setNotify"
+        text: I18n.strings.notify5
+        checked: SettingsPanel.notify
+        onToggled: SettingsPanel.notify = checked
+    }
+}

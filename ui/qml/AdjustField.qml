@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// A minute adjustment: free text (Save reads it as a number) with a −30..30 spinner.
+ColumnLayout {
+    id: field
+    property string key
+    property string name
+    property alias text: input.text
+    signal edited(string text)
+    spacing: 4
+
+    NvText {
+        text: field.name
+        color: Theme.textMuted
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        Layout.alignment: Qt.AlignHCenter
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 36
+        radius: 10
+        color: Theme.input
+        border.width: 1
+        border.color: input.activeFocus ? Theme.gold : Theme.hairline
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            spacing: 0
+            TextInput {
+                id: input
+                objectName: "adj_" + field.key
+                property string prayer: field.key // class "adj"
+                Layout.fillWidth: true
+                color: Theme.text
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                horizontalAlignment: TextInput.AlignHCenter
+                selectByMouse: true
+                clip: true
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                onTextEdited: field.edited(text)
+            }
+            Column {
+                Layout.preferredWidth: 18
+                Repeater {
+                    model: [1, -1]
+                    AbstractButton {
+                        required property int modelData
+                        objectName: modelData > 0 ? "adjUp_" + field.key : "adjDown_" + field.key
+                        width: 18
+                        height: 16
+                        contentItem: NvText {
+                            text: parent.modelData > 0 ? "▴" : "▾"
+                            color: Theme.textMuted
+                            font.pixelSize: 11
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        onClicked: {
+                            const v = parseFloat(input.text)
+                            const next = Math.max(-30, Math.min(30, (isNaN(v) ? 0 : Math.round(v)) + modelData))
+                            input.text = String(next)
+                            field.edited(input.text)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

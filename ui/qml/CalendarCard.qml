@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Noorvale.Core
+
+Card {
+    objectName: "calendarCard"
+
+    RowLayout {
+        Layout.fillWidth: true
+        Eyebrow {
+            text: I18n.strings.calTitle
+            Layout.fillWidth: true
+        }
+        NvText {
+            objectName: "hijriMonth"
+            text: Clock.hijriMonth
+            color: Theme.textSoft
+            font.pixelSize: 12
+            font.weight: Font.Bold
+        }
+    }
+
+    GridLayout {
+        objectName: "hijriStrip"
+        Layout.fillWidth: true
+        columns: 7
+        columnSpacing: 4
+        LayoutMirroring.enabled: false
+        Repeater {
+            model: Clock.hijriStrip
+            Rectangle {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 32
+                radius: 8
+                color: modelData.today ? Theme.goldStrong : Theme.fill
+                NvText {
+                    anchors.centerIn: parent
+                    text: String(modelData.day)
+                    font.pixelSize: 13
+                    font.weight: modelData.today ? Font.ExtraBold : Font.Bold
+                    color: modelData.today ? Theme.textOnGold : Theme.textMuted
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: [["fasting", "sunnah"], ["ayyam", "monthly"]]
+        RowLayout {
+            required property var modelData
+            Layout.fillWidth: true
+            NvText {
+                text: I18n.strings[modelData[0]]
+                color: Theme.textSoft
+                font.pixelSize: 12
+                Layout.fillWidth: true
+            }
+            NvText {
+                text: I18n.strings[modelData[1]]
+                color: Theme.gold
+                font.pixelSize: 11
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    PillButton {
+        objectName: "btnOpenCalendar"
+        text: I18n.strings.viewMonthly
+        Layout.fillWidth: true
+        onClicked: Shell.openView("calendarView")
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+Button {
+    id: control
+    hoverEnabled: true
+    implicitWidth: 32
+    implicitHeight: 32
+    Accessible.name: "Close"
+    contentItem: NvText {
+        text: "✕"
+        font.pixelSize: 15
+        font.weight: Font.Bold
+        color: control.hovered ? Theme.text : Theme.textMuted
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 8
+        color: control.hovered ? Theme.fillHover : Theme.fill
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Window
+import Noorvale.Core
+
+// The progress ring around the countdown: a circle of radius 52 in a 120 × 120 drawing, its dash
+// offset (0 = full, 326.7 = empty) from the clock.
+Item {
+    id: ring
+    property real size: 150
+    implicitWidth: size
+    implicitHeight: size
+
+    // Moves linearly over a second, but only when the change is large enough to be seen: a
+    // continuous animation would redraw the window sixty times a second for nothing.
+    property real shown: Clock.ringOffset
+    readonly property real target: Clock.ringOffset
+    onTargetChanged: {
+        if (Math.abs(target - shown) * size / 120 >= 0.5 && ring.visible
+                && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized) {
+            anim.from = shown
+            anim.to = target
+            anim.restart()
+        } else {
+            anim.stop()
+            shown = target
+        }
+    }
+    NumberAnimation {
+        id: anim
+        target: ring
+        property: "shown"
+        duration: 1000
+        easing.type: Easing.Linear
+    }
+
+    Shape {
+        anchors.fill: parent
+        antialiasing: true
+        layer.enabled: false
+        transform: Scale { xScale: ring.size / 120; yScale: ring.size / 120 }
+        ShapePath {
+            strokeColor: Theme.dim(0.08)
+            strokeWidth: 7
+            fillColor: "transparent"
+            PathAngleArc { centerX: 60; centerY: 60; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }
+        }
+        ShapePath {
+            strokeColor: Theme.gold
+            strokeWidth: 7
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            PathAngleArc {
+                centerX: 60; centerY: 60; radiusX: 52; radiusY: 52
+                startAngle: -90
+                sweepAngle: 360 * Math.max(0, Math.min(1, 1 - ring.shown / 326.7))
+            }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 2
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            NvText {
+                text: "NEXT · "
+                color: Theme.gold
+                font.pixelSize: ring.size > 120 ? 10 : 9
+                font.weight: Font.ExtraBold
+                font.letterSpacing: 1
+            }
+            NvText {
+                objectName: "nextName"
+                text: Clock.nextName
+                color: Theme.gold
+                font.pixelSize: ring.size > 120 ? 10 : 9
+                font.weight: Font.ExtraBold
+                font.letterSpacing: 1
+            }
+        }
+        TabularText {
+            objectName: "countdown"
+            text: Clock.countdown
+            pixelSize: ring.size > 140 ? 21 : ring.size > 120 ? 18 : 16
+            weight: Font.ExtraBold
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        NvText {
+            objectName: "nextAt"
+            text: Clock.nextAt
+            color: Theme.textMuted
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}

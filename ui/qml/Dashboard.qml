@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Noorvale.Core
+
+// The middle column: greeting, clock, date line and countdown ring; today's prayers; the verse.
+Item {
+    id: dashboard
+    property int band: 0
+
+    Connections {
+        target: Shell
+        function onScrollToClock() { scroller.scrollTo(hero.y) }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "mainColumn"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: NvScrollBar {}
+
+        function scrollTo(y) {
+            scrollAnim.to = Math.max(0, Math.min(y, contentHeight - height))
+            scrollAnim.restart()
+        }
+        NumberAnimation {
+            id: scrollAnim
+            target: scroller
+            property: "contentY"
+            duration: 350
+            easing.type: Easing.OutCubic
+        }
+
+        ColumnLayout {
+            id: column
+            width: scroller.width
+            spacing: dashboard.band === 2 ? 14 : 18
+
+            Card {
+                id: hero
+                objectName: "hero"
+                Layout.fillWidth: true
+                padding: dashboard.band === 2 ? 18 : 24
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 18
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Eyebrow {
+                            objectName: "greeting"
+                            text: I18n.strings.greeting
+                            Layout.fillWidth: true
+                        }
+                        TabularText {
+                            id: clock
+                            objectName: "clock"
+                            text: Clock.clock
+                            pixelSize: [56, 46, 38][dashboard.band]
+                            weight: Font.ExtraBold
+                        }
+                        Flow {
+                            objectName: "dateLine"
+                            Layout.fillWidth: true
+                            spacing: 8
+                            NvText {
+                                id: gregDate
+                                objectName: "gregDate"
+                                text: Clock.gregDate
+                                color: Theme.textSoft
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                            }
+                            NvText {
+                                text: "·"
+                                color: Theme.gold
+                                font.pixelSize: 14
+                                font.weight: Font.ExtraBold
+                            }
+                            NvText {
+                                id: hijriDate
+                                objectName: "hijriDate"
+                                text: Clock.hijriDate
+                                color: Theme.textSoft
+                                font.family: Theme.arabicFamily
+                                font.pixelSize: 16
+                                font.weight: Font.Bold
+                            }
+                        }
+                    }
+
+                    CountdownRing {
+                        objectName: "ring"
+                        size: [150, 128, 110][dashboard.band]
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 8
+                NvText {
+                    objectName: "todaysPrayers"
+                    text: I18n.strings.todaysPrayers
+                    font.pixelSize: 17
+                    font.weight: Font.ExtraBold
+                    Layout.fillWidth: true
+                }
+                NvText {
+                    text: I18n.strings.methodLbl
+                    color: Theme.textMuted
+                    font.pixelSize: 12
+                }
+                NvComboBox {
+                    id: methodLabel
+                    objectName: "methodLabel"
+                    quick: true
+                    Layout.maximumWidth: 150
+                    model: Clock.methodOptions.map(o => ({ value: o.id, text: o.label }))
+                    value: Clock.method
+                    ToolTip.visible: hovered && !popup.visible
+                    ToolTip.text: "Change calculation method"
+                    onSelected: v => Clock.selectMethod(v)
+                }
+                NvText {
+                    text: I18n.strings.asrLbl
+                    color: Theme.textMuted
+                    font.pixelSize: 12
+                }
+                NvComboBox {
+                    id: madhabLabel
+                    objectName: "madhabLabel"
+                    quick: true
+                    Layout.maximumWidth: 150
+                    model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
+                    value: Clock.madhab
+                    ToolTip.visible: hovered && !popup.visible
+                    ToolTip.text: "Change Asr calculation"
+                    onSelected: v => Clock.selectMadhab(v)
+                }
+            }
+
+            GridLayout {
+                id: grid
+                objectName: "grid"
+                Layout.fillWidth: true
+                columns: dashboard.band === 2 ? 2 : 3
+                columnSpacing: 12
+                rowSpacing: 12
+                Repeater {
+                    model: Clock.grid
+                    PrayerCard {
+                        required property var modelData
+                        info: modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                    }
+                }
+            }
+
+            Card {
+                id: verseCard
+                objectName: "verseCard"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 8
+                Eyebrow {
+                    text: I18n.strings.verseTitle
+                }
+                NvText {
+                    objectName: "verseText"
+                    text: "Verses of the Quran will appear here."
+                    color: Theme.textMuted
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+}

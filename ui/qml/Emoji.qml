@@ -1,0 +1,9 @@
+import QtQuick
+
+// Colour emoji render only in their own font; keep them in Text items of their own.
+Text {
+    font.family: Theme.emojiFamily
+    font.pixelSize: 16
+    textFormat: Text.PlainText
+    color: Theme.text
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// Small gold caps above a heading or a section.
+NvText {
+    color: Theme.gold
+    font.pixelSize: 11
+    font.weight: Font.ExtraBold
+    font.letterSpacing: 1.2
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The primary action: strong gold with night-coloured text.
+Button {
+    id: control
+    font.pixelSize: 13
+    font.weight: Font.ExtraBold
+    leftPadding: 18
+    rightPadding: 18
+    topPadding: 9
+    bottomPadding: 9
+    hoverEnabled: true
+    contentItem: NvText {
+        text: control.text
+        font: control.font
+        color: Theme.textOnGold
+        horizontalAlignment: Text.AlignHCenter
+        opacity: control.enabled ? 1 : 0.6
+    }
+    background: Rectangle {
+        radius: 10
+        color: Theme.goldStrong
+        opacity: control.enabled ? (control.hovered ? 0.9 : 1) : 0.35
+    }
+}

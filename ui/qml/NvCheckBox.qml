@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+CheckBox {
+    id: control
+    font.pixelSize: 13
+    spacing: 10
+    indicator: Rectangle {
+        implicitWidth: 18
+        implicitHeight: 18
+        x: control.mirrored ? control.width - width - control.leftPadding : control.leftPadding
+        y: (control.height - height) / 2
+        radius: 5
+        color: control.checked ? Theme.goldStrong : Theme.input
+        border.width: 1
+        border.color: control.checked ? Theme.goldStrong : Theme.dim(0.3)
+        NvText {
+            anchors.centerIn: parent
+            text: "✓"
+            visible: control.checked
+            color: Theme.textOnGold
+            font.pixelSize: 13
+            font.weight: Font.ExtraBold
+        }
+    }
+    contentItem: NvText {
+        text: control.text
+        font: control.font
+        color: Theme.textSoft
+        leftPadding: control.mirrored ? 0 : control.indicator.width + control.spacing
+        rightPadding: control.mirrored ? control.indicator.width + control.spacing : 0
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        elide: Text.ElideNone
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A select: model of {value, text} maps; `currentValue` follows the selection; `selected` is
+// emitted only for the user's own choice.
+ComboBox {
+    id: control
+    property string value
+    property bool quick: false // the dashboard's bare, extra-bold selectors
+    signal selected(string value)
+    textRole: "text"
+    valueRole: "value"
+    font.pixelSize: quick ? 13 : 13
+    font.weight: quick ? Font.ExtraBold : Font.DemiBold
+    hoverEnabled: true
+    // Depends on count too, so the selection follows a model that arrives after the value.
+    currentIndex: count > 0 ? indexOfValue(value) : -1
+    onActivated: index => control.selected(valueAt(index))
+    implicitHeight: quick ? 24 : 36
+    leftPadding: quick ? 2 : 12
+
+    contentItem: NvText {
+        text: control.displayText
+        font: control.font
+        color: control.quick ? Theme.gold : Theme.text
+        verticalAlignment: Text.AlignVCenter
+        rightPadding: 18
+    }
+    indicator: NvText {
+        x: control.mirrored ? control.leftPadding : control.width - width - (control.quick ? 2 : 10)
+        anchors.verticalCenter: parent.verticalCenter
+        text: "▾"
+        color: control.quick ? Theme.gold : Theme.textMuted
+        font.pixelSize: 12
+    }
+    background: Rectangle {
+        visible: !control.quick
+        radius: 10
+        color: Theme.input
+        border.width: 1
+        border.color: control.activeFocus ? Theme.gold : Theme.hairline
+    }
+    delegate: ItemDelegate {
+        id: item
+        required property var modelData
+        required property int index
+        width: ListView.view ? ListView.view.width : implicitWidth
+        highlighted: control.highlightedIndex === index
+        contentItem: NvText {
+            text: item.modelData.text
+            color: Theme.popupText
+            font.pixelSize: 13
+            font.weight: control.currentIndex === item.index ? Font.Bold : Font.Medium
+        }
+        background: Rectangle {
+            color: item.highlighted ? Theme.goldSoft : "transparent"
+        }
+    }
+    popup: Popup {
+        y: control.height + 2
+        width: Math.max(control.width, 220)
+        padding: 4
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, 360)
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+        }
+        background: Rectangle {
+            color: Theme.popup
+            radius: 10
+            border.width: 1
+            border.color: Theme.hairline
+        }
+    }
+}

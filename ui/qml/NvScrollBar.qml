@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// 8 px wide, thumb white at 12 %, rounded.
+ScrollBar {
+    id: bar
+    implicitWidth: 8
+    padding: 0
+    policy: size < 1 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+    contentItem: Rectangle {
+        implicitWidth: 8
+        radius: 4
+        color: Theme.dim(0.12)
+        opacity: bar.active || bar.hovered ? 1 : 0.6
+    }
+    background: Item {}
+}

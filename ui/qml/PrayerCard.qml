@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Noorvale.Core
+
+// One of the six prayer cards: badge, Arabic and English names, today's time, and the row of the
+// bell, the manual adjustment and the per-prayer voice.
+Rectangle {
+    id: card
+    property var info: ({})
+    readonly property bool isNext: info.isNext === true
+    objectName: "card_" + info.key
+    implicitHeight: body.implicitHeight + 28
+    radius: Theme.radius
+    color: isNext ? Qt.tint(Theme.card, Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.06)) : Theme.card
+    border.width: 1
+    border.color: isNext ? Theme.goldRing : Theme.cardBorder
+
+    // The soft gold glow under the next prayer's card.
+    Rectangle {
+        visible: card.isNext
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -3
+        anchors.topMargin: 4
+        anchors.bottomMargin: -8
+        radius: Theme.radius + 3
+        color: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.07)
+    }
+
+    ColumnLayout {
+        id: body
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            NvText {
+                objectName: "arabic"
+                text: card.info.arabic || ""
+                font.family: Theme.arabicFamily
+                font.pixelSize: 19
+                font.weight: Font.Bold
+                color: card.isNext ? Theme.gold : Theme.textSoft
+                Layout.fillWidth: true
+            }
+            Rectangle {
+                objectName: "badge"
+                visible: card.isNext
+                radius: 6
+                color: Theme.goldStrong
+                implicitWidth: badgeText.implicitWidth + 12
+                implicitHeight: badgeText.implicitHeight + 4
+                NvText {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: card.info.badge || ""
+                    color: Theme.textOnGold
+                    font.pixelSize: 10
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: 0.8
+                }
+            }
+        }
+        NvText {
+            objectName: "english"
+            text: card.info.english || ""
+            color: Theme.textMuted
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            font.letterSpacing: 0.5
+        }
+        TabularText {
+            objectName: "time"
+            text: card.info.time || "—"
+            pixelSize: 24
+            weight: Font.ExtraBold
+            color: card.isNext ? Theme.gold : Theme.text
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            spacing: 6
+
+            AbstractButton {
+                id: bell
+                objectName: "bellToggle"
+                enabled: !card.info.informational
+                hoverEnabled: true
+                implicitWidth: 26
+                implicitHeight: 26
+                // 85 %, 100 % on hover, 45 % while muted
+                opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
+                checkable: false
+                Accessible.checked: !card.info.enabled
+                ToolTip.visible: hovered
+                ToolTip.text: card.info.bellTip || ""
+                onClicked: Clock.toggleBell(card.info.key)
+                contentItem: Emoji {
+                    text: card.info.bell || ""
+                    font.pixelSize: 14
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: bell.hovered ? Theme.fill : "transparent"
+                }
+                // Sunrise's bell is informational and inactive, but still shows its hover text.
+                HoverHandler { id: bellHover; enabled: card.info.informational === true }
+                ToolTip {
+                    visible: bellHover.hovered
+                    text: card.info.bellTip || ""
+                }
+            }
+            NvText {
+                objectName: "adjust"
+                text: card.info.adjust || ""
+                color: Theme.textFaint
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                HoverHandler { id: adjustHover }
+                ToolTip.visible: adjustHover.hovered
+                ToolTip.text: "Manual adjustment"
+            }
+            Item { Layout.fillWidth: true }
+            NvComboBox {
+                objectName: "perRec"
+                visible: !card.info.informational
+                quick: true
+                Layout.maximumWidth: 128
+                font.pixelSize: 11
+                model: Player.reciters.map(r => ({ value: r.id, text: r.name }))
+                value: card.info.reciter || ""
+                ToolTip.visible: hovered && !popup.visible
+                ToolTip.text: "Reciter for this prayer"
+                onSelected: v => Clock.selectPrayerReciter(card.info.key, v)
+            }
+        }
+    }
+}

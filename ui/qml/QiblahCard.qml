@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Layouts
+import Noorvale.Core
+
+// Bearing of the Kaaba from true north, a fixed dial whose needle turns, and the distance.
+Card {
+    id: card
+    objectName: "qiblahCard"
+
+    RowLayout {
+        Layout.fillWidth: true
+        ColumnLayout {
+            spacing: 0
+            Layout.fillWidth: true
+            Eyebrow { text: I18n.strings.qiblahTitle }
+            NvText {
+                text: I18n.strings.qiblahSub
+                color: Theme.textMuted
+                font.pixelSize: 11
+            }
+        }
+        Emoji { text: "🕋"; font.pixelSize: 18 }
+    }
+
+    Item {
+        id: dial
+        objectName: "dial"
+        Layout.alignment: Qt.AlignHCenter
+        readonly property real scale: Math.min(card.width - 2 * card.padding, 200) / 200
+        implicitWidth: 200 * scale
+        implicitHeight: 200 * scale
+        LayoutMirroring.enabled: false // east stays on the right
+
+        Item {
+            width: 200
+            height: 200
+            transform: Scale { xScale: dial.scale; yScale: dial.scale }
+
+            Rectangle {
+                x: 6; y: 6; width: 188; height: 188
+                radius: 94
+                color: "transparent"
+                border.width: 1.2
+                border.color: Theme.goldRing
+            }
+            // Drawn once: the tick list never changes after the first render.
+            Item {
+                id: ticks
+                objectName: "ticks"
+                anchors.fill: parent
+                Repeater {
+                    model: Qiblah.ticks
+                    Rectangle {
+                        required property var modelData
+                        readonly property real dx: modelData.x1 - modelData.x2
+                        readonly property real dy: modelData.y1 - modelData.y2
+                        x: modelData.x2
+                        y: modelData.y2 - height / 2
+                        width: Math.sqrt(dx * dx + dy * dy)
+                        height: modelData.width
+                        transformOrigin: Item.Left
+                        rotation: Math.atan2(dy, dx) * 180 / Math.PI
+                        antialiasing: true
+                        color: modelData.width > 1 ? Theme.gold : Theme.dim(0.3)
+                    }
+                }
+            }
+            Repeater {
+                model: [{ t: "N", x: 100, y: 24 }, { t: "E", x: 176, y: 100 }, { t: "S", x: 100, y: 176 }, { t: "W", x: 24, y: 100 }]
+                NvText {
+                    required property var modelData
+                    text: modelData.t
+                    x: modelData.x - width / 2
+                    y: modelData.y - height / 2
+                    color: modelData.t === "N" ? Theme.gold : Theme.textMuted
+                    font.pixelSize: 12
+                    font.weight: Font.ExtraBold
+                }
+            }
+            Item {
+                id: needle
+                objectName: "needle"
+                anchors.fill: parent
+                rotation: Qiblah.needle
+                transformOrigin: Item.Center
+                Shape {
+                    anchors.fill: parent
+                    antialiasing: true
+                    ShapePath {
+                        fillColor: Theme.gold
+                        strokeColor: "transparent"
+                        startX: 100; startY: 34
+                        PathLine { x: 107; y: 100 }
+                        PathLine { x: 93; y: 100 }
+                        PathLine { x: 100; y: 34 }
+                    }
+                    ShapePath {
+                        fillColor: Theme.dim(0.25)
+                        strokeColor: "transparent"
+                        startX: 100; startY: 166
+                        PathLine { x: 107; y: 100 }
+                        PathLine { x: 93; y: 100 }
+                        PathLine { x: 100; y: 166 }
+                    }
+                }
+                Emoji {
+                    text: "🕋"
+                    font.pixelSize: 14
+                    x: 100 - width / 2
+                    y: 14
+                    rotation: -needle.rotation
+                }
+            }
+            Rectangle {
+                x: 94; y: 94; width: 12; height: 12; radius: 6
+                color: Theme.ground
+                border.width: 2
+                border.color: Theme.gold
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        ColumnLayout {
+            spacing: 0
+            NvText {
+                objectName: "qBearing"
+                text: Qiblah.qBearing
+                font.pixelSize: 26
+                font.weight: Font.ExtraBold
+            }
+            NvText {
+                text: "from true north"
+                color: Theme.textMuted
+                font.pixelSize: 11
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Row {
+            NvText {
+                objectName: "qDist"
+                text: Qiblah.qDist
+                color: Theme.textSoft
+                font.pixelSize: 12
+                font.weight: Font.Bold
+            }
+            NvText {
+                text: " to Makkah"
+                color: Theme.textMuted
+                font.pixelSize: 12
+            }
+        }
+    }
+}

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Noorvale.Core
+
+// The settings panel. The Save-bound controls edit SettingsPanel's fields (refilled at every
+// opening); the theme, voice, volume and location act at once.
+ViewLayer {
+    id: view
+    viewId: "settings"
+    closeId: "settingsClose"
+    backdropKind: "settings"
+    title: I18n.strings.settingsTitle
+    cardWidth: 760
+
+    component Section: ColumnLayout {
+        property alias label: sectionLabel.text
+        spacing: 8
+        Layout.fillWidth: true
+        SectionLabel { id: sectionLabel }
+    }
+
+    Section {
+        label: I18n.strings.lblTheme
+        Row {
+            spacing: 10
+            Repeater {
+                model: [{ t: "dark", key: "themeDark", dot: "#0b1220" },
+                        { t: "green", key: "themeGreen", dot: "#064e3b" },
+                        { t: "light", key: "themeLight", dot: "#f5f1e8" }]
+                AbstractButton {
+                    id: swatch
+                    required property var modelData
+                    readonly property bool active: Shell.theme === modelData.t
+                    objectName: "themeSwatch_" + modelData.t // class theme-swatch
+                    hoverEnabled: true
+                    implicitWidth: 86
+                    implicitHeight: 64
+                    onClicked: Shell.setTheme(modelData.t)
+                    background: Rectangle {
+                        radius: 12
+                        color: swatch.active ? Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.1) : swatch.hovered ? Theme.fill : "transparent"
+                        border.width: 1
+                        border.color: swatch.active ? Theme.gold : Theme.hairline
+                    }
+                    contentItem: Column {
+                        spacing: 6
+                        topPadding: 10
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 20; height: 20; radius: 10
+                            color: swatch.modelData.dot
+                            border.width: swatch.modelData.t === "light" ? 1 : 0
+                            border.color: Qt.rgba(0, 0, 0, 0.13)
+                        }
+                        NvText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: I18n.strings[swatch.modelData.key]
+                            color: swatch.active ? Theme.gold : Theme.textSoft
+                            font.pixelSize: 12
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: 18
+        rowSpacing: 14
+
+        Section {
+            label: I18n.strings.lblLanguage
+            Layout.preferredWidth: 1
+            NvComboBox {
+                id: selLang
+                objectName: "selLang"
+                Layout.fillWidth: true
+                model: I18n.languages.map(l => ({ value: l.code, text: l.name }))
+                value: SettingsPanel.lang
+                onSelected: v => SettingsPanel.lang = v
+            }
+        }
+        Section {
+            label: I18n.strings.lblTimeFormat
+            Layout.preferredWidth: 1
+            NvCheckBox {
+                id: set24h
+                objectName: "set24h"
+                text: I18n.strings.hour24
+                checked: SettingsPanel.hour24
+                onToggled: SettingsPanel.hour24 = checked
+            }
+        }
+    }
+
+    LocationBlock {
+        Layout.fillWidth: true
+        z: 2 // the result list lies over what follows
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: 18
+        rowSpacing: 14
+
+        Section {
+            label: I18n.strings.lblMethod
+            Layout.preferredWidth: 1
+            NvComboBox {
+                id: selMethod
+                objectName: "selMethod"
+                Layout.fillWidth: true
+                model: SettingsPanel.methodOptions.map(o => ({ value: o.id, text: o.label }))
+                value: SettingsPanel.method
+                onSelected: v => SettingsPanel.method = v
+            }
+            NvText {
+                text: I18n.strings.methodFreeNote
+                color: Theme.textFaint
+                font.pixelSize: 11
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+            }
+        }
+        Section {
+            label: I18n.strings.lblMadhab
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            NvComboBox {
+                id: selMadhab
+                objectName: "selMadhab"
+                Layout.fillWidth: true
+                model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
+                value: SettingsPanel.madhab
+                onSelected: v => SettingsPanel.madhab = v
+            }
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Row {
+            spacing: 6
+            SectionLabel { text: I18n.strings.lblAdjust; objectName: "lblAdjust" }
+            NvText {
+                objectName: "adjustSub"
+                text: I18n.strings.adjustSub
+                color: Theme.textFaint
+                font.pixelSize: 11
+                anchors.baseline: parent.children[0].baseline
+            }
+        }
+        RowLayout {
+            id: adjust
+            objectName: "adjust"
+            Layout.fillWidth: true
+            spacing: 10
+            Repeater {
+                model: SettingsPanel.adjust
+                AdjustField {
+                    id: adjustField
+                    required property var modelData
+                    required property int index
+                    // Every opening refills the text, also where the user typed and closed.
+                    Connections {
+                        target: SettingsPanel
+                        function onFilled() { adjustField.text = SettingsPanel.adjust[adjustField.index].text }
+                    }
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    key: modelData.key
+                    name: modelData.name
+                    text: modelData.text
+                    onEdited: t => SettingsPanel.setAdjustText(key, t)
+                }
+            }
+        }
+    }
+
+    AdhanSection { Layout.fillWidth: true }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        Item { Layout.fillWidth: true }
+        GoldButton {
+            id: settingsSave
+            objectName: "settingsSave"
+            text: I18n.strings.save
+            onClicked: SettingsPanel.save()
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Noorvale.Core
+
+Item {
+    id: sidebar
+    objectName: "sidebar"
+
+    readonly property var items: [
+        { value: "dashboard", key: "navDashboard", icon: "🕰️" },
+        { value: "dua", key: "navDua", icon: "🤲" },
+        { value: "prayers", key: "navPrayers", icon: "🕌" },
+        { value: "ramadan", key: "navRamadan", icon: "🌙" },
+        { value: "calendar", key: "navCalendar", icon: "📅" },
+        { value: "tasbih", key: "navTasbih", icon: "📿" },
+        { value: "tools", key: "navTools", icon: "🧮" },
+        { value: "guides", key: "navGuides", icon: "📗" },
+        { value: "settings", key: "navSettings", icon: "⚙️" }
+    ]
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: NvScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 4
+
+            Column {
+                id: nav
+                objectName: "nav"
+                Layout.fillWidth: true
+                spacing: 2
+
+                Repeater {
+                    model: sidebar.items
+                    delegate: ItemDelegate {
+                        id: navItem
+                        required property var modelData
+                        readonly property bool active: Shell.navActive === modelData.value
+                        objectName: "nav_" + modelData.value
+                        width: nav.width
+                        height: 40
+                        hoverEnabled: true
+                        onClicked: Shell.navigate(modelData.value)
+                        contentItem: Row {
+                            spacing: 10
+                            Emoji {
+                                text: navItem.modelData.icon
+                                font.pixelSize: 15
+                                anchors.verticalCenter: parent.verticalCenter
+                                opacity: navItem.active ? 1 : 0.8
+                            }
+                            NvText {
+                                text: I18n.strings[navItem.modelData.key]
+                                font.pixelSize: 13
+                                font.weight: navItem.active ? Font.Bold : Font.DemiBold
+                                color: navItem.active ? Theme.gold : Theme.dim(0.6)
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                        background: Rectangle {
+                            radius: 10
+                            color: navItem.active ? Theme.goldSoft : navItem.hovered ? Theme.fill : "transparent"
+                        }
+                    }
+                }
+            }
+
+            Item { Layout.preferredHeight: 14 }
+
+            Card {
+                objectName: "supportCard"
+                Layout.fillWidth: true
+                padding: 14
+                spacing: 8
+                Eyebrow {
+                    text: I18n.strings.supportTitle
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                }
+                NvText {
+                    text: I18n.strings.supportBody
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: Theme.textSoft
+                    font.pixelSize: 12
+                    lineHeight: 1.25
+                }
+                GoldButton {
+                    objectName: "supportBtn"
+                    text: I18n.strings.supportBtn
+                    Layout.fillWidth: true
+                    onClicked: Shell.openSupport()
+                }
+                NvText {
+                    text: I18n.strings.supportNote
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textFaint
+                    font.pixelSize: 11
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma Singleton
+import QtQuick
+import Noorvale.Core
+
+// The colours of the three themes. Components read colours only from here; the gold accent is the
+// same in every theme, which change grounds, cards, borders and text.
+QtObject {
+    readonly property string name: Shell.theme
+    readonly property bool light: name === "light"
+    readonly property bool green: name === "green"
+
+    readonly property color gold: "#fbbf24"
+    readonly property color goldStrong: "#f59e0b"
+    readonly property color textOnGold: "#070d16"
+
+    readonly property color ground: light ? Qt.hsla(42 / 360, 0.39, 0.94, 1) : green ? "#03150f" : "#070d16"
+    readonly property color topBar: light ? Qt.hsla(42 / 360, 0.39, 0.94, 0.92)
+                                          : green ? Qt.rgba(3 / 255, 21 / 255, 15 / 255, 0.72)
+                                                  : Qt.rgba(7 / 255, 13 / 255, 22 / 255, 0.6)
+    function backdrop(kind) { // "settings", "view", "gate"
+        if (light)
+            return Qt.hsla(42 / 360, 0.39, 0.94, 0.92)
+        const a = green ? (kind === "settings" ? 0.85 : kind === "gate" ? 0.96 : 0.9)
+                        : (kind === "settings" ? 0.8 : kind === "gate" ? 0.95 : 0.85)
+        return green ? Qt.rgba(3 / 255, 21 / 255, 15 / 255, a) : Qt.rgba(7 / 255, 13 / 255, 22 / 255, a)
+    }
+
+    readonly property color text: light ? "#0d2a20" : "#ffffff"
+    // Secondary texts: white at 35 % to 85 % (one dimmed colour in the light theme).
+    function dim(alpha) { return light ? "#4b6358" : Qt.rgba(1, 1, 1, alpha) }
+    readonly property color textSoft: dim(0.7)
+    readonly property color textMuted: dim(0.5)
+    readonly property color textFaint: dim(0.35)
+
+    readonly property color card: light ? "#ffffff" : green ? Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.055) : Qt.rgba(1, 1, 1, 0.035)
+    readonly property color cardBorder: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.12)
+                                              : green ? Qt.rgba(52 / 255, 211 / 255, 153 / 255, 0.14) : Qt.rgba(1, 1, 1, 0.07)
+    readonly property color hairline: cardBorder
+    readonly property color fill: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.06)
+                                        : green ? Qt.rgba(52 / 255, 211 / 255, 153 / 255, 0.07) : Qt.rgba(1, 1, 1, 0.05)
+    readonly property color fillHover: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.1)
+                                             : green ? Qt.rgba(52 / 255, 211 / 255, 153 / 255, 0.14) : Qt.rgba(1, 1, 1, 0.09)
+    readonly property color input: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.06)
+                                         : green ? Qt.rgba(2 / 255, 12 / 255, 9 / 255, 0.55) : Qt.rgba(0, 0, 0, 0.25)
+    readonly property color eulaBox: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.06) : Qt.rgba(0, 0, 0, 0.3)
+    readonly property color popup: light ? "#ffffff" : "#0f1a2b"
+    readonly property color popupText: light ? "#0d2a20" : "#f3efe2"
+    readonly property real patternOpacity: green ? 0.07 : 0.05
+
+    readonly property color goldSoft: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.12)
+    readonly property color goldRing: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.35)
+    readonly property color danger: Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.85)
+    readonly property color dangerBorder: Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.3)
+
+    readonly property string arabicFamily: "Amiri"
+    readonly property string emojiFamily: "Noto Color Emoji"
+    readonly property int radius: 14
+}

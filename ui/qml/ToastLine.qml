@@ -1,0 +1,27 @@
+import QtQuick
+import Noorvale.Core
+
+// One line at the bottom centre, above everything, transparent to the pointer.
+Rectangle {
+    id: toast
+    objectName: "toast"
+    opacity: Toast.shown ? 1 : 0
+    visible: opacity > 0
+    Behavior on opacity { NumberAnimation { duration: 150 } }
+    implicitWidth: Math.min(line.implicitWidth + 32, 720)
+    implicitHeight: line.implicitHeight + 18
+    radius: height / 2
+    color: Theme.light ? "#0d2a20" : "#1a2536"
+    border.width: 1
+    border.color: Theme.goldRing
+    NvText {
+        id: line
+        objectName: "toastText"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, 688)
+        text: Toast.text
+        color: "#ffffff"
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Noorvale.Core
+
+Rectangle {
+    id: bar
+    implicitHeight: 44
+    color: Theme.topBar
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.hairline
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 18
+        anchors.rightMargin: 12
+        spacing: 10
+
+        Row {
+            objectName: "wordmark"
+            LayoutMirroring.enabled: false
+            NvText {
+                text: "Noor"
+                font.pixelSize: 17
+                font.weight: Font.ExtraBold
+                font.letterSpacing: 0.4
+            }
+            NvText {
+                text: "vale"
+                color: Theme.gold
+                font.pixelSize: 17
+                font.weight: Font.ExtraBold
+                font.letterSpacing: 0.4
+            }
+        }
+        Item { Layout.fillWidth: true }
+
+        PillButton {
+            id: locBtn
+            objectName: "locBtn"
+            emoji: "📍"
+            text: Clock.locLabel
+            ToolTip.visible: hovered
+            ToolTip.text: "Change location"
+            Layout.maximumWidth: 320
+            onClicked: SettingsPanel.openSettings()
+        }
+        PillButton {
+            id: btnSettingsGear
+            objectName: "btnSettingsGear"
+            emoji: "⚙️"
+            text: ""
+            ToolTip.visible: hovered
+            ToolTip.text: I18n.strings.navSettings
+            onClicked: SettingsPanel.openSettings()
+        }
+    }
+}

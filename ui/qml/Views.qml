@@ -1,0 +1,17 @@
+import QtQuick
+import Noorvale.Core
+
+// The views, in their stacking order under the agreement gate and the toast.
+Item {
+    id: views
+    property int band: 0
+
+    PlaceholderView { anchors.fill: parent; viewId: "guidesView"; closeId: "guidesClose"; title: I18n.strings.guidesTitle }
+    PlaceholderView { anchors.fill: parent; viewId: "toolsView"; closeId: "toolsClose"; title: I18n.strings.toolsTitle }
+    PlaceholderView { anchors.fill: parent; viewId: "ramadanView"; closeId: "ramadanClose"; title: I18n.strings.ramadanTitle }
+    PlaceholderView { anchors.fill: parent; viewId: "prayersView"; closeId: "prayersClose"; title: I18n.strings.prayersTitle }
+    PlaceholderView { anchors.fill: parent; viewId: "duaView"; closeId: "duaClose"; title: I18n.strings.duaTitle }
+    PlaceholderView { anchors.fill: parent; viewId: "tasbihView"; closeId: "tasbihClose"; title: I18n.strings.tasbihTitle }
+    PlaceholderView { anchors.fill: parent; viewId: "calendarView"; closeId: "calClose"; title: I18n.strings.calModalTitle }
+    SettingsView { anchors.fill: parent }
+}
