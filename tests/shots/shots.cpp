@@ -116,6 +116,7 @@ int main(int argc, char *argv[])
     }
     window->resize(1024, 700);
     core.i18n.applyLang(QStringLiteral("en"));
+    core.schedule.compute();
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-narrow.png")));
     window->resize(1150, 760);
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-middle.png")));

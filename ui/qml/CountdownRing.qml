@@ -63,6 +63,7 @@ Item {
         spacing: 2
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
+            LayoutMirroring.enabled: false // an English label
             NvText {
                 text: "NEXT · "
                 color: Theme.gold

@@ -6,8 +6,8 @@ Button {
     id: control
     font.pixelSize: 13
     font.weight: Font.ExtraBold
-    leftPadding: 18
-    rightPadding: 18
+    leftPadding: 12
+    rightPadding: 12
     topPadding: 9
     bottomPadding: 9
     hoverEnabled: true
@@ -16,6 +16,7 @@ Button {
         font: control.font
         color: Theme.textOnGold
         horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
         opacity: control.enabled ? 1 : 0.6
     }
     background: Rectangle {

@@ -24,7 +24,8 @@ ComboBox {
         font: control.font
         color: control.quick ? Theme.gold : Theme.text
         verticalAlignment: Text.AlignVCenter
-        rightPadding: 18
+        leftPadding: control.mirrored ? 18 : 0
+        rightPadding: control.mirrored ? 0 : 18
     }
     indicator: NvText {
         x: control.mirrored ? control.leftPadding : control.width - width - (control.quick ? 2 : 10)

@@ -121,24 +121,24 @@ Card {
         }
     }
 
-    RowLayout {
+    ColumnLayout {
         Layout.fillWidth: true
-        ColumnLayout {
-            spacing: 0
-            NvText {
-                objectName: "qBearing"
-                text: Qiblah.qBearing
-                font.pixelSize: 26
-                font.weight: Font.ExtraBold
-            }
-            NvText {
-                text: "from true north"
-                color: Theme.textMuted
-                font.pixelSize: 11
-            }
+        spacing: 2
+        NvText {
+            objectName: "qBearing"
+            text: Qiblah.qBearing
+            font.pixelSize: 26
+            font.weight: Font.ExtraBold
         }
-        Item { Layout.fillWidth: true }
+        NvText {
+            text: "from true north"
+            color: Theme.textMuted
+            font.pixelSize: 11
+            Layout.topMargin: -4
+            Layout.bottomMargin: 4
+        }
         Row {
+            LayoutMirroring.enabled: false // one English phrase
             NvText {
                 objectName: "qDist"
                 text: Qiblah.qDist

@@ -95,6 +95,7 @@ Item {
                 GoldButton {
                     objectName: "supportBtn"
                     text: I18n.strings.supportBtn
+                    font.pixelSize: 12
                     Layout.fillWidth: true
                     onClicked: Shell.openSupport()
                 }

@@ -15,12 +15,11 @@ Row {
         font.weight: root.weight
     }
     readonly property real digitWidth: {
-        let w = 0
+        let w = metrics.height * 0 // re-measure whenever the font changes
         for (let d = 0; d <= 9; ++d)
             w = Math.max(w, metrics.advanceWidth(String(d)))
         return Math.ceil(w)
     }
-
     Repeater {
         model: root.text.length
         Text {

@@ -70,7 +70,7 @@ Item {
             ScrollBar.vertical: NvScrollBar {}
             ColumnLayout {
                 id: body
-                width: flick.width
+                width: flick.width - 14 // room for the scroll bar
                 spacing: 14
             }
         }
