@@ -38,7 +38,12 @@ Schedule::Schedule(Host &host, Settings &settings, I18n &i18n, Toast &toast, QOb
     , m_settings(settings)
     , m_i18n(i18n)
     , m_toast(toast)
-{}
+{
+    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
+        if (member.isEmpty() || member == QLatin1String("location"))
+            m_zone.reset();
+    });
+}
 
 Schedule::~Schedule()
 {
@@ -48,12 +53,9 @@ Schedule::~Schedule()
 
 QTimeZone Schedule::zone() const
 {
-    const QString name = m_settings.location().tz;
-    if (name != m_zoneName || !m_zone.isValid()) {
-        m_zoneName = name;
-        m_zone = timefmt::zone(name);
-    }
-    return m_zone;
+    if (!m_zone)
+        m_zone = timefmt::zone(m_settings.location().tz);
+    return *m_zone;
 }
 
 DateComponents Schedule::ymd() const { return timefmt::ymd(m_host.now(), zone()); }
@@ -214,11 +216,18 @@ void Schedule::tick()
 {
     const qint64 nowMs = m_host.now();
     const Instant now = Instant::fromMs(nowMs);
-    const QTimeZone z = zone();
-    m_clock = fmt(now, true);
-    m_gregDate = timefmt::gregorianLong(nowMs, z);
-    if (const std::optional<QString> h = hijri::longDate(nowMs, offsetAt(z, nowMs)))
-        m_hijriDate = *h;
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(nowMs, zone());
+    m_clock = timefmt::fmtTime(local.time(), m_settings.hour24(), true);
+    // Both date lines change only with the place's day: made once per day, not every second.
+    const int offset = local.offsetFromUtc();
+    if (local.date() != m_linesDate || offset != m_linesOffset) {
+        m_gregDate = timefmt::gregorianLong(nowMs, zone());
+        const std::optional<QString> h = hijri::longDate(nowMs, offset);
+        if (h)
+            m_hijriDate = *h; // else the line keeps its text, and the next tick tries again
+        m_linesDate = h ? local.date() : QDate();
+        m_linesOffset = offset;
+    }
 
     if (m_seq.empty()) {
         emit ticked();

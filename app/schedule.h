@@ -5,6 +5,7 @@
 #include "host.h"
 
 #include <QObject>
+#include <QDate>
 #include <QTimeZone>
 #include <QVariantList>
 
@@ -114,8 +115,9 @@ private:
 
     std::vector<Entry> m_seq;
     std::optional<PrayerTimes> m_times;
-    mutable QString m_zoneName;
-    mutable QTimeZone m_zone;
+    mutable std::optional<QTimeZone> m_zone; // of the stored place; dropped when the place changes
+    QDate m_linesDate;                       // the local day the two date lines were made for
+    int m_linesOffset = 0;
     TimerId m_tickTimer = 0;
     TimerId m_dateTimer = 0;
 

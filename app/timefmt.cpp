@@ -19,7 +19,11 @@ QString fmt(Instant t, bool hour24, bool withSeconds, const QTimeZone &z)
 {
     if (!t.isValid())
         return QStringLiteral("—");
-    const QTime time = QDateTime::fromMSecsSinceEpoch(t.ms(), z).time();
+    return fmtTime(QDateTime::fromMSecsSinceEpoch(t.ms(), z).time(), hour24, withSeconds);
+}
+
+QString fmtTime(const QTime &time, bool hour24, bool withSeconds)
+{
     const QString ss = withSeconds ? QStringLiteral(":%1").arg(time.second(), 2, 10, QLatin1Char('0')) : QString();
     if (hour24)
         return QStringLiteral("%1:%2%3").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0')).arg(ss);

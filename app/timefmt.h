@@ -11,6 +11,9 @@ namespace noorvale {
 // Times and dates of the place, in fixed en-US patterns whatever the interface language.
 namespace timefmt {
 
+// "5:07 PM" … from clock fields already in the place's zone.
+QString fmtTime(const QTime &time, bool hour24, bool withSeconds);
+
 // A zone for the stored name; an unknown or empty name gives UTC so every date stays defined.
 QTimeZone zone(const QString &ianaName);
 
