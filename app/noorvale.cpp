@@ -13,6 +13,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , reminders(h, settings, schedule, player)
     , shell(h, settings, i18n)
     , settingsPanel(settings, i18n, schedule, player, shell, toast)
+    , location(h, settings, schedule, toast)
     , gate(h, settings, player, shell)
 {
     schedule.renderQiblah = [this] { qiblah.renderQiblah(); };

@@ -2,6 +2,7 @@
 
 #include "gate.h"
 #include "i18n.h"
+#include "location.h"
 #include "player.h"
 #include "qiblah.h"
 #include "reminders.h"
@@ -40,6 +41,7 @@ public:
     Reminders reminders;
     Shell shell;
     SettingsPanel settingsPanel;
+    LocationSearch location;
     Gate gate;
 
 private:

@@ -53,15 +53,6 @@ QtHost::QtHost(QString dataDir, QObject *parent)
 
 QtHost::~QtHost() = default;
 
-QString QtHost::serviceBase(const char *envName, const char *buildDefault)
-{
-    const QString env = qEnvironmentVariable(envName);
-    QString base = env.isEmpty() ? QString::fromUtf8(buildDefault) : env;
-    while (base.endsWith('/'))
-        base.chop(1);
-    return base;
-}
-
 qint64 QtHost::now() const { return QDateTime::currentMSecsSinceEpoch(); }
 
 TimerId QtHost::setTimeout(qint64 delayMs, std::function<void()> callback)

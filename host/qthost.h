@@ -31,8 +31,6 @@ public:
     void setCommandHandler(std::function<bool(const QString &)> handler) { m_commands = std::move(handler); }
     DesktopNotifier &notifier() { return m_notifier; }
     QString dataDir() const { return m_dataDir.path(); }
-    // The base address of a service: the environment override, else the build setting.
-    static QString serviceBase(const char *envName, const char *buildDefault);
 
     qint64 now() const override;
     TimerId setTimeout(qint64 delayMs, std::function<void()> callback) override;

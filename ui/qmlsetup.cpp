@@ -38,6 +38,7 @@ void exposeToQml(Noorvale &app)
         registerPart<Shell, &Noorvale::shell>("Shell");
         registerPart<SettingsPanel, &Noorvale::settingsPanel>("SettingsPanel");
         registerPart<Gate, &Noorvale::gate>("Gate");
+        registerPart<LocationSearch, &Noorvale::location>("Location");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();

@@ -1,11 +1,108 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Noorvale.Core
 
-// The place: its current line (search and detection come with the location work).
+// The place: search any city (results listed over what follows), the current place, and
+// detection from the network. Each acts at once, without Save.
 ColumnLayout {
+    id: block
     spacing: 8
     SectionLabel { text: I18n.strings.lblLocation }
+
+    TextField {
+        id: citySearch
+        objectName: "citySearch"
+        Layout.fillWidth: true
+        placeholderText: "Search any city…"
+        placeholderTextColor: Theme.textFaint
+        color: Theme.text
+        font.pixelSize: 13
+        selectByMouse: true
+        leftPadding: 34
+        rightPadding: 12
+        onTextEdited: Location.input(text)
+        Connections {
+            target: Location
+            function onFieldCleared() { citySearch.text = "" }
+        }
+        background: Rectangle {
+            implicitHeight: 38
+            radius: 10
+            color: Theme.input
+            border.width: 1
+            border.color: citySearch.activeFocus ? Theme.gold : Theme.hairline
+            Emoji {
+                text: "🔎"
+                font.pixelSize: 13
+                anchors.verticalCenter: parent.verticalCenter
+                x: citySearch.mirrored ? parent.width - width - 12 : 12
+                opacity: 0.7
+            }
+        }
+
+        // Laid over the content below the field.
+        Rectangle {
+            id: cityResults
+            objectName: "cityResults"
+            visible: Location.resultsShown
+            y: citySearch.height + 4
+            width: citySearch.width
+            height: list.implicitHeight + 8
+            radius: 10
+            color: Theme.popup
+            border.width: 1
+            border.color: Theme.hairline
+            z: 10
+            Column {
+                id: list
+                x: 4
+                y: 4
+                width: parent.width - 8
+                Repeater {
+                    model: Location.results
+                    ItemDelegate {
+                        id: row
+                        required property var modelData
+                        required property int index
+                        objectName: "cityResult_" + index
+                        width: list.width
+                        height: 34
+                        hoverEnabled: true
+                        onClicked: Location.choose(index)
+                        background: Rectangle {
+                            radius: 8
+                            color: row.hovered ? Theme.goldSoft : "transparent"
+                        }
+                        contentItem: Row {
+                            spacing: 6
+                            NvText {
+                                text: row.modelData.name
+                                color: Theme.popupText
+                                font.weight: Font.Bold
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            NvText {
+                                text: row.modelData.detail
+                                color: Theme.textMuted
+                                font.pixelSize: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, list.width - 60)
+                            }
+                        }
+                    }
+                }
+                NvText {
+                    objectName: "cityMessage"
+                    visible: Location.message !== ""
+                    text: Location.message
+                    color: Theme.textMuted
+                    padding: 8
+                }
+            }
+        }
+    }
+
     Flow {
         Layout.fillWidth: true
         spacing: 4
@@ -19,6 +116,27 @@ ColumnLayout {
             text: Clock.setLoc
             font.pixelSize: 12
             font.weight: Font.Bold
+        }
+        NvText {
+            text: " · "
+            color: Theme.textMuted
+            font.pixelSize: 12
+        }
+        AbstractButton {
+            id: btnIpLocate
+            objectName: "btnIpLocate"
+            hoverEnabled: true
+            implicitWidth: detectText.implicitWidth
+            implicitHeight: detectText.implicitHeight
+            onClicked: Location.detect()
+            contentItem: NvText {
+                id: detectText
+                text: I18n.strings.detectNetwork
+                color: Theme.gold
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                font.underline: btnIpLocate.hovered
+            }
         }
     }
 }

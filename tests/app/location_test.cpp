@@ -1,0 +1,227 @@
+#include "app/location.h"
+#include "appfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace noorvale;
+using namespace noorvale::test;
+
+namespace {
+struct LocationFixture : AppFixture
+{
+    LocationFixture() : AppFixture(at("America/Chicago", 2025, 6, 21, 12, 0)) {}
+    LocationSearch &search() { return app->location; }
+    QString lastUrl() const { return host.requests.back().url.toString(QUrl::FullyEncoded); }
+    QJsonObject storedLocation() const { return stored().value("location").toObject(); }
+    QStringList rowTexts()
+    {
+        QStringList out;
+        for (const QVariant &r : search().results())
+            out << (r.toMap().value("name").toString() + " " + r.toMap().value("detail").toString()).trimmed();
+        return out;
+    }
+};
+const QByteArray london = R"({"results":[
+  {"name":"London","admin1":"England","country":"United Kingdom","latitude":51.50853,"longitude":-0.12574,"timezone":"Europe/London"},
+  {"name":"London","admin1":"Ontario","country":"Canada","latitude":42.98339,"longitude":-81.23304,"timezone":"America/Toronto"}]})";
+} // namespace
+
+TEST(CitySearch, TypingFastSendsOneRequestForTheWholeText)
+{
+    LocationFixture f;
+    for (const char *t : {"L", "Lo", "Lon", "Lond", "London"}) {
+        f.search().input(t);
+        f.host.advance(120);
+    }
+    EXPECT_TRUE(f.host.requests.empty());
+    f.host.advance(300);
+    ASSERT_EQ(f.host.requests.size(), 1u);
+    EXPECT_EQ(f.lastUrl(), "https://geocoding-api.open-meteo.com/v1/search?name=London&count=6&language=en&format=json");
+}
+
+TEST(CitySearch, TrimAndTheTwoCharacterRule)
+{
+    LocationFixture f;
+    f.search().input("Lo");
+    f.host.advance(300);
+    f.host.replyBody(0, london);
+    EXPECT_TRUE(f.search().resultsShown());
+    f.search().input(" a ");
+    f.host.advance(1000);
+    EXPECT_EQ(f.host.requests.size(), 1u) << "nothing sent";
+    EXPECT_FALSE(f.search().resultsShown()) << "and the list hidden";
+    f.search().input(" ab ");
+    f.host.advance(300);
+    EXPECT_TRUE(f.lastUrl().contains("?name=ab&count=6"));
+}
+
+TEST(CitySearch, PercentEncodingOfAUriComponent)
+{
+    struct Case { const char *text; const char *encoded; };
+    for (const Case &c : {Case{"São Paulo", "S%C3%A3o%20Paulo"}, Case{"a&b=c#d", "a%26b%3Dc%23d"},
+                          Case{"It's (ok)!*~_.-", "It's%20(ok)!*~_.-"}, Case{"Zürich/ZH?", "Z%C3%BCrich%2FZH%3F"},
+                          Case{"مكة", "%D9%85%D9%83%D8%A9"}})
+        EXPECT_EQ(LocationSearch::encodeComponent(QString::fromUtf8(c.text)), QByteArray(c.encoded)) << c.text;
+
+    LocationFixture f;
+    f.search().input("São Paulo");
+    f.host.advance(300);
+    EXPECT_TRUE(f.lastUrl().endsWith("?name=S%C3%A3o%20Paulo&count=6&language=en&format=json")) << f.lastUrl().toStdString();
+}
+
+TEST(CitySearch, RowsAndTheRecordBuiltFromAMatch)
+{
+    LocationFixture f;
+    f.search().input("Tokyo");
+    f.host.advance(300);
+    f.host.replyBody(0, R"({"results":[{"name":"Tokyo","country":"Japan","latitude":35.6895,"longitude":139.69171,"timezone":"Asia/Tokyo"},
+                                        {"name":"Nowhere","latitude":1,"longitude":2}]})");
+    EXPECT_EQ(f.rowTexts(), QStringList({"Tokyo Japan", "Nowhere"}));
+    f.search().choose(0);
+    const QJsonObject l = f.storedLocation();
+    EXPECT_EQ(l.value("name"), "Tokyo, Japan");
+    EXPECT_EQ(l.value("lat"), 35.6895);
+    EXPECT_EQ(l.value("lon"), 139.69171);
+    EXPECT_EQ(l.value("tz"), "Asia/Tokyo");
+    EXPECT_FALSE(f.search().resultsShown());
+    EXPECT_EQ(f.app->toast.text(), "Location set to Tokyo, Japan");
+    // Recomputed at once, in the new place's zone.
+    EXPECT_EQ(f.app->schedule.locLabel(), "Tokyo, Japan");
+    EXPECT_EQ(f.app->schedule.setLoc(), "Tokyo, Japan · Asia/Tokyo");
+    EXPECT_EQ(f.app->schedule.clock(), "2:00:00 AM"); // noon in Houston is 2 AM in Tokyo
+    EXPECT_EQ(f.app->qiblah.qBearing(), "293°");
+
+    f.search().input("Nowhere");
+    f.host.advance(300);
+    f.host.replyBody(1, R"({"results":[{"name":"Nowhere","latitude":1,"longitude":2}]})");
+    f.search().choose(0);
+    EXPECT_EQ(f.storedLocation().value("name"), "Nowhere");
+    EXPECT_EQ(f.storedLocation().value("tz"), "UTC") << "no timezone: UTC";
+}
+
+TEST(CitySearch, NoResultsAndFailures)
+{
+    LocationFixture f;
+    struct Case { std::optional<QByteArray> body; const char *message; };
+    const Case cases[] = {
+        {QByteArray(R"({"generationtime_ms":0.5})"), "No results"},
+        {QByteArray(R"({"results":[]})"), "No results"},
+        {std::nullopt, "Search needs an internet connection"},
+        {QByteArray("<html>502 Bad Gateway</html>"), "Search needs an internet connection"},
+        {QByteArray("null"), "Search needs an internet connection"},
+        {QByteArray("[1,2]"), "Search needs an internet connection"},
+        {QByteArray(R"({"results":"London"})"), "Search needs an internet connection"},
+        {QByteArray(R"({"results":[{"name":"X","latitude":"51.5","longitude":0}]})"), "Search needs an internet connection"},
+        {QByteArray(R"({"results":[{"name":"X","latitude":95,"longitude":0}]})"), "Search needs an internet connection"},
+        {QByteArray(R"({"results":[{"latitude":1,"longitude":0}]})"), "Search needs an internet connection"},
+    };
+    const QJsonObject before = f.stored().value("location").toObject();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        f.search().input(QStringLiteral("query %1").arg(i));
+        f.host.advance(300);
+        if (cases[i].body)
+            f.host.replyBody(f.host.requests.size() - 1, *cases[i].body);
+        else
+            f.host.replyFailure(f.host.requests.size() - 1);
+        EXPECT_TRUE(f.search().resultsShown()) << i;
+        EXPECT_TRUE(f.search().results().isEmpty()) << i;
+        EXPECT_EQ(f.search().message(), cases[i].message) << i;
+    }
+    f.search().choose(0); // nothing to choose
+    EXPECT_EQ(f.host.storage.count("nv") ? f.stored().value("location").toObject() : QJsonObject(), before);
+}
+
+TEST(CitySearch, NamesAreStoredAsCleanPlainText)
+{
+    LocationFixture f;
+    f.search().input("xx");
+    f.host.advance(300);
+    const QString huge(100000, QChar('A'));
+    const QJsonObject match{{"name", QStringLiteral("  <b>Bad</b>\u0007\nTown\u202e ")}, {"admin1", huge},
+                            {"latitude", 10.0}, {"longitude", 20.0}, {"timezone", "Not/AZone"}};
+    f.host.replyBody(0, QJsonDocument(QJsonObject{{"results", QJsonArray{match}}}).toJson());
+    f.search().choose(0);
+    const QJsonObject l = f.storedLocation();
+    EXPECT_TRUE(l.value("name").toString().startsWith("<b>Bad</b> Town, AAAA")) << l.value("name").toString().toStdString();
+    EXPECT_LE(l.value("name").toString().size(), 2 * LocationSearch::maxNameLength + 2);
+    EXPECT_EQ(l.value("tz"), "UTC") << "a zone the system does not know falls back to UTC";
+    EXPECT_EQ(f.app->schedule.gregDate(), "Saturday, June 21, 2025");
+}
+
+TEST(CitySearch, AReplyToAnOlderQueryIsDropped)
+{
+    LocationFixture f;
+    f.search().input("Paris");
+    f.host.advance(300);
+    f.search().input("London");
+    f.host.advance(300);
+    ASSERT_EQ(f.host.requests.size(), 2u);
+    f.host.replyBody(1, london);
+    f.host.replyBody(0, R"({"results":[{"name":"Paris","country":"France","latitude":48.85,"longitude":2.35,"timezone":"Europe/Paris"}]})");
+    EXPECT_EQ(f.rowTexts(), QStringList({"London England, United Kingdom", "London Ontario, Canada"}));
+    f.search().choose(1);
+    EXPECT_EQ(f.storedLocation().value("name"), "London, Ontario");
+}
+
+TEST(NetworkDetection, RepliesAndTheirEffects)
+{
+    LocationFixture f;
+    f.search().detect();
+    EXPECT_EQ(f.lastUrl(), "https://ipapi.co/json/");
+    f.host.replyBody(0, R"({"city":"Leeds","latitude":53.79,"longitude":-1.54,"timezone":"Europe/London"})");
+    EXPECT_EQ(f.storedLocation().value("name"), "Leeds");
+    EXPECT_EQ(f.storedLocation().value("tz"), "Europe/London");
+    EXPECT_EQ(f.app->toast.text(), "Location detected: Leeds");
+    EXPECT_EQ(f.app->schedule.locLabel(), "Leeds");
+
+    // Without a timezone the previous zone stays; a numeric string latitude is read as a number.
+    f.search().detect();
+    f.host.replyBody(1, R"({"city":"Bradford","region":"England","latitude":"53.8","longitude":-1.75})");
+    EXPECT_EQ(f.storedLocation().value("name"), "Bradford, England");
+    EXPECT_EQ(f.storedLocation().value("lat"), 53.8);
+    EXPECT_EQ(f.storedLocation().value("tz"), "Europe/London");
+
+    // Neither city nor region: an empty name, and the toast says nothing after the colon.
+    f.search().detect();
+    f.host.replyBody(2, R"({"latitude":10,"longitude":10,"timezone":"Africa/Lagos"})");
+    EXPECT_EQ(f.storedLocation().value("name"), "");
+    EXPECT_EQ(f.app->toast.text(), "Location detected: ");
+}
+
+TEST(NetworkDetection, UnusableRepliesChangeNothingAndFailuresToast)
+{
+    LocationFixture f;
+    f.search().detect();
+    f.host.replyBody(0, R"({"city":"Leeds","latitude":53.79,"longitude":-1.54,"timezone":"Europe/London"})");
+    const QJsonObject leeds = f.storedLocation();
+    const QByteArray ignored[] = {R"({"latitude":0,"longitude":5})", R"({"latitude":"","longitude":5})",
+                                  R"({"error":true,"reason":"RateLimited"})", "null", "[53.8]",
+                                  R"({"latitude":"north","longitude":5})", R"({"latitude":91,"longitude":5})",
+                                  R"({"latitude":53})"};
+    for (const QByteArray &body : ignored) {
+        f.app->toast.show("unchanged");
+        f.search().detect();
+        f.host.replyBody(f.host.requests.size() - 1, body);
+        EXPECT_EQ(f.storedLocation(), leeds) << body.toStdString();
+        EXPECT_EQ(f.app->toast.text(), "unchanged") << body.toStdString();
+    }
+    for (const std::optional<QByteArray> &bad : {std::optional<QByteArray>(), std::optional<QByteArray>("not json")}) {
+        f.search().detect();
+        if (bad)
+            f.host.replyBody(f.host.requests.size() - 1, *bad);
+        else
+            f.host.replyFailure(f.host.requests.size() - 1);
+        EXPECT_EQ(f.app->toast.text(), "Couldn't detect location");
+        EXPECT_EQ(f.storedLocation(), leeds);
+    }
+}
+
+TEST(Services, BaseAddressesFollowTheEnvironment)
+{
+    qputenv("NOORVALE_GEOCODING_API", "http://127.0.0.1:8080/");
+    LocationFixture f;
+    f.search().input("Oslo");
+    f.host.advance(300);
+    EXPECT_EQ(f.lastUrl(), "http://127.0.0.1:8080/v1/search?name=Oslo&count=6&language=en&format=json");
+    qunsetenv("NOORVALE_GEOCODING_API");
+}
