@@ -8,6 +8,9 @@ Item {
     id: gate
     objectName: "eula"
     visible: Gate.shown
+    // Keyboard users start on the check box: Tab reaches Decline, then Accept.
+    onVisibleChanged: if (visible) eulaCheck.forceActiveFocus()
+    Component.onCompleted: if (visible) eulaCheck.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Footprint of the running program: resident memory and average CPU over 30 s, once with the
+window visible and idle, once hidden in the tray. Xvfb, a tray (trayer), the software scene graph.
+
+    bench/footprint.py build/bin/noorvale [seconds]
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import XSession  # noqa: E402
+
+TITLE = "Noorvale"
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def rss_mb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def measure(pid, seconds):
+    c0, t0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    c1, t1 = cpu_seconds(pid), time.monotonic()
+    return 100.0 * (c1 - c0) / (t1 - t0), rss_mb(pid)
+
+
+def main(program, seconds):
+    x = XSession(tray=True)
+    home = tempfile.mkdtemp(prefix="noorvale-footprint-")
+    runtime = os.path.join(home, "run")
+    os.makedirs(runtime, mode=0o700)
+    data = os.path.join(home, "data", "Noorvale")
+    os.makedirs(data)
+    with open(os.path.join(data, "nv.json"), "w") as f:
+        json.dump({"eula": True}, f)
+    env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, HOME=home,
+               QT_QUICK_BACKEND="software", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+    env.pop("QT_QPA_PLATFORM", None)
+    app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        x.wait(lambda: x.visible(TITLE), "the window")
+        time.sleep(5)  # start-up settles
+        cpu_visible, rss_visible = measure(app.pid, seconds)
+        x.close_request(TITLE)
+        x.wait(lambda: not x.visible(TITLE), "the window to hide")
+        time.sleep(3)
+        cpu_hidden, rss_hidden = measure(app.pid, seconds)
+        print("visible, idle: %5.2f %% of one core, %6.1f MB resident" % (cpu_visible, rss_visible))
+        print("hidden (tray): %5.2f %% of one core, %6.1f MB resident" % (cpu_hidden, rss_hidden))
+    finally:
+        app.kill()
+        app.wait()
+        x.close()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30.0)
