@@ -49,6 +49,7 @@ struct QtHost::Timer
 QtHost::QtHost(QString dataDir, QObject *parent)
     : QObject(parent)
     , m_dataDir(dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir)
+    , m_storage(m_dataDir.path())
 {}
 
 QtHost::~QtHost() = default;
@@ -108,32 +109,9 @@ void QtHost::arm(TimerId id)
 
 void QtHost::clearTimer(TimerId id) { m_timers.erase(id); }
 
-QString QtHost::storagePath(const QString &key) const
-{
-    return isPlainName(key) ? m_dataDir.filePath(key + QStringLiteral(".json")) : QString();
-}
+std::optional<QString> QtHost::storageGet(const QString &key) { return m_storage.get(key); }
 
-std::optional<QString> QtHost::storageGet(const QString &key)
-{
-    QFile f(storagePath(key));
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(f.readAll());
-}
-
-bool QtHost::storageSet(const QString &key, const QString &text)
-{
-    const QString path = storagePath(key);
-    if (path.isEmpty() || !m_dataDir.mkpath(QStringLiteral(".")))
-        return false;
-    // Written beside the old file and renamed over it: a crash leaves the old or the new text,
-    // never a torn one.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    return f.commit();
-}
+bool QtHost::storageSet(const QString &key, const QString &text) { return m_storage.set(key, text); }
 
 void QtHost::httpGet(const QUrl &url, std::function<void(const HttpReply &)> done)
 {

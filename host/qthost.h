@@ -2,6 +2,7 @@
 
 #include "app/host.h"
 #include "desktopnotifier.h"
+#include "filestorage.h"
 #include "httpclient.h"
 #include "mediaaudio.h"
 #include "toneplayer.h"
@@ -77,10 +78,10 @@ public:
 private:
     struct Timer;
     void arm(TimerId id);
-    QString storagePath(const QString &key) const;
     QDir recordingsDir() const;
 
     QDir m_dataDir;
+    FileStorage m_storage;
     HttpClient m_http;
     MediaAudio m_audio;
     TonePlayer m_tones;

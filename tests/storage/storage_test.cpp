@@ -1,0 +1,113 @@
+#include "app/host.h"
+#include "app/settings.h"
+#include "host/filestorage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace noorvale;
+
+namespace {
+
+// A record whose size changes from write to write (the verse cache grows and shrinks) and that
+// carries its own check: every verse entry repeats the sequence number.
+QJsonObject record(int seq)
+{
+    QJsonArray verses;
+    for (int i = 0; i < seq % 61; ++i)
+        verses.append(QJsonObject{{"n", seq}, {"ar", QString(300 + seq % 97, QChar(0x0627))}, {"en", QString(200, 'e')}});
+    QJsonObject s = Settings::defaults();
+    s.insert("eula", true);
+    s.insert("seq", seq);
+    s.insert("verses", verses);
+    return s;
+}
+
+bool complete(const QJsonObject &s)
+{
+    if (!s.contains("seq") || s.value("eula") != true)
+        return false;
+    const int seq = s.value("seq").toInt();
+    const QJsonArray verses = s.value("verses").toArray();
+    if (verses.size() != seq % 61)
+        return false;
+    for (const QJsonValue &v : verses)
+        if (v.toObject().value("n").toInt() != seq)
+            return false;
+    return true;
+}
+
+// The child: saves as fast as it can until it is killed.
+int writer(const QString &dir)
+{
+    FileStorage storage(dir);
+    for (int seq = 1;; ++seq)
+        storage.set("nv", QString::fromUtf8(QJsonDocument(record(seq)).toJson(QJsonDocument::Compact)));
+}
+
+} // namespace
+
+TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileStorage storage(dir.path());
+    int killedWithRecord = 0;
+    int lastSeq = 0;
+    for (int round = 0; round < 60; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--writer", dir.path()});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(5, 120));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+
+        const std::optional<QString> text = storage.get("nv");
+        if (!text)
+            continue; // killed before its first save
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round << ": " << text->left(80).toStdString();
+        ASSERT_TRUE(complete(doc.object())) << "round " << round;
+        lastSeq = doc.object().value("seq").toInt();
+        ++killedWithRecord;
+    }
+    EXPECT_GT(killedWithRecord, 30) << "most rounds must have saved something before the kill";
+    EXPECT_GT(lastSeq, 0);
+}
+
+TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    EXPECT_TRUE(storage.set("nv", "{\"a\":1}"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("nv.json")));
+    EXPECT_EQ(storage.get("nv").value_or(""), "{\"a\":1}");
+    EXPECT_FALSE(storage.get("missing").has_value());
+    for (const char *bad : {"../nv", "a/b", "", ".hidden", "nv.json/.."})
+        EXPECT_FALSE(storage.set(bad, "x")) << bad;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"nv.json"});
+
+    // A folder that cannot be written: the write fails and says so.
+    FileStorage readOnly("/proc/noorvale-cannot-exist");
+    EXPECT_FALSE(readOnly.set("nv", "x"));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--writer")
+        return writer(QString::fromLocal8Bit(argv[2]));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
