@@ -1,6 +1,10 @@
 #include "astronomy.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace noorvale {
@@ -56,10 +60,19 @@ double solarEquationOfTheCenter(double T, double M)
         + 0.000289 * std::sin(3 * m);
 }
 
-double apparentSolarLongitude(double T, double L0)
+namespace {
+// The two apparent quantities from sin/cos of Ω′, which SunPosition::at takes together.
+double apparentSolarLongitudeFrom(double T, double L0, double sinOmegaPrime)
 {
     const double C = solarEquationOfTheCenter(T, meanSolarAnomaly(T));
-    return wrapAngle(L0 + C - 0.00569 - 0.00478 * sinDeg(omegaPrime(T)));
+    return wrapAngle(L0 + C - 0.00569 - 0.00478 * sinOmegaPrime);
+}
+double apparentObliquityFrom(double epsilon0, double cosOmegaPrime) { return epsilon0 + 0.00256 * cosOmegaPrime; }
+} // namespace
+
+double apparentSolarLongitude(double T, double L0)
+{
+    return apparentSolarLongitudeFrom(T, L0, sinDeg(omegaPrime(T)));
 }
 
 double meanObliquityOfTheEcliptic(double T)
@@ -69,7 +82,7 @@ double meanObliquityOfTheEcliptic(double T)
 
 double apparentObliquityOfTheEcliptic(double T, double epsilon0)
 {
-    return epsilon0 + 0.00256 * cosDeg(omegaPrime(T));
+    return apparentObliquityFrom(epsilon0, cosDeg(omegaPrime(T)));
 }
 
 double meanSiderealTime(double T)
@@ -110,43 +123,62 @@ double interpolate(double y2, double y1, double y3, double n)
     return y2 + (n / 2.0) * (a + b + n * c);
 }
 
-double interpolateAngles(double y2, double y1, double y3, double n)
+namespace {
+// interpolateAngles with its two wrapped differences given: they depend on the day only.
+double interpolateWrapped(double y2, double a, double b, double n)
 {
-    const double a = wrapAngle(y2 - y1);
-    const double b = wrapAngle(y3 - y2);
     const double c = b - a;
     return y2 + (n / 2.0) * (a + b + n * c);
 }
 
-double correctedTransit(double m0, double L, double Theta0, double alpha2, double alpha1, double alpha3)
+double correctedTransitWrapped(double m0, double L, double Theta0, double alpha2, double alphaBefore,
+                               double alphaAfter)
 {
     const double Lw = -L;
     const double Theta = wrapAngle(Theta0 + 360.985647 * m0);
-    const double alpha = wrapAngle(interpolateAngles(alpha2, alpha1, alpha3, m0));
+    const double alpha = wrapAngle(interpolateWrapped(alpha2, alphaBefore, alphaAfter, m0));
     const double H = centerAngle(Theta - Lw - alpha);
     const double dm = H / -360.0;
     return 24.0 * (m0 + dm);
 }
+} // namespace
+
+double interpolateAngles(double y2, double y1, double y3, double n)
+{
+    return interpolateWrapped(y2, wrapAngle(y2 - y1), wrapAngle(y3 - y2), n);
+}
+
+double correctedTransit(double m0, double L, double Theta0, double alpha2, double alpha1, double alpha3)
+{
+    return correctedTransitWrapped(m0, L, Theta0, alpha2, wrapAngle(alpha2 - alpha1), wrapAngle(alpha3 - alpha2));
+}
 
 namespace {
-// correctedHourAngle with sin/cos of the latitude supplied: a day asks for up to six
-// altitudes at one place, and the cached values are the very ones the formula computes.
-double correctedHourAngleImpl(double m0, double h0, double sinPhi, double cosPhi, double longitude,
-                              bool afterTransit, double Theta0, double alpha2, double alpha1, double alpha3,
-                              double delta2, double delta1, double delta3)
+// The parts of correctedHourAngle that depend on the day and place but not on the altitude: a
+// day asks for up to six altitudes at one place. Each is the very expression the formula uses,
+// so computing it once changes no bit.
+struct HourAngleTerms
 {
-    const double Lw = -longitude;
-    const double term1 = sinDeg(h0) - sinPhi * sinDeg(delta2);
-    const double term2 = cosPhi * cosDeg(delta2);
+    double m0, longitude, Theta0;
+    double sinPhi, cosPhi, sinPhiSinDelta2, cosPhiCosDelta2;
+    double alpha2, alphaBefore, alphaAfter; // α2, wrapAngle(α2 − α1), wrapAngle(α3 − α2)
+    double delta2, delta1, delta3;
+};
+
+double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool afterTransit)
+{
+    const double Lw = -t.longitude;
+    const double term1 = sinH0 - t.sinPhiSinDelta2;
+    const double term2 = t.cosPhiCosDelta2;
     const double H0 = degrees(std::acos(term1 / term2));
-    const double m = afterTransit ? m0 + H0 / 360.0 : m0 - H0 / 360.0;
-    const double Theta = wrapAngle(Theta0 + 360.985647 * m);
-    const double alpha = wrapAngle(interpolateAngles(alpha2, alpha1, alpha3, m));
-    const double delta = interpolate(delta2, delta1, delta3, m);
+    const double m = afterTransit ? t.m0 + H0 / 360.0 : t.m0 - H0 / 360.0;
+    const double Theta = wrapAngle(t.Theta0 + 360.985647 * m);
+    const double alpha = wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m));
+    const double delta = interpolate(t.delta2, t.delta1, t.delta3, m);
     const double H = Theta - Lw - alpha;
     const double cosDelta = cosDeg(delta);
-    const double h = degrees(std::asin(sinPhi * sinDeg(delta) + cosPhi * cosDelta * cosDeg(H)));
-    const double dm = (h - h0) / (360.0 * cosDelta * cosPhi * sinDeg(H));
+    const double h = degrees(std::asin(t.sinPhi * sinDeg(delta) + t.cosPhi * cosDelta * cosDeg(H)));
+    const double dm = (h - h0) / (360.0 * cosDelta * t.cosPhi * sinDeg(H));
     return 24.0 * (m + dm);
 }
 } // namespace
@@ -154,9 +186,21 @@ double correctedHourAngleImpl(double m0, double h0, double sinPhi, double cosPhi
 double correctedHourAngle(double m0, double h0, Coordinates coordinates, bool afterTransit, double Theta0,
                           double alpha2, double alpha1, double alpha3, double delta2, double delta1, double delta3)
 {
-    return correctedHourAngleImpl(m0, h0, sinDeg(coordinates.latitude), cosDeg(coordinates.latitude),
-                                  coordinates.longitude, afterTransit, Theta0, alpha2, alpha1, alpha3, delta2,
-                                  delta1, delta3);
+    const double sinPhi = sinDeg(coordinates.latitude), cosPhi = cosDeg(coordinates.latitude);
+    const HourAngleTerms terms{m0,
+                               coordinates.longitude,
+                               Theta0,
+                               sinPhi,
+                               cosPhi,
+                               sinPhi * sinDeg(delta2),
+                               cosPhi * cosDeg(delta2),
+                               alpha2,
+                               wrapAngle(alpha2 - alpha1),
+                               wrapAngle(alpha3 - alpha2),
+                               delta2,
+                               delta1,
+                               delta3};
+    return hourAngleFromTerms(terms, h0, sinDeg(h0), afterTransit);
 }
 
 double julianDay(double year, double month, double day, double hours)
@@ -246,19 +290,21 @@ Instant seasonAdjustedEveningTwilight(double latitude, int dayOfYear, int year, 
 
 } // namespace astro
 
-SunPosition SunPosition::at(double jd)
+namespace {
+SunPosition computeSunPosition(double jd)
 {
     using namespace astro;
     const double T = julianCentury(jd);
     const double L0 = meanSolarLongitude(T);
     const double Lp = meanLunarLongitude(T);
     const double Omega = ascendingLunarNodeLongitude(T);
-    const double lambda = radians(apparentSolarLongitude(T, L0));
+    const double sinOmegaPrime = sinDeg(omegaPrime(T)), cosOmegaPrime = cosDeg(omegaPrime(T));
+    const double lambda = radians(apparentSolarLongitudeFrom(T, L0, sinOmegaPrime));
     const double theta0 = meanSiderealTime(T);
     const double dPsi = nutationInLongitude(T, L0, Lp, Omega);
     const double dEpsilon = nutationInObliquity(T, L0, Lp, Omega);
     const double epsilon0 = meanObliquityOfTheEcliptic(T);
-    const double epsilon = radians(apparentObliquityOfTheEcliptic(T, epsilon0));
+    const double epsilon = radians(apparentObliquityFrom(epsilon0, cosOmegaPrime));
 
     SunPosition p;
     p.declination = degrees(std::asin(std::sin(epsilon) * std::sin(lambda)));
@@ -266,6 +312,35 @@ SunPosition SunPosition::at(double jd)
     p.apparentSiderealTime = theta0 + (dPsi * 3600.0) * std::cos(radians(epsilon0 + dEpsilon)) / 3600.0;
     return p;
 }
+} // namespace
+
+SunPosition SunPosition::at(double jd)
+{
+    // The Sun's place depends on the date alone, and a day at any place needs four of them, three
+    // shared with the next day: keep the last sixteen dates per thread, in a fixed table.
+    struct Entry
+    {
+        std::uint64_t key = 0;
+        bool used = false;
+        SunPosition position;
+    };
+    static thread_local std::array<Entry, 16> recent{};
+    const auto key = std::bit_cast<std::uint64_t>(jd);
+    const std::size_t slot = std::fabs(jd) < 1e15 ? static_cast<std::size_t>(static_cast<std::int64_t>(jd) & 15) : 0;
+    Entry &e = recent[slot];
+    if (!e.used || e.key != key)
+        e = {key, true, computeSunPosition(jd)};
+    return e.position;
+}
+
+namespace {
+constexpr double horizon = -50.0 / 60.0; // the Sun's upper limb at the horizon, with refraction
+double sinHorizon()
+{
+    static const double v = astro::sinDeg(horizon);
+    return v;
+}
+} // namespace
 
 SolarDay::SolarDay(const DateComponents &date, Coordinates obs)
     : observer(obs)
@@ -286,23 +361,60 @@ SolarDay::SolarDay(Coordinates obs, const SunPosition &prev, const SunPosition &
     computeEvents();
 }
 
+SolarDay::SolarDay(SunriseOnly, const SolarDay &today, const SunPosition &next)
+    : observer(today.observer)
+    , solar(today.nextSolar)
+    , prevSolar(today.solar)
+    , nextSolar(next)
+    , transit(std::numeric_limits<double>::quiet_NaN())
+    , sunset(std::numeric_limits<double>::quiet_NaN())
+    , m_sinLat(today.m_sinLat)
+    , m_cosLat(today.m_cosLat)
+    , m_raBefore(today.m_raAfter) // the same two right ascensions
+{
+    computeSunrise();
+}
+
 void SolarDay::computeEvents()
 {
-    m_sinLat = std::sin(astro::radians(observer.latitude));
-    m_cosLat = std::cos(astro::radians(observer.latitude));
-    approxTransit = astro::approximateTransit(observer.longitude, solar.apparentSiderealTime, solar.rightAscension);
-    transit = astro::correctedTransit(approxTransit, observer.longitude, solar.apparentSiderealTime,
-                                      solar.rightAscension, prevSolar.rightAscension, nextSolar.rightAscension);
-    sunrise = hourAngle(-50.0 / 60.0, false);
-    sunset = hourAngle(-50.0 / 60.0, true);
+    using namespace astro;
+    m_sinLat = std::sin(radians(observer.latitude));
+    m_cosLat = std::cos(radians(observer.latitude));
+    m_raBefore = wrapAngle(solar.rightAscension - prevSolar.rightAscension);
+    computeSunrise();
+    completeEvents();
+}
+
+void SolarDay::computeSunrise()
+{
+    using namespace astro;
+    m_sinLatSinDecl = m_sinLat * sinDeg(solar.declination);
+    m_cosLatCosDecl = m_cosLat * cosDeg(solar.declination);
+    m_raAfter = wrapAngle(nextSolar.rightAscension - solar.rightAscension);
+    approxTransit = approximateTransit(observer.longitude, solar.apparentSiderealTime, solar.rightAscension);
+    sunrise = hourAngleWithSine(horizon, sinHorizon(), false);
+}
+
+void SolarDay::completeEvents()
+{
+    transit = astro::correctedTransitWrapped(approxTransit, observer.longitude, solar.apparentSiderealTime,
+                                             solar.rightAscension, m_raBefore, m_raAfter);
+    sunset = hourAngleWithSine(horizon, sinHorizon(), true);
 }
 
 double SolarDay::hourAngle(double angle, bool afterTransit) const
 {
-    return astro::correctedHourAngleImpl(approxTransit, angle, m_sinLat, m_cosLat, observer.longitude, afterTransit,
-                                         solar.apparentSiderealTime, solar.rightAscension, prevSolar.rightAscension,
-                                         nextSolar.rightAscension, solar.declination, prevSolar.declination,
-                                         nextSolar.declination);
+    return hourAngleWithSine(angle, astro::sinDeg(angle), afterTransit);
+}
+
+double SolarDay::hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const
+{
+    const astro::HourAngleTerms terms{approxTransit,  observer.longitude,    solar.apparentSiderealTime,
+                                      m_sinLat,       m_cosLat,              m_sinLatSinDecl,
+                                      m_cosLatCosDecl, solar.rightAscension, m_raBefore,
+                                      m_raAfter,      solar.declination,     prevSolar.declination,
+                                      nextSolar.declination};
+    return astro::hourAngleFromTerms(terms, angle, sinAngle, afterTransit);
 }
 
 double SolarDay::afternoon(double shadowLength) const

@@ -84,8 +84,20 @@ public:
     double sunset = 0;        // hours UT or NaN
 
 private:
+    friend class PrayerTimes;
+    // The day after `today` with only its sunrise (transit and sunset NaN), all PrayerTimes
+    // reads of it; completeEvents() adds the rest when that day's own times are asked for.
+    struct SunriseOnly
+    {};
+    SolarDay(SunriseOnly, const SolarDay &today, const SunPosition &next);
+    void completeEvents();
+
     void computeEvents();
-    double m_sinLat = 0, m_cosLat = 0;
+    void computeSunrise();
+    double hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const;
+    // What every hour angle of the day shares: sin/cos of the latitude, their products with
+    // sin/cos of the declination, and the wrapped right-ascension differences.
+    double m_sinLat = 0, m_cosLat = 0, m_sinLatSinDecl = 0, m_cosLatCosDecl = 0, m_raBefore = 0, m_raAfter = 0;
 };
 
 bool hasSunriseAndSunset(const SolarDay &day);

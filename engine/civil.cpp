@@ -49,6 +49,9 @@ DateComponents civilFromDays(std::int64_t z)
 
 DateComponents addDays(const DateComponents &d, int n)
 {
+    // Within the month (what a timetable asks for most) the field is simply the next day.
+    if (n == 1 && isValidDate(d) && d.day < daysInMonth(d.year, d.month))
+        return {d.year, d.month, d.day + 1};
     return civilFromDays(daysFromCivil(d) + n);
 }
 

@@ -22,7 +22,8 @@ Instant roundToMinute(Instant t, Rounding rounding)
 {
     if (!t.isValid())
         return t;
-    const int s = utcFields(t).second;
+    // The second of the minute, as utcFields(t).second gives it, without the calendar.
+    const int s = static_cast<int>((t.ms() % 60000 + 60000) % 60000 / 1000);
     switch (rounding) {
     case Rounding::Nearest: return t.plusMs(1000LL * (s >= 30 ? 60 - s : -s));
     case Rounding::Up: return t.plusMs(1000LL * (60 - s));
@@ -40,6 +41,13 @@ ResolvedSolarDays unresolved(const DateComponents &date, Coordinates coordinates
 }
 
 double orZero(double v) { return std::isnan(v) ? 0.0 : v; }
+
+// HourParts(hours).utcDate(date) with 0h of the date computed once for the whole day.
+Instant atHours(Instant dayStart, double hours)
+{
+    const HourParts h(hours);
+    return h.valid ? dayStart.plusSeconds(h.hours * 3600.0 + h.minutes * 60.0 + h.seconds) : Instant::invalid();
+}
 
 } // namespace
 
@@ -99,25 +107,24 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
         return; // every field stays invalid
 
     const DateComponents tomorrow = nextDay(d);
+    const Instant start = startOfDayUtc(d), tomorrowStart = startOfDayUtc(tomorrow);
     const double jd = astro::julianDay(d.year, d.month, d.day, 0);
-    // Today's and tomorrow's solar days share three of their four sun positions.
-    const SunPosition p0 = SunPosition::at(jd - 1), p1 = SunPosition::at(jd), p2 = SunPosition::at(jd + 1),
-                      p3 = SunPosition::at(jd + 2);
-    SolarDay solar(coords, p0, p1, p2);
-    SolarDay solarTomorrow(coords, p1, p2, p3);
+    // Tomorrow shares three of its four sun positions with today, and only its sunrise is needed.
+    SolarDay solar(coords, SunPosition::at(jd - 1), SunPosition::at(jd), SunPosition::at(jd + 1));
+    SolarDay solarTomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2));
 
-    Instant D = HourParts(solar.transit).utcDate(d);
-    Instant R = HourParts(solar.sunrise).utcDate(d);
-    Instant S = HourParts(solar.sunset).utcDate(d);
+    Instant D = atHours(start, solar.transit);
+    Instant R = atHours(start, solar.sunrise);
+    Instant S = atHours(start, solar.sunset);
 
     if ((!R.isValid() || !S.isValid() || std::isnan(solarTomorrow.sunrise))
         && p.polarCircleResolution != PolarCircleResolution::Unresolved) {
         const ResolvedSolarDays r = resolvePolarDay(p.polarCircleResolution, d, coords);
         solar = r.solarTime;
         solarTomorrow = r.tomorrowSolarTime;
-        D = HourParts(solar.transit).utcDate(d);
-        R = HourParts(solar.sunrise).utcDate(d);
-        S = HourParts(solar.sunset).utcDate(d);
+        D = atHours(start, solar.transit);
+        R = atHours(start, solar.sunrise);
+        S = atHours(start, solar.sunset);
     }
 
     double shadow;
@@ -126,15 +133,15 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
     case Madhab::Hanafi: shadow = 2; break;
     default: throw InvalidMadhabError();
     }
-    const Instant A = HourParts(solar.afternoon(shadow)).utcDate(d);
+    const Instant A = atHours(start, solar.afternoon(shadow));
 
-    const Instant TR = HourParts(solarTomorrow.sunrise).utcDate(tomorrow);
+    const Instant TR = atHours(tomorrowStart, solarTomorrow.sunrise);
     const double night = TR.secondsSince(S);
 
     const bool moonsighting = p.method == "MoonsightingCommittee";
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
-    Instant F = HourParts(solar.hourAngle(-p.fajrAngle, false)).utcDate(d);
+    Instant F = atHours(start, solar.hourAngle(-p.fajrAngle, false));
     if (moonsightingNorth)
         F = R.plusSeconds(-night / 7);
     const Instant safeFajr = moonsighting
@@ -147,7 +154,7 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
     if (p.ishaInterval > 0) {
         I = S.plusMinutes(p.ishaInterval);
     } else {
-        I = HourParts(solar.hourAngle(-p.ishaAngle, true)).utcDate(d);
+        I = atHours(start, solar.hourAngle(-p.ishaAngle, true));
         if (moonsightingNorth)
             I = S.plusSeconds(night / 7);
         const Instant safeIsha = moonsighting
@@ -159,7 +166,7 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
 
     Instant M = S;
     if (p.maghribAngle != 0) {
-        const Instant E = HourParts(solar.hourAngle(-p.maghribAngle, true)).utcDate(d);
+        const Instant E = atHours(start, solar.hourAngle(-p.maghribAngle, true));
         if (S < E && I > E)
             M = E;
     }

@@ -1,0 +1,281 @@
+#include "formats.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace noorvale {
+
+namespace {
+
+constexpr const char *DASH = "\u2014";
+
+std::string sprint(const char *format, auto... values)
+{
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, format, values...);
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string dateText(const DateComponents &d) { return sprint("%04d-%02d-%02d", d.year, d.month, d.day); }
+
+std::string hijriText(const DayTimes &day) { return day.hijri ? hijri::isoText(*day.hijri).toStdString() : ""; }
+
+// Shortest text that reads back as the same number, so a place prints as it was typed.
+std::string number(double v)
+{
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+std::string placeText(const Options &o) { return number(o.place.latitude) + ", " + number(o.place.longitude); }
+
+// "ISNA (North America) · Shafi": how the times were reckoned.
+std::string methodText(const Options &o)
+{
+    return std::string(methodChoice(o.method).label) + " \u00b7 " + (o.madhab == "hanafi" ? "Hanafi" : "Shafi");
+}
+
+struct Column
+{
+    const char *name;
+    Instant PrayerTimes::*member;
+};
+constexpr std::array<Column, 7> COLUMNS = {{
+    {"fajr", &PrayerTimes::fajr},
+    {"sunrise", &PrayerTimes::sunrise},
+    {"dhuhr", &PrayerTimes::dhuhr},
+    {"asr", &PrayerTimes::asr},
+    {"sunset", &PrayerTimes::sunset},
+    {"maghrib", &PrayerTimes::maghrib},
+    {"isha", &PrayerTimes::isha},
+}};
+
+// Wall-clock fields of an instant in a zone, with the offset that applied then.
+struct LocalTime
+{
+    UtcFields fields;
+    int offsetSeconds = 0;
+};
+
+LocalTime localTime(Instant t, const QTimeZone &zone)
+{
+    const int offset = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(t.ms(), QTimeZone::utc()));
+    return {utcFields(t.plusMs(1000LL * offset)), offset};
+}
+
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string.
+std::string jsonString(const std::string &text) { return std::string(1, '"').append(text).append(1, '"'); }
+
+std::string utcIso(Instant t)
+{
+    const UtcFields f = utcFields(t);
+    return sprint("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", f.date.year, f.date.month, f.date.day, f.hour, f.minute,
+                  f.second, f.millisecond);
+}
+
+// 2025-06-21T05:04:00-05:00; milliseconds only when there are any, offset seconds only when the
+// zone had them (local mean time before standard zones), so the text never misstates the instant.
+std::string localIso(Instant t, const QTimeZone &zone)
+{
+    const LocalTime l = localTime(t, zone);
+    const UtcFields &f = l.fields;
+    std::string s = dateText(f.date) + sprint("T%02d:%02d:%02d", f.hour, f.minute, f.second);
+    if (f.millisecond != 0)
+        s += sprint(".%03d", f.millisecond);
+    const int off = std::abs(l.offsetSeconds);
+    s += sprint("%c%02d:%02d", l.offsetSeconds < 0 ? '-' : '+', off / 3600, off / 60 % 60);
+    if (off % 60 != 0)
+        s += sprint(":%02d", off % 60);
+    return s;
+}
+
+std::string hourMinute(Instant t, const QTimeZone &zone)
+{
+    const UtcFields f = localTime(t, zone).fields;
+    return sprint("%02d:%02d", f.hour, f.minute);
+}
+
+const char *weekday(const DateComponents &d)
+{
+    static constexpr std::array<const char *, 7> names = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+    const std::int64_t days = daysFromCivil(d); // 1970-01-01 was a Thursday
+    return names[static_cast<std::size_t>(((days % 7) + 7) % 7)];
+}
+
+// Pads to a width in characters, not bytes: the dash is three bytes.
+std::string padded(const std::string &cell, std::size_t width)
+{
+    std::size_t chars = 0;
+    for (const char c : cell)
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return cell + std::string(width > chars ? width - chars : 0, ' ');
+}
+
+// RFC 5545: at most 75 octets a line, continuation lines start with a space, and a UTF-8
+// sequence is never split.
+std::string icsLine(const std::string &content)
+{
+    std::string out;
+    std::size_t start = 0, limit = 75;
+    while (content.size() - start > limit) {
+        std::size_t cut = start + limit;
+        while (cut > start && (static_cast<unsigned char>(content[cut]) & 0xC0) == 0x80)
+            --cut;
+        out += content.substr(start, cut - start) + "\r\n ";
+        start = cut;
+        limit = 74;
+    }
+    return out + content.substr(start) + "\r\n";
+}
+
+std::string icsText(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ',')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string icsUtc(qint64 ms)
+{
+    const UtcFields f = utcFields(Instant::fromMs(ms));
+    return sprint("%04d%02d%02dT%02d%02d%02dZ", f.date.year, f.date.month, f.date.day, f.hour, f.minute, f.second);
+}
+
+} // namespace
+
+std::string formatText(const Options &o, const std::vector<DayTimes> &days)
+{
+    const QTimeZone zone(QByteArray::fromStdString(o.zone));
+    std::string out = "Prayer times at " + placeText(o) + " \u00b7 " + methodText(o) + " \u00b7 " + o.zone + "\n";
+
+    struct TextColumn
+    {
+        const char *title;
+        Instant PrayerTimes::*member;
+    };
+    static constexpr std::array<TextColumn, 6> prayers = {{
+        {"Fajr", &PrayerTimes::fajr},
+        {"Sunrise", &PrayerTimes::sunrise},
+        {"Dhuhr", &PrayerTimes::dhuhr},
+        {"Asr", &PrayerTimes::asr},
+        {"Maghrib", &PrayerTimes::maghrib},
+        {"Isha", &PrayerTimes::isha},
+    }};
+    std::string header = padded("Date", 12) + padded("Day", 5) + padded("Hijri", 12);
+    for (const TextColumn &c : prayers)
+        header += padded(c.title, 9);
+    out += header.substr(0, header.find_last_not_of(' ') + 1) + "\n";
+
+    for (const DayTimes &day : days) {
+        const std::string hijri = hijriText(day);
+        std::string row = padded(dateText(day.date), 12) + padded(weekday(day.date), 5)
+            + padded(hijri.empty() ? DASH : hijri, 12);
+        for (const TextColumn &c : prayers) {
+            const Instant t = day.times.*c.member;
+            row += padded(t.isValid() ? hourMinute(t, zone) : DASH, 9);
+        }
+        out += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+    }
+    return out;
+}
+
+std::string formatJson(const std::vector<DayTimes> &days)
+{
+    std::string out;
+    for (const DayTimes &day : days) {
+        const std::string hijri = hijriText(day);
+        out.append("{\"date\":").append(jsonString(dateText(day.date)));
+        out.append(",\"hijri\":").append(hijri.empty() ? "null" : jsonString(hijri));
+        for (const Column &c : COLUMNS) {
+            const Instant t = day.times.*c.member;
+            out.append(",\"").append(c.name).append("\":").append(t.isValid() ? jsonString(utcIso(t)) : "null");
+        }
+        out.append("}\n");
+    }
+    return out;
+}
+
+std::string formatCsv(const Options &o, const std::vector<DayTimes> &days)
+{
+    const QTimeZone zone(QByteArray::fromStdString(o.zone));
+    std::string out = "date,hijri";
+    for (const Column &c : COLUMNS)
+        out.append(",").append(c.name);
+    out.append("\n");
+    for (const DayTimes &day : days) {
+        out.append(dateText(day.date)).append(",").append(hijriText(day));
+        for (const Column &c : COLUMNS) {
+            const Instant t = day.times.*c.member;
+            out.append(",").append(t.isValid() ? localIso(t, zone) : std::string());
+        }
+        out.append("\n");
+    }
+    return out;
+}
+
+std::string formatIcs(const Options &o, const std::vector<DayTimes> &days, qint64 nowMs)
+{
+    struct Event
+    {
+        const char *summary;
+        const char *key;
+        Instant PrayerTimes::*member;
+    };
+    static constexpr std::array<Event, 5> prayers = {{
+        {"Fajr", "fajr", &PrayerTimes::fajr},
+        {"Dhuhr", "dhuhr", &PrayerTimes::dhuhr},
+        {"Asr", "asr", &PrayerTimes::asr},
+        {"Maghrib", "maghrib", &PrayerTimes::maghrib},
+        {"Isha", "isha", &PrayerTimes::isha},
+    }};
+    // iCalendar years have four digits; an instant pushed off years 1..9999 cannot be written.
+    const Instant first = startOfDayUtc({1, 1, 1});
+    const Instant end = startOfDayUtc({9999, 12, 31}).plusMs(86400000);
+
+    const std::string stamp = icsUtc(nowMs);
+    const std::string place = number(o.place.latitude) + "_" + number(o.place.longitude);
+    std::string out = icsLine("BEGIN:VCALENDAR") + icsLine("VERSION:2.0")
+        + icsLine("PRODID:-//Noorvale//noorvale-times//EN") + icsLine("CALSCALE:GREGORIAN")
+        + icsLine("METHOD:PUBLISH") + icsLine("X-WR-CALNAME:" + icsText("Prayer times " + placeText(o)));
+    for (const DayTimes &day : days) {
+        const std::string date = dateText(day.date);
+        for (const Event &e : prayers) {
+            const Instant t = day.times.*e.member;
+            if (!(t >= first && t < end))
+                continue;
+            out += icsLine("BEGIN:VEVENT");
+            out += icsLine("UID:" + date + "-" + e.key + "-" + place + "@noorvale");
+            out += icsLine("DTSTAMP:" + stamp);
+            out += icsLine("DTSTART:" + icsUtc(t.ms()));
+            out += icsLine("DURATION:PT15M");
+            out += icsLine(std::string("SUMMARY:") + e.summary);
+            out += icsLine("DESCRIPTION:"
+                           + icsText(std::string(e.summary) + " at " + placeText(o) + " \u00b7 " + methodText(o)));
+            out += icsLine("END:VEVENT");
+        }
+    }
+    return out + icsLine("END:VCALENDAR");
+}
+
+std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days)
+{
+    switch (o.format) {
+    case OutputFormat::Text: return formatText(o, days);
+    case OutputFormat::Json: return formatJson(days);
+    case OutputFormat::Csv: return formatCsv(o, days);
+    case OutputFormat::Ics: return formatIcs(o, days, QDateTime::currentMSecsSinceEpoch());
+    }
+    return {};
+}
+
+} // namespace noorvale

@@ -1,0 +1,302 @@
+#include "options.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace noorvale {
+
+namespace {
+
+std::optional<double> finiteNumber(std::string_view text)
+{
+    if (text.starts_with('+') && !text.substr(1).starts_with('-'))
+        text.remove_prefix(1); // "isha=+2" reads naturally
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || text.empty() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+// Strictly YYYY-MM-DD, a date of years 1..9999 that exists.
+std::optional<DateComponents> isoDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto field = [&](std::size_t at, std::size_t length) -> std::optional<int> {
+        const std::string_view digits = text.substr(at, length);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return wholeNumber(digits);
+    };
+    const auto y = field(0, 4), m = field(5, 2), d = field(8, 2);
+    if (!y || !m || !d)
+        return std::nullopt;
+    const DateComponents date{*y, *m, *d};
+    return isValidDate(date) ? std::optional(date) : std::nullopt;
+}
+
+// Further than a day either way is a typing mistake, and would carry instants off the calendar.
+constexpr double maxAdjustMinutes = 1440;
+
+bool parseAdjust(std::string_view text, ParamsInput::Adjust &out)
+{
+    ParamsInput::Adjust a;
+    std::set<std::string_view> keys;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const std::size_t eq = item.find('=');
+        if (eq == std::string_view::npos)
+            return false;
+        const std::string_view key = item.substr(0, eq);
+        const std::optional<double> minutes = finiteNumber(item.substr(eq + 1));
+        if (!minutes || std::fabs(*minutes) > maxAdjustMinutes || !keys.insert(key).second)
+            return false;
+        if (key == "fajr") a.fajr = minutes;
+        else if (key == "dhuhr") a.dhuhr = minutes;
+        else if (key == "asr") a.asr = minutes;
+        else if (key == "maghrib") a.maghrib = minutes;
+        else if (key == "isha") a.isha = minutes;
+        else return false;
+        if (comma == std::string_view::npos)
+            break;
+        text.remove_prefix(comma + 1);
+    }
+    out = a;
+    return true;
+}
+
+template<typename T>
+bool pick(std::string_view text, std::initializer_list<std::pair<std::string_view, T>> choices, T &out)
+{
+    for (const auto &[name, value] : choices) {
+        if (name == text) {
+            out = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+struct OptionRule
+{
+    std::string_view name;
+    std::string_view accepted; // completes "NAME must be …"
+    bool (*apply)(Options &o, std::string_view value);
+};
+
+const std::array<OptionRule, 11> OPTIONS = {{
+    {"--lat", "a latitude in degrees from -90 to 90",
+     [](Options &o, std::string_view v) {
+         const auto n = finiteNumber(v);
+         return n && *n >= -90 && *n <= 90 && (o.place.latitude = *n, true);
+     }},
+    {"--lon", "a longitude in degrees from -180 to 180",
+     [](Options &o, std::string_view v) {
+         const auto n = finiteNumber(v);
+         return n && *n >= -180 && *n <= 180 && (o.place.longitude = *n, true);
+     }},
+    {"--date", "a date YYYY-MM-DD from 0001-01-01 to 9999-12-31 that exists",
+     [](Options &o, std::string_view v) {
+         const auto d = isoDate(v);
+         return d && (o.date = *d, true);
+     }},
+    {"--days", "a whole number from 1 to 3660",
+     [](Options &o, std::string_view v) {
+         const auto n = wholeNumber(v);
+         return n && *n >= 1 && *n <= 3660 && (o.days = *n, true);
+     }},
+    {"--method", "one of isna, mwl, egypt, makkah, karachi, turkey, dubai, kuwait, qatar, singapore, tehran, "
+                 "moonsighting",
+     [](Options &o, std::string_view v) {
+         const bool known =
+             std::any_of(METHODS.begin(), METHODS.end(), [&](const MethodChoice &m) { return m.id == v; });
+         return known && (o.method = v, true);
+     }},
+    {"--madhab", "shafi or hanafi",
+     [](Options &o, std::string_view v) { return (v == "shafi" || v == "hanafi") && (o.madhab = v, true); }},
+    {"--adjust", "a list like fajr=2,isha=-1.5 of the keys fajr, dhuhr, asr, maghrib, isha, each at most once, "
+                 "with minutes from -1440 to 1440",
+     [](Options &o, std::string_view v) { return parseAdjust(v, o.adjust); }},
+    {"--high-lat", "auto, middle, seventh or twilight",
+     [](Options &o, std::string_view v) {
+         if (v == "auto") {
+             o.highLatitudeRule.reset();
+             return true;
+         }
+         HighLatitudeRule rule{};
+         return pick<HighLatitudeRule>(v,
+                                       {{"middle", HighLatitudeRule::MiddleOfTheNight},
+                                        {"seventh", HighLatitudeRule::SeventhOfTheNight},
+                                        {"twilight", HighLatitudeRule::TwilightAngle}},
+                                       rule)
+             && (o.highLatitudeRule = rule, true);
+     }},
+    {"--polar", "unresolved, aqrab-yaum or aqrab-balad",
+     [](Options &o, std::string_view v) {
+         PolarCircleResolution r{};
+         return pick<PolarCircleResolution>(v,
+                                            {{"unresolved", PolarCircleResolution::Unresolved},
+                                             {"aqrab-yaum", PolarCircleResolution::AqrabYaum},
+                                             {"aqrab-balad", PolarCircleResolution::AqrabBalad}},
+                                            r)
+             && (o.polar = r, true);
+     }},
+    {"--tz", "an IANA time zone such as Europe/London or UTC",
+     [](Options &o, std::string_view v) {
+         const QByteArray id(v.data(), static_cast<qsizetype>(v.size()));
+         return !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id) && (o.zone = v, true);
+     }},
+    {"--format", "text, json, csv or ics",
+     [](Options &o, std::string_view v) {
+         return pick<OutputFormat>(v,
+                                   {{"text", OutputFormat::Text},
+                                    {"json", OutputFormat::Json},
+                                    {"csv", OutputFormat::Csv},
+                                    {"ics", OutputFormat::Ics}},
+                                   o.format);
+     }},
+}};
+
+// The argument as typed, but on one line whatever it holds.
+std::string shown(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string failure(std::string_view message) { return "noorvale-times: " + std::string(message); }
+
+std::string dateText(const DateComponents &d)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+} // namespace
+
+ParseResult parseArguments(const std::vector<std::string_view> &args)
+{
+    ParseResult r;
+    Options &o = r.options;
+    std::set<std::string_view> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view name = args[i];
+        if (name == "--help") {
+            o.help = true;
+            return r;
+        }
+        const auto option =
+            std::find_if(OPTIONS.begin(), OPTIONS.end(), [&](const OptionRule &s) { return s.name == name; });
+        if (option == OPTIONS.end()) {
+            std::string names;
+            for (const OptionRule &s : OPTIONS)
+                names += std::string(s.name) + ", ";
+            r.error = failure("unknown option \"" + shown(name) + "\" (accepted: " + names + "--help)");
+            return r;
+        }
+        if (i + 1 == args.size()) {
+            r.error = failure(std::string(name) + " needs a value: " + std::string(option->accepted));
+            return r;
+        }
+        if (!given.insert(name).second) {
+            r.error = failure(std::string(name) + " is given twice; give each option once");
+            return r;
+        }
+        const std::string_view value = args[++i];
+        if (!option->apply(o, value)) {
+            r.error = failure(std::string(name) + " must be " + std::string(option->accepted) + " (got \"" + shown(value)
+                              + "\")");
+            return r;
+        }
+    }
+    for (const OptionRule &required : {OPTIONS[0], OPTIONS[1]}) {
+        if (!given.contains(required.name)) {
+            r.error = failure(std::string(required.name) + " is required: " + std::string(required.accepted));
+            return r;
+        }
+    }
+    if (!given.contains("--date")) {
+        const QTimeZone zone(QByteArray::fromStdString(o.zone));
+        const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+        o.date = {today.year(), today.month(), today.day()};
+    }
+    const DateComponents last{9999, 12, 31};
+    if (daysFromCivil(o.date) + o.days - 1 > daysFromCivil(last)) {
+        r.error = failure("--days must end the run by " + dateText(last) + ", the last supported date (got \""
+                          + std::to_string(o.days) + "\" from " + dateText(o.date) + ")");
+        return r;
+    }
+    return r;
+}
+
+std::string usage()
+{
+    return R"(Usage: noorvale-times --lat LAT --lon LON [options]
+
+Prayer times for a place, one day or many, as a table, JSON lines, CSV or iCalendar.
+
+  --lat LAT          latitude in degrees, -90..90 (north positive), required
+  --lon LON          longitude in degrees, -180..180 (east positive), required
+  --date YYYY-MM-DD  first day (default: today in --tz)
+  --days N           number of days, 1..3660 (default 1)
+  --method ID        isna (default), mwl, egypt, makkah, karachi, turkey, dubai,
+                     kuwait, qatar, singapore, tehran, moonsighting
+  --madhab M         shafi (default) or hanafi (later Asr)
+  --adjust LIST      minutes added per prayer, e.g. fajr=2,isha=-1.5
+                     (keys fajr, dhuhr, asr, maghrib, isha)
+  --high-lat RULE    auto (default: by latitude), middle, seventh, twilight
+  --polar RULE       where the Sun does not rise or set: unresolved (default),
+                     aqrab-yaum (nearest day), aqrab-balad (nearest latitude)
+  --tz ZONE          IANA time zone for local times and today (default UTC)
+  --format F         text (default), json, csv, ics
+  --help             this text
+
+Exit status: 0 on success, 2 for a bad argument (one line on stderr).
+)";
+}
+
+CalculationParameters calculationParameters(const Options &o)
+{
+    ParamsInput input;
+    input.method = o.method;
+    input.madhab = o.madhab;
+    input.adjust = o.adjust;
+    input.latitude = o.place.latitude;
+    input.longitude = o.place.longitude;
+    CalculationParameters p = params(input);
+    if (o.highLatitudeRule)
+        p.highLatitudeRule = *o.highLatitudeRule;
+    if (o.polar)
+        p.polarCircleResolution = *o.polar;
+    return p;
+}
+
+} // namespace noorvale
