@@ -117,6 +117,8 @@ void AdhanPlayer::startDua(quint64 attempt)
 
 void AdhanPlayer::chime()
 {
+    if (m_settings.volume() <= 0)
+        return; // silent, and not even a −80 dB tail
     m_host.playTones(chimeTones(m_settings.volume()));
 }
 

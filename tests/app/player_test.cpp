@@ -118,10 +118,7 @@ TEST(Player, VolumeZeroIsSilentButThePlayerStillRuns)
 {
     PlayerFixture f({{"eula", true}, {"volume", 0}});
     f.player().playAthan("beep", false);
-    ASSERT_EQ(f.host.toneCalls.size(), 1u);
-    for (const Tone &t : f.host.toneCalls[0])
-        for (const GainPoint &g : t.gain)
-            EXPECT_LE(g.value, 0.0001);
+    EXPECT_TRUE(f.host.toneCalls.empty()) << "no chime at all";
     EXPECT_TRUE(f.player().playing());
     f.player().playAthan("yusuf", false);
     EXPECT_EQ(f.host.audio.volume, 0);
