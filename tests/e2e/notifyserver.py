@@ -1,0 +1,68 @@
+"""A small org.freedesktop.Notifications server for the end-to-end tests. Prints one JSON line
+per Notify call; reads "invoke <id> <key>" lines on stdin to emit ActionInvoked."""
+
+import json
+import sys
+import threading
+
+import dbus
+import dbus.service
+from dbus.mainloop.glib import DBusGMainLoop
+from gi.repository import GLib
+
+NAME = "org.freedesktop.Notifications"
+PATH = "/org/freedesktop/Notifications"
+
+
+class Server(dbus.service.Object):
+    def __init__(self, bus):
+        super().__init__(dbus.service.BusName(NAME, bus), PATH)
+        self.next_id = 0
+
+    @dbus.service.method(NAME, in_signature="", out_signature="as")
+    def GetCapabilities(self):
+        return ["body", "actions"]
+
+    @dbus.service.method(NAME, in_signature="susssasa{sv}i", out_signature="u")
+    def Notify(self, app_name, replaces_id, app_icon, summary, body, actions, hints, timeout):
+        self.next_id += 1
+        print(json.dumps({"id": self.next_id, "app": str(app_name), "summary": str(summary), "body": str(body),
+                          "actions": [str(a) for a in actions]}), flush=True)
+        return self.next_id
+
+    @dbus.service.method(NAME, in_signature="u", out_signature="")
+    def CloseNotification(self, nid):
+        self.NotificationClosed(nid, 3)
+
+    @dbus.service.method(NAME, in_signature="", out_signature="ssss")
+    def GetServerInformation(self):
+        return ("test", "noorvale", "1", "1.2")
+
+    @dbus.service.signal(NAME, signature="us")
+    def ActionInvoked(self, nid, key):
+        pass
+
+    @dbus.service.signal(NAME, signature="uu")
+    def NotificationClosed(self, nid, reason):
+        pass
+
+
+def main():
+    DBusGMainLoop(set_as_default=True)
+    server = Server(dbus.SessionBus())
+    loop = GLib.MainLoop()
+
+    def commands():
+        for line in sys.stdin:
+            parts = line.split()
+            if len(parts) == 3 and parts[0] == "invoke":
+                GLib.idle_add(server.ActionInvoked, dbus.UInt32(int(parts[1])), parts[2])
+        GLib.idle_add(loop.quit)
+
+    threading.Thread(target=commands, daemon=True).start()
+    print(json.dumps({"ready": True}), flush=True)
+    loop.run()
+
+
+if __name__ == "__main__":
+    main()
