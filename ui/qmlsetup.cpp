@@ -1,8 +1,10 @@
 #include "qmlsetup.h"
 
 #include "app/noorvale.h"
+#include "fontrename.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -48,12 +50,30 @@ void exposeToQml(Noorvale &app)
 
 void loadFonts()
 {
+    // The extra subsets of each family get a family of their own (see fontrename.h), chained
+    // behind the first: Turkish letters come from Plus Jakarta Sans too, and the Latin letters of
+    // Amiri text (the Hijri date) from Amiri.
+    const QString sans = QStringLiteral("Plus Jakarta Sans"), sansExt = QStringLiteral("Plus Jakarta Sans Ext");
+    const QString amiri = QStringLiteral("Amiri"), amiriLatin = QStringLiteral("Amiri Latin");
     QDirIterator it(QStringLiteral(":/assets/fonts"));
-    while (it.hasNext())
-        QFontDatabase::addApplicationFont(it.next());
-    QFont font(QStringLiteral("Plus Jakarta Sans"));
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1String(".woff"))) {
+            QFontDatabase::addApplicationFont(path);
+            continue;
+        }
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString family = path.contains(QLatin1String("amiri")) ? amiriLatin : sansExt;
+        if (const std::optional<QByteArray> font = woffWithFamily(f.readAll(), family))
+            QFontDatabase::addApplicationFontFromData(*font);
+    }
+    QFont::insertSubstitution(sans, sansExt);
+    QFont::insertSubstitution(amiri, amiriLatin);
+    QFont font(sans);
     // Arabic and Urdu interface text falls back to Amiri rather than whatever the system has.
-    font.setFamilies({QStringLiteral("Plus Jakarta Sans"), QStringLiteral("Amiri")});
+    font.setFamilies({sans, sansExt, amiri});
     font.setWeight(QFont::Medium);
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
