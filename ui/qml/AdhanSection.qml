@@ -168,7 +168,7 @@ ColumnLayout {
                 width: volume.availableWidth
                 height: 4
                 radius: 2
-                color: Theme.dim(0.12)
+                color: Theme.track
                 Rectangle {
                     width: volume.visualPosition * parent.width
                     height: parent.height

@@ -40,7 +40,7 @@ Item {
         layer.enabled: false
         transform: Scale { xScale: ring.size / 120; yScale: ring.size / 120 }
         ShapePath {
-            strokeColor: Theme.dim(0.08)
+            strokeColor: Theme.track
             strokeWidth: 7
             fillColor: "transparent"
             PathAngleArc { centerX: 60; centerY: 60; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }

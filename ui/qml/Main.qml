@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 import Noorvale.Core
 
 // The one window: the frame (top bar and three columns), the views layered over it, the agreement
@@ -37,6 +38,17 @@ Window {
             id: frame
             anchors.fill: parent
             band: main.band
+        }
+
+        // The frame blurred behind a view or the gate. The software renderer cannot blur, so there
+        // the dimmed backdrop alone does the work.
+        FastBlur {
+            objectName: "backdropBlur"
+            anchors.fill: frame
+            source: frame
+            radius: 24
+            visible: GraphicsInfo.api !== GraphicsInfo.Software
+                     && (Gate.shown || Object.keys(Shell.views).some(v => Shell.views[v] === true))
         }
 
         Views {

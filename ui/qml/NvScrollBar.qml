@@ -10,7 +10,7 @@ ScrollBar {
     contentItem: Rectangle {
         implicitWidth: 8
         radius: 4
-        color: Theme.dim(0.12)
+        color: Theme.track
         opacity: bar.active || bar.hovered ? 1 : 0.6
     }
     background: Item {}

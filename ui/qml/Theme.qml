@@ -45,6 +45,8 @@ QtObject {
     readonly property color eulaBox: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.06) : Qt.rgba(0, 0, 0, 0.3)
     readonly property color popup: light ? "#ffffff" : "#0f1a2b"
     readonly property color popupText: light ? "#0d2a20" : "#f3efe2"
+    // Tracks of sliders and rings, scroll bar thumbs: white at 12 % (a green tint in light).
+    readonly property color track: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.15) : Qt.rgba(1, 1, 1, 0.12)
     readonly property real patternOpacity: green ? 0.07 : 0.05
 
     readonly property color goldSoft: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.12)
