@@ -1,6 +1,7 @@
 #include "app/host.h"
 #include "app/settings.h"
 #include "host/filestorage.h"
+#include "host/qthost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,6 +102,46 @@ TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
     // A folder that cannot be written: the write fails and says so.
     FileStorage readOnly("/proc/noorvale-cannot-exist");
     EXPECT_FALSE(readOnly.set("nv", "x"));
+}
+
+TEST(QtHost, UserRecordingsAreCopiedIntoTheDataFolder)
+{
+    QTemporaryDir data, elsewhere;
+    QtHost host(data.path());
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(elsewhere.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString ogg = file("My Adhan.OGG", "OggS-recording");
+    const std::optional<QString> stored = host.importUserRecording("mustafa", ogg);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, data.filePath("recordings/mustafa.ogg"));
+    QFile copy(*stored);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "OggS-recording");
+    EXPECT_EQ(host.userRecording("mustafa").value_or(""), *stored);
+    EXPECT_FALSE(host.userRecording("yahya").has_value());
+
+    // A new file for the same voice replaces the old one, whatever its kind.
+    ASSERT_TRUE(host.importUserRecording("mustafa", file("b.mp3", "ID3-recording")).has_value());
+    EXPECT_EQ(QDir(data.filePath("recordings")).entryList(QDir::Files), QStringList{"mustafa.mp3"});
+    host.removeUserRecording("mustafa");
+    EXPECT_FALSE(host.userRecording("mustafa").has_value());
+
+    // What cannot be used is refused and nothing is copied.
+    EXPECT_FALSE(host.importUserRecording("../../escape", file("c.mp3", "x")).has_value());
+    EXPECT_FALSE(host.importUserRecording("yahya", file("tool.exe", "MZ")).has_value());
+    EXPECT_FALSE(host.importUserRecording("yahya", file("empty.wav", "")).has_value());
+    EXPECT_FALSE(host.importUserRecording("yahya", elsewhere.filePath("missing.flac")).has_value());
+    EXPECT_FALSE(host.importUserRecording("yahya", elsewhere.path()).has_value());
+    EXPECT_TRUE(QDir(data.filePath("recordings")).entryList(QDir::Files).isEmpty());
+
+    // The settings record goes to nv.json in the same folder.
+    EXPECT_TRUE(host.storageSet("nv", "{}"));
+    EXPECT_TRUE(QFile::exists(data.filePath("nv.json")));
+    EXPECT_EQ(host.storageGet("nv").value_or(""), "{}");
 }
 
 int main(int argc, char **argv)
