@@ -34,13 +34,15 @@ void BM_OneDay(benchmark::State &state)
 }
 BENCHMARK(BM_OneDay);
 
+// A month's timetable, as the monthly calendar and noorvale-times compute it.
 void BM_Month(benchmark::State &state)
 {
     const CalculationParameters p = houstonParams();
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (int day = 1; day <= daysInMonth(2025, 3); ++day)
-            sum += checksum(PrayerTimes(houston, {2025, 3, day}, p));
+        PrayerTimesRun run(houston, {2025, 3, 1}, p);
+        for (int day = 1; day <= daysInMonth(2025, 3); ++day, run.advance())
+            sum += checksum(run.today());
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -56,9 +58,7 @@ void BM_Workload1000x365(benchmark::State &state)
         c.latitude = latitude(rng);
         c.longitude = longitude(rng);
     }
-    std::vector<DateComponents> dates;
-    for (DateComponents d{2025, 1, 1}; d.year == 2025; d = nextDay(d))
-        dates.push_back(d);
+    const int days = isLeapYear(2025) ? 366 : 365;
 
     CalculationParameters p = CalculationMethod::MuslimWorldLeague();
     p.madhab = Madhab::Shafi;
@@ -66,13 +66,15 @@ void BM_Workload1000x365(benchmark::State &state)
 
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (const Coordinates &place : places)
-            for (const DateComponents &date : dates)
-                sum += checksum(PrayerTimes(place, date, p));
+        for (const Coordinates &place : places) {
+            PrayerTimesRun run(place, {2025, 1, 1}, p); // a year's timetable for the place
+            for (int day = 0; day < days; ++day, run.advance())
+                sum += checksum(run.today());
+        }
         benchmark::DoNotOptimize(sum);
     }
     state.counters["place_days_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(places.size() * dates.size()),
+        static_cast<double>(state.iterations()) * static_cast<double>(places.size()) * days,
         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Workload1000x365)->Unit(benchmark::kMillisecond);

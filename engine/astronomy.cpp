@@ -1,7 +1,5 @@
 #include "astronomy.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -314,24 +312,7 @@ SunPosition computeSunPosition(double jd)
 }
 } // namespace
 
-SunPosition SunPosition::at(double jd)
-{
-    // The Sun's place depends on the date alone, and a day at any place needs four of them, three
-    // shared with the next day: keep the last sixteen dates per thread, in a fixed table.
-    struct Entry
-    {
-        std::uint64_t key = 0;
-        bool used = false;
-        SunPosition position;
-    };
-    static thread_local std::array<Entry, 16> recent{};
-    const auto key = std::bit_cast<std::uint64_t>(jd);
-    const std::size_t slot = std::fabs(jd) < 1e15 ? static_cast<std::size_t>(static_cast<std::int64_t>(jd) & 15) : 0;
-    Entry &e = recent[slot];
-    if (!e.used || e.key != key)
-        e = {key, true, computeSunPosition(jd)};
-    return e.position;
-}
+SunPosition SunPosition::at(double jd) { return computeSunPosition(jd); }
 
 namespace {
 constexpr double horizon = -50.0 / 60.0; // the Sun's upper limb at the horizon, with refraction

@@ -85,6 +85,7 @@ public:
 
 private:
     friend class PrayerTimes;
+    friend class PrayerTimesRun;
     // The day after `today` with only its sunrise (transit and sunset NaN), all PrayerTimes
     // reads of it; completeEvents() adds the rest when that day's own times are asked for.
     struct SunriseOnly

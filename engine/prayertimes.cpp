@@ -98,6 +98,15 @@ ResolvedSolarDays resolvePolarDay(PolarCircleResolution resolution, const DateCo
     return found ? *found : unresolved(date, coordinates);
 }
 
+// Tomorrow shares three of its four sun positions with today.
+std::pair<SolarDay, SolarDay> PrayerTimes::solarDays(Coordinates coords, const DateComponents &d)
+{
+    const double jd = astro::julianDay(d.year, d.month, d.day, 0);
+    SolarDay solar(coords, SunPosition::at(jd - 1), SunPosition::at(jd), SunPosition::at(jd + 1));
+    SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2));
+    return {solar, tomorrow};
+}
+
 PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const CalculationParameters &p)
     : coordinates(coords)
     , date(d)
@@ -105,13 +114,26 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
 {
     if (!isValidDate(d))
         return; // every field stays invalid
+    auto [solar, solarTomorrow] = solarDays(coords, d);
+    compute(solar, solarTomorrow);
+}
 
+PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const CalculationParameters &p, SolarDay solar,
+                         SolarDay solarTomorrow)
+    : coordinates(coords)
+    , date(d)
+    , calculationParameters(p)
+{
+    compute(solar, solarTomorrow);
+}
+
+void PrayerTimes::compute(SolarDay solar, SolarDay solarTomorrow)
+{
+    const Coordinates coords = coordinates;
+    const DateComponents &d = date;
+    const CalculationParameters &p = calculationParameters;
     const DateComponents tomorrow = nextDay(d);
     const Instant start = startOfDayUtc(d), tomorrowStart = startOfDayUtc(tomorrow);
-    const double jd = astro::julianDay(d.year, d.month, d.day, 0);
-    // Tomorrow shares three of its four sun positions with today, and only its sunrise is needed.
-    SolarDay solar(coords, SunPosition::at(jd - 1), SunPosition::at(jd), SunPosition::at(jd + 1));
-    SolarDay solarTomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2));
 
     Instant D = atHours(start, solar.transit);
     Instant R = atHours(start, solar.sunrise);
@@ -217,6 +239,29 @@ Prayer PrayerTimes::nextPrayer(Instant at) const
     if (at >= sunrise) return Prayer::Dhuhr;
     if (at >= fajr) return Prayer::Sunrise;
     return Prayer::Fajr;
+}
+
+PrayerTimesRun::PrayerTimesRun(Coordinates coords, const DateComponents &first, const CalculationParameters &p)
+    : m_today(coords, first, p)
+{
+    if (isValidDate(first))
+        m_tomorrow = PrayerTimes::solarDays(coords, first).second;
+}
+
+void PrayerTimesRun::advance()
+{
+    const DateComponents d = nextDay(m_today.date);
+    if (!m_tomorrow || !isValidDate(d)) {
+        m_today = PrayerTimes(m_today.coordinates, d, m_today.calculationParameters);
+        m_tomorrow = isValidDate(d) ? std::optional(PrayerTimes::solarDays(m_today.coordinates, d).second) : std::nullopt;
+        return;
+    }
+    SolarDay solar = *m_tomorrow;
+    solar.completeEvents(); // the rest of the day whose sunrise is known
+    const double jd = astro::julianDay(d.year, d.month, d.day, 0);
+    SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2));
+    m_today = PrayerTimes(m_today.coordinates, d, m_today.calculationParameters, solar, tomorrow);
+    m_tomorrow = tomorrow;
 }
 
 SunnahTimes::SunnahTimes(const PrayerTimes &today)

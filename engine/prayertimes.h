@@ -4,6 +4,7 @@
 #include "parameters.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace noorvale {
@@ -45,6 +46,32 @@ public:
     DateComponents date;
     CalculationParameters calculationParameters;
     Instant fajr, sunrise, dhuhr, asr, sunset, maghrib, isha;
+
+private:
+    friend class PrayerTimesRun;
+    // The day from its solar day and the next day's (of which only the sunrise is read).
+    PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters,
+                SolarDay solar, SolarDay solarTomorrow);
+    void compute(SolarDay solar, SolarDay solarTomorrow);
+    // A date's solar day and the next day's, its sunrise only.
+    static std::pair<SolarDay, SolarDay> solarDays(Coordinates coordinates, const DateComponents &date);
+};
+
+// The prayer times of consecutive days at one place, as a timetable needs them. A day takes four
+// sun positions and the next day's sunrise; three of those positions and that sunrise are the
+// next day's own, so each further day computes one position and one sunrise fewer. The times
+// are the same, to the bit, as PrayerTimes built day by day.
+class PrayerTimesRun
+{
+public:
+    PrayerTimesRun(Coordinates coordinates, const DateComponents &first, const CalculationParameters &parameters);
+
+    const PrayerTimes &today() const { return m_today; }
+    void advance(); // to the next calendar day
+
+private:
+    std::optional<SolarDay> m_tomorrow; // the next day, its sunrise only; none for an invalid date
+    PrayerTimes m_today;
 };
 
 struct SunnahTimes

@@ -255,3 +255,34 @@ TEST(PrayerTimes, LookupsAndSunnahTimes)
     EXPECT_EQ(utc(sunnah.lastThirdOfTheNight), "2025-06-22 07:11:00.000");
     EXPECT_EQ(hm(tomorrow.fajr), "10:04");
 }
+
+TEST(PrayerTimesRun, MatchesPrayerTimesDayByDayToTheMillisecond)
+{
+    const auto same = [](const PrayerTimes &a, const PrayerTimes &b) {
+        return a.date == b.date && a.fajr.sameAs(b.fajr) && a.sunrise.sameAs(b.sunrise) && a.dhuhr.sameAs(b.dhuhr)
+            && a.asr.sameAs(b.asr) && a.sunset.sameAs(b.sunset) && a.maghrib.sameAs(b.maghrib) && a.isha.sameAs(b.isha);
+    };
+    struct Case { Coordinates place; DateComponents first; int days; CalculationParameters p; };
+    CalculationParameters polar = CalculationMethod::MuslimWorldLeague();
+    polar.polarCircleResolution = PolarCircleResolution::AqrabYaum;
+    CalculationParameters fractional = CalculationMethod::MoonsightingCommittee();
+    fractional.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
+    fractional.adjustments.isha = 2.5;
+    const Case cases[] = {
+        {houston, {2024, 12, 20}, 40, CalculationMethod::NorthAmerica()}, // across a year end
+        {{70, 20}, {2025, 5, 1}, 120, CalculationMethod::MuslimWorldLeague()}, // into and out of polar day
+        {{70, 20}, {2025, 6, 10}, 30, polar},
+        {{57, -2}, {2024, 2, 25}, 10, fractional},                         // across 29 February
+        {{-33.87, 151.21}, {1969, 12, 25}, 14, CalculationMethod::Singapore()}, // before and after 1970
+        {{21.42, 39.83}, {9999, 12, 25}, 10, CalculationMethod::UmmAlQura()},  // runs off the calendar
+    };
+    for (const Case &c : cases) {
+        PrayerTimesRun run(c.place, c.first, c.p);
+        DateComponents d = c.first;
+        for (int i = 0; i < c.days; ++i, run.advance(), d = nextDay(d)) {
+            const PrayerTimes alone(c.place, d, c.p);
+            ASSERT_TRUE(same(run.today(), alone)) << c.place.latitude << " " << d.year << "-" << d.month << "-" << d.day
+                                                  << ": " << utc(run.today().fajr) << " vs " << utc(alone.fajr);
+        }
+    }
+}
