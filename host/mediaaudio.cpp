@@ -32,10 +32,20 @@ QUrl urlFor(const QString &path)
 
 MediaAudio::MediaAudio(QString assetRoot, QObject *parent)
     : QObject(parent)
-    , m_output(new QAudioOutput(this))
     , m_assetRoot(std::move(assetRoot))
+{}
+
+// The player and its output come into being at the first adhan or preview, not at start: the
+// media backend loads its whole plugin set, memory a tray clock would carry all day for nothing.
+void MediaAudio::ensurePlayer()
 {
-    makePlayer();
+    if (!m_output) {
+        m_output = new QAudioOutput(this);
+        m_output->setVolume(m_volume);
+        m_output->setMuted(m_muted);
+    }
+    if (!m_player)
+        makePlayer();
 }
 
 void MediaAudio::makePlayer()
@@ -62,6 +72,7 @@ void MediaAudio::makePlayer()
 void MediaAudio::setSource(const QString &source)
 {
     finishPending({false, QStringLiteral("aborted")});
+    ensurePlayer();
     if (!m_failure.isEmpty() || m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
         // A failed GStreamer pipeline keeps posting errors for a while, and they would arrive
         // as errors of the next source: start over with a fresh player.
@@ -89,12 +100,16 @@ void MediaAudio::setVolume(double volume)
 {
     if (std::isnan(volume))
         return;
-    m_output->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
+    m_volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+    if (m_output)
+        m_output->setVolume(m_volume);
 }
 
 void MediaAudio::setMuted(bool muted)
 {
-    m_output->setMuted(muted);
+    m_muted = muted;
+    if (m_output)
+        m_output->setMuted(muted);
 }
 
 void MediaAudio::play(std::function<void(const PlayOutcome &)> done)
@@ -112,6 +127,7 @@ void MediaAudio::play(std::function<void(const PlayOutcome &)> done)
         reply(std::move(done), {false, m_failure});
         return;
     }
+    ensurePlayer();
     // The output keeps the device it was made with; follow the current default between plays.
     if (m_player->playbackState() != QMediaPlayer::PlayingState &&
         m_output->device() != QMediaDevices::defaultAudioOutput())
@@ -125,13 +141,14 @@ void MediaAudio::play(std::function<void(const PlayOutcome &)> done)
 void MediaAudio::pause()
 {
     finishPending({false, QStringLiteral("aborted")});
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+    if (m_player && m_player->playbackState() == QMediaPlayer::PlayingState)
         m_player->pause();
 }
 
 void MediaAudio::rewind()
 {
-    m_player->setPosition(0);
+    if (m_player)
+        m_player->setPosition(0);
 }
 
 void MediaAudio::setHandlers(std::function<void()> onEnded, std::function<void()> onError)
@@ -143,7 +160,7 @@ void MediaAudio::setHandlers(std::function<void()> onEnded, std::function<void()
 // Answers pending play requests once the player has really started (or failed).
 void MediaAudio::settle()
 {
-    if (m_pending.empty())
+    if (m_pending.empty() || !m_player)
         return;
     const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
     if (!m_failure.isEmpty() || status == QMediaPlayer::InvalidMedia) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void makePlayer();
+    void ensurePlayer();
     void settle();
     void finishPending(const PlayOutcome &outcome);
     void reply(std::function<void(const PlayOutcome &)> done, const PlayOutcome &outcome);
@@ -42,7 +43,9 @@ private:
     static QString errorName(QMediaPlayer::Error error);
 
     QMediaPlayer *m_player = nullptr; // replaced after a failure, see setSource
-    QAudioOutput *m_output;
+    QAudioOutput *m_output = nullptr; // made on first use: the media backend costs memory all day
+    float m_volume = 1;
+    bool m_muted = false;
     QString m_assetRoot;
     QString m_source;
     quint64 m_generation = 0; // bumped per source, so late events of an old source are dropped

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Noorvale.Core
 
 // The one window: the frame (top bar and three columns), the views layered over it, the agreement
@@ -42,13 +41,13 @@ Window {
 
         // The frame blurred behind a view or the gate. The software renderer cannot blur, so there
         // the dimmed backdrop alone does the work.
-        FastBlur {
+        Loader {
             objectName: "backdropBlur"
             anchors.fill: frame
-            source: frame
-            radius: 24
-            visible: GraphicsInfo.api !== GraphicsInfo.Software
-                     && (Gate.shown || Object.keys(Shell.views).some(v => Shell.views[v] === true))
+            active: GraphicsInfo.api !== GraphicsInfo.Software
+                    && (Gate.shown || Object.keys(Shell.views).some(v => Shell.views[v] === true))
+            source: "BackdropBlur.qml"
+            onLoaded: item.source = frame
         }
 
         Views {

@@ -31,7 +31,7 @@ Item {
         id: card
         anchors.centerIn: parent
         width: Math.min(layer.cardWidth, layer.width - 48)
-        height: Math.min(header.height + body.implicitHeight + 48, layer.height * 0.92)
+        height: Math.min(20 + header.height + 12 + body.implicitHeight + 20, layer.height * 0.92)
         radius: 18
         color: Theme.light ? "#ffffff" : Qt.tint(Theme.ground, Theme.dim(0.04))
         border.width: 1

@@ -1,0 +1,7 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// The frame blurred behind a view or the gate; loaded only where the scene graph can blur.
+FastBlur {
+    radius: 24
+}
