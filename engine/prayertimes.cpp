@@ -115,39 +115,50 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
     if (!isValidDate(d))
         return; // every field stays invalid
     auto [solar, solarTomorrow] = solarDays(coords, d);
-    compute(solar, solarTomorrow);
+    compute(solar, solarTomorrow, AngleSines(p));
 }
 
-PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const CalculationParameters &p, SolarDay solar,
-                         SolarDay solarTomorrow)
+PrayerTimes::AngleSines::AngleSines(const CalculationParameters &p)
+    : fajr(std::sin(astro::radians(-p.fajrAngle)))
+    , isha(std::sin(astro::radians(-p.ishaAngle)))
+    , maghrib(std::sin(astro::radians(-p.maghribAngle)))
+{}
+
+PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const CalculationParameters &p,
+                         const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines)
     : coordinates(coords)
     , date(d)
     , calculationParameters(p)
 {
-    compute(solar, solarTomorrow);
+    compute(solar, solarTomorrow, sines);
 }
 
-void PrayerTimes::compute(SolarDay solar, SolarDay solarTomorrow)
+void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow, const AngleSines &sines)
 {
+    // The place's own days, or the substitutes of a polar-circle resolution.
+    std::optional<ResolvedSolarDays> resolved;
+    const SolarDay *solarDay = &ownSolar, *tomorrowDay = &ownTomorrow;
     const Coordinates coords = coordinates;
     const DateComponents &d = date;
     const CalculationParameters &p = calculationParameters;
     const DateComponents tomorrow = nextDay(d);
     const Instant start = startOfDayUtc(d), tomorrowStart = startOfDayUtc(tomorrow);
 
-    Instant D = atHours(start, solar.transit);
-    Instant R = atHours(start, solar.sunrise);
-    Instant S = atHours(start, solar.sunset);
+    Instant D = atHours(start, solarDay->transit);
+    Instant R = atHours(start, solarDay->sunrise);
+    Instant S = atHours(start, solarDay->sunset);
 
-    if ((!R.isValid() || !S.isValid() || std::isnan(solarTomorrow.sunrise))
+    if ((!R.isValid() || !S.isValid() || std::isnan(tomorrowDay->sunrise))
         && p.polarCircleResolution != PolarCircleResolution::Unresolved) {
-        const ResolvedSolarDays r = resolvePolarDay(p.polarCircleResolution, d, coords);
-        solar = r.solarTime;
-        solarTomorrow = r.tomorrowSolarTime;
-        D = atHours(start, solar.transit);
-        R = atHours(start, solar.sunrise);
-        S = atHours(start, solar.sunset);
+        resolved = resolvePolarDay(p.polarCircleResolution, d, coords);
+        solarDay = &resolved->solarTime;
+        tomorrowDay = &resolved->tomorrowSolarTime;
+        D = atHours(start, solarDay->transit);
+        R = atHours(start, solarDay->sunrise);
+        S = atHours(start, solarDay->sunset);
     }
+    const SolarDay &solar = *solarDay;
+    const SolarDay &solarTomorrow = *tomorrowDay;
 
     double shadow;
     switch (p.madhab) {
@@ -163,7 +174,7 @@ void PrayerTimes::compute(SolarDay solar, SolarDay solarTomorrow)
     const bool moonsighting = p.method == "MoonsightingCommittee";
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
-    Instant F = atHours(start, solar.hourAngle(-p.fajrAngle, false));
+    Instant F = atHours(start, solar.hourAngleWithSine(-p.fajrAngle, sines.fajr, false));
     if (moonsightingNorth)
         F = R.plusSeconds(-night / 7);
     const Instant safeFajr = moonsighting
@@ -176,7 +187,7 @@ void PrayerTimes::compute(SolarDay solar, SolarDay solarTomorrow)
     if (p.ishaInterval > 0) {
         I = S.plusMinutes(p.ishaInterval);
     } else {
-        I = atHours(start, solar.hourAngle(-p.ishaAngle, true));
+        I = atHours(start, solar.hourAngleWithSine(-p.ishaAngle, sines.isha, true));
         if (moonsightingNorth)
             I = S.plusSeconds(night / 7);
         const Instant safeIsha = moonsighting
@@ -188,7 +199,7 @@ void PrayerTimes::compute(SolarDay solar, SolarDay solarTomorrow)
 
     Instant M = S;
     if (p.maghribAngle != 0) {
-        const Instant E = atHours(start, solar.hourAngle(-p.maghribAngle, true));
+        const Instant E = atHours(start, solar.hourAngleWithSine(-p.maghribAngle, sines.maghrib, true));
         if (S < E && I > E)
             M = E;
     }
@@ -243,6 +254,7 @@ Prayer PrayerTimes::nextPrayer(Instant at) const
 
 PrayerTimesRun::PrayerTimesRun(Coordinates coords, const DateComponents &first, const CalculationParameters &p)
     : m_today(coords, first, p)
+    , m_sines(p)
 {
     if (isValidDate(first))
         m_tomorrow = PrayerTimes::solarDays(coords, first).second;
@@ -260,7 +272,7 @@ void PrayerTimesRun::advance()
     solar.completeEvents(); // the rest of the day whose sunrise is known
     const double jd = astro::julianDay(d.year, d.month, d.day, 0);
     SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2));
-    m_today = PrayerTimes(m_today.coordinates, d, m_today.calculationParameters, solar, tomorrow);
+    m_today = PrayerTimes(m_today.coordinates, d, m_today.calculationParameters, solar, tomorrow, m_sines);
     m_tomorrow = tomorrow;
 }
 

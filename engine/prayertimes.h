@@ -49,10 +49,16 @@ public:
 
 private:
     friend class PrayerTimesRun;
+    // Sines of the method's depression angles: the same every day, so a run takes them once.
+    struct AngleSines
+    {
+        double fajr, isha, maghrib;
+        explicit AngleSines(const CalculationParameters &p);
+    };
     // The day from its solar day and the next day's (of which only the sunrise is read).
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters,
-                SolarDay solar, SolarDay solarTomorrow);
-    void compute(SolarDay solar, SolarDay solarTomorrow);
+                const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines);
+    void compute(const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines);
     // A date's solar day and the next day's, its sunrise only.
     static std::pair<SolarDay, SolarDay> solarDays(Coordinates coordinates, const DateComponents &date);
 };
@@ -72,6 +78,7 @@ public:
 private:
     std::optional<SolarDay> m_tomorrow; // the next day, its sunrise only; none for an invalid date
     PrayerTimes m_today;
+    PrayerTimes::AngleSines m_sines;
 };
 
 struct SunnahTimes
