@@ -12,7 +12,8 @@ namespace noorvale {
 
 std::vector<Tone> chimeTones(double volumePercent)
 {
-    const double peak = volumePercent / 100 * 0.25;
+    // A hand-edited volume beyond 0..100 must not overdrive the output.
+    const double peak = std::clamp(volumePercent, 0.0, 100.0) / 100 * 0.25;
     std::vector<Tone> tones;
     const double notes[3][2] = {{659.25, 0.0}, {783.99, 0.18}, {987.77, 0.36}};
     for (const auto &n : notes) {
@@ -69,7 +70,7 @@ void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
     }
 
     m_host.audioSetSource(sourceFor(QString::fromUtf8(r.id)));
-    m_host.audioSetVolume(m_settings.volume() / 100);
+    m_host.audioSetVolume(std::clamp(m_settings.volume(), 0.0, 100.0) / 100);
     m_host.audioSetHandlers(
         [this, attempt, thenDua] {
             if (attempt != m_attempt)

@@ -124,6 +124,16 @@ TEST(Player, VolumeZeroIsSilentButThePlayerStillRuns)
     EXPECT_EQ(f.host.audio.volume, 0);
 }
 
+TEST(Player, AHandEditedVolumeBeyondTheRangeIsHeldToIt)
+{
+    PlayerFixture f({{"eula", true}, {"volume", 500}});
+    f.player().playAthan("yahya", false);
+    EXPECT_DOUBLE_EQ(f.host.audio.volume, 1.0);
+    f.player().chime();
+    EXPECT_DOUBLE_EQ(f.host.toneCalls.back()[0].gain[1].value, 0.25);
+    EXPECT_EQ(f.player().volume(), 100);
+}
+
 TEST(Player, TheSliderAppliesAtOnceAndSavesEveryStep)
 {
     PlayerFixture f;
