@@ -34,8 +34,8 @@ class Schedule : public QObject
     Q_PROPERTY(double ringOffset READ ringOffset NOTIFY ticked)
     Q_PROPERTY(QString locLabel READ locLabel NOTIFY computed)
     Q_PROPERTY(QString setLoc READ setLoc NOTIFY computed)
-    Q_PROPERTY(QString method READ method NOTIFY computed)
-    Q_PROPERTY(QString madhab READ madhab NOTIFY computed)
+    Q_PROPERTY(QString methodLabel READ methodLabel NOTIFY computed)
+    Q_PROPERTY(QString madhabLabel READ madhabLabel NOTIFY computed)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY computed)
     Q_PROPERTY(QVariantList grid READ grid NOTIFY gridChanged)
     Q_PROPERTY(QString hijriMonth READ hijriMonth NOTIFY computed)
@@ -92,8 +92,9 @@ public:
     double ringOffset() const { return m_ringOffset; }
     QString locLabel() const { return m_locLabel; }
     QString setLoc() const { return m_setLoc; }
-    QString method() const { return m_method; }
-    QString madhab() const { return m_madhab; }
+    // The values of the dashboard selects methodLabel and madhabLabel.
+    QString methodLabel() const { return m_method; }
+    QString madhabLabel() const { return m_madhab; }
     QVariantList methodOptions() const { return m_methodOptions; }
     QVariantList grid() const { return m_grid; }
     QString hijriMonth() const { return m_hijriMonth; }

@@ -156,7 +156,7 @@ TEST(Schedule, DashboardSelectsSaveAndRecomputeAtOnce)
     f.app->schedule.selectMadhab("hanafi");
     EXPECT_EQ(f.stored().value("madhab"), "hanafi");
     EXPECT_NE(f.card("asr").value("time"), "4:58 PM");
-    EXPECT_EQ(f.app->schedule.method(), "makkah");
+    EXPECT_EQ(f.app->schedule.methodLabel(), "makkah");
     EXPECT_EQ(f.app->schedule.methodOptions().first().toMap().value("label"), "ISNA");
     EXPECT_EQ(f.app->schedule.methodOptions().at(5).toMap().value("label"), "Diyanet");
 }

@@ -124,7 +124,7 @@ Item {
                     quick: true
                     Layout.maximumWidth: 150
                     model: Clock.methodOptions.map(o => ({ value: o.id, text: o.label }))
-                    value: Clock.method
+                    value: Clock.methodLabel
                     ToolTip.visible: hovered && !popup.visible
                     ToolTip.text: "Change calculation method"
                     onSelected: v => Clock.selectMethod(v)
@@ -140,7 +140,7 @@ Item {
                     quick: true
                     Layout.maximumWidth: 150
                     model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
-                    value: Clock.madhab
+                    value: Clock.madhabLabel
                     ToolTip.visible: hovered && !popup.visible
                     ToolTip.text: "Change Asr calculation"
                     onSelected: v => Clock.selectMadhab(v)
