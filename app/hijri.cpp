@@ -103,15 +103,9 @@ QString isoText(const HijriDate &d)
         .arg(d.day, 2, 10, QLatin1Char('0'));
 }
 
-int utcOffsetAt(const QString &ianaZone, qint64 ms)
+int utcOffsetAt(const QTimeZone &zone, qint64 ms)
 {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
-    if (!ianaZone.isEmpty()) {
-        const QTimeZone zone(ianaZone.toUtf8());
-        if (zone.isValid())
-            return zone.offsetFromUtc(at);
-    }
-    return QTimeZone::systemTimeZone().offsetFromUtc(at);
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
 }
 
 std::array<int, 7> stripDays(int t)
@@ -128,7 +122,7 @@ std::array<int, 7> stripDays(int t)
 
 HijriDate hijriOf(qint64 ms)
 {
-    const auto d = hijri::dateAt(ms, hijri::utcOffsetAt(QString(), ms));
+    const auto d = hijri::dateAt(ms, hijri::utcOffsetAt(QTimeZone::systemTimeZone(), ms));
     if (!d)
         throw std::runtime_error("The Umm al-Qura calendar is unavailable");
     return *d;

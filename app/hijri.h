@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimeZone>
 
 #include <array>
 #include <optional>
@@ -30,8 +31,8 @@ std::optional<QString> shortMonth(qint64 ms, int utcOffsetSeconds);
 // "1446-10-01" for a date.
 QString isoText(const HijriDate &d);
 
-// Offset from UTC of the zone at ms; an empty or unknown name means the machine's zone.
-int utcOffsetAt(const QString &ianaZone, qint64 ms);
+// Offset from UTC of the zone at ms, in seconds: what every use above is given.
+int utcOffsetAt(const QTimeZone &zone, qint64 ms);
 
 // The seven day numbers of the dashboard strip around day t, wrapping as if every month had
 // 30 days (t − 3 … t + 3).

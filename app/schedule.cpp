@@ -25,11 +25,6 @@ Prayer prayerOf(const QString &key)
     return map.value(key, Prayer::None);
 }
 
-int offsetAt(const QTimeZone &zone, qint64 ms)
-{
-    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
-}
-
 } // namespace
 
 Schedule::Schedule(Host &host, Settings &settings, I18n &i18n, Toast &toast, QObject *parent)
@@ -200,7 +195,7 @@ void Schedule::renderGrid()
 void Schedule::renderHijriStrip()
 {
     const qint64 now = m_host.now();
-    const int offset = offsetAt(zone(), now);
+    const int offset = hijri::utcOffsetAt(zone(), now);
     const std::optional<QString> month = hijri::shortMonth(now, offset);
     const std::optional<HijriDate> date = hijri::dateAt(now, offset);
     if (!month || !date)
