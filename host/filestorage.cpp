@@ -10,11 +10,16 @@ FileStorage::FileStorage(const QString &dir)
     : m_dir(dir)
 {}
 
+bool isPlainName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return plain.match(name).hasMatch();
+}
+
 QString FileStorage::path(const QString &key) const
 {
     // Keys never come from outside, but a key is never allowed to name another path either.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    return plain.match(key).hasMatch() ? m_dir.filePath(key + QStringLiteral(".json")) : QString();
+    return isPlainName(key) ? m_dir.filePath(key + QStringLiteral(".json")) : QString();
 }
 
 std::optional<QString> FileStorage::get(const QString &key) const

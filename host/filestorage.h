@@ -9,6 +9,9 @@ namespace noorvale {
 
 // One file per key in a folder ("nv" → nv.json), each written atomically: a crash or a kill
 // leaves the previous text or the new one, never a torn one.
+// A name that can stand as a file name in a folder and nothing else (no path, no dot files).
+bool isPlainName(const QString &name);
+
 class FileStorage
 {
 public:

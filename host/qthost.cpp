@@ -10,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -24,12 +23,6 @@ namespace {
 constexpr qint64 wallCheckMs = 30'000;
 constexpr qint64 maxRecordingBytes = 64LL * 1024 * 1024;
 const QStringList recordingSuffixes = {"mp3", "ogg", "wav", "flac"};
-
-bool isPlainName(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    return re.match(s).hasMatch();
-}
 } // namespace
 
 struct QtHost::Timer
