@@ -27,8 +27,9 @@ class SettingsPanel : public QObject
     Q_PROPERTY(bool notify MEMBER m_notify NOTIFY filled)
     Q_PROPERTY(QVariantList adjust READ adjust NOTIFY filled)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY filled)
+    Q_PROPERTY(double adjustLimit READ limit CONSTANT)
 public:
-    static constexpr double adjustLimit = 30;
+    static constexpr double adjustLimit = 30; // minutes either way
 
     SettingsPanel(Settings &settings, I18n &i18n, Schedule &schedule, AdhanPlayer &player, Shell &shell,
                   Toast &toast, QObject *parent = nullptr);
@@ -45,6 +46,7 @@ public:
 
     QVariantList adjust() const;
     QVariantList methodOptions() const { return m_methodOptions; }
+    double limit() const { return adjustLimit; } // for the spinners
 
 signals:
     void filled();

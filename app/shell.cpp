@@ -11,15 +11,28 @@ const QStringList Shell::escapeOrder = {"settings",    "calendarView", "tasbihVi
                                         "prayersView", "ramadanView",  "toolsView",  "guidesView"};
 
 namespace {
-// Navigation values and the view each opens; "dashboard" scrolls to the clock instead.
-const std::map<QString, QString> &navViews()
+struct NavItem
 {
-    static const std::map<QString, QString> map{
-        {"dua", "duaView"},           {"prayers", "prayersView"}, {"ramadan", "ramadanView"},
-        {"calendar", "calendarView"}, {"tasbih", "tasbihView"},   {"tools", "toolsView"},
-        {"guides", "guidesView"},     {"settings", "settings"},
-    };
-    return map;
+    const char *value;    // what the item navigates to
+    const char *labelKey; // its label in the interface texts
+    const char *icon;
+    const char *view;     // the view it opens; none for "dashboard", which scrolls to the clock
+};
+// The sidebar, top to bottom.
+constexpr NavItem NAV[] = {
+    {"dashboard", "navDashboard", "🕰️", nullptr},   {"dua", "navDua", "🤲", "duaView"},
+    {"prayers", "navPrayers", "🕌", "prayersView"}, {"ramadan", "navRamadan", "🌙", "ramadanView"},
+    {"calendar", "navCalendar", "📅", "calendarView"}, {"tasbih", "navTasbih", "📿", "tasbihView"},
+    {"tools", "navTools", "🧮", "toolsView"},       {"guides", "navGuides", "📗", "guidesView"},
+    {"settings", "navSettings", "⚙️", "settings"},
+};
+
+const NavItem *navItem(const QString &value)
+{
+    for (const NavItem &item : NAV)
+        if (value == QLatin1String(item.value))
+            return &item;
+    return nullptr;
 }
 } // namespace
 
@@ -38,19 +51,29 @@ void Shell::setOpener(const QString &view, std::function<void()> opener)
     m_openers[view] = std::move(opener);
 }
 
+QVariantList Shell::navItems() const
+{
+    QVariantList items;
+    for (const NavItem &item : NAV)
+        items.append(QVariantMap{{"value", QString::fromUtf8(item.value)},
+                                 {"key", QString::fromUtf8(item.labelKey)},
+                                 {"icon", QString::fromUtf8(item.icon)}});
+    return items;
+}
+
 void Shell::navigate(const QString &value)
 {
-    const auto view = navViews().find(value);
-    if (value != QLatin1String("dashboard") && view == navViews().end())
+    const NavItem *item = navItem(value);
+    if (!item)
         return;
     if (m_navActive != value) {
         m_navActive = value;
         emit navActiveChanged();
     }
-    if (view == navViews().end())
-        emit scrollToClock();
+    if (item->view)
+        openView(QString::fromUtf8(item->view));
     else
-        openView(view->second);
+        emit scrollToClock();
 }
 
 void Shell::openView(const QString &view)

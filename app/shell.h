@@ -3,6 +3,7 @@
 #include "host.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
@@ -22,6 +23,7 @@ class Shell : public QObject
     Q_PROPERTY(QString navActive READ navActive NOTIFY navActiveChanged)
     Q_PROPERTY(QString theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(QString websiteName READ websiteName CONSTANT)
+    Q_PROPERTY(QVariantList navItems READ navItems CONSTANT)
 public:
     // Views in their Escape order (the agreement gate is not among them: Escape never closes it).
     static const QStringList escapeOrder;
@@ -53,6 +55,7 @@ public:
     QString navActive() const { return m_navActive; }
     QString theme() const { return m_theme; }
     QString websiteName() const;
+    QVariantList navItems() const; // {value, key (label), icon}, top to bottom
 
 signals:
     void viewsChanged();

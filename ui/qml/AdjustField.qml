@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Noorvale.Core
 
-// A minute adjustment: free text (Save reads it as a number) with a −30..30 spinner.
+// A minute adjustment: free text (Save reads it as a number) with a spinner within the limit.
 ColumnLayout {
     id: field
     property string key
@@ -60,7 +61,8 @@ ColumnLayout {
                         }
                         onClicked: {
                             const v = parseFloat(input.text)
-                            const next = Math.max(-30, Math.min(30, (isNaN(v) ? 0 : Math.round(v)) + modelData))
+                            const limit = SettingsPanel.adjustLimit
+                            const next = Math.max(-limit, Math.min(limit, (isNaN(v) ? 0 : Math.round(v)) + modelData))
                             input.text = String(next)
                             field.edited(input.text)
                         }

@@ -7,17 +7,6 @@ Item {
     id: sidebar
     objectName: "sidebar"
 
-    readonly property var items: [
-        { value: "dashboard", key: "navDashboard", icon: "🕰️" },
-        { value: "dua", key: "navDua", icon: "🤲" },
-        { value: "prayers", key: "navPrayers", icon: "🕌" },
-        { value: "ramadan", key: "navRamadan", icon: "🌙" },
-        { value: "calendar", key: "navCalendar", icon: "📅" },
-        { value: "tasbih", key: "navTasbih", icon: "📿" },
-        { value: "tools", key: "navTools", icon: "🧮" },
-        { value: "guides", key: "navGuides", icon: "📗" },
-        { value: "settings", key: "navSettings", icon: "⚙️" }
-    ]
 
     Flickable {
         anchors.fill: parent
@@ -38,7 +27,7 @@ Item {
                 spacing: 2
 
                 Repeater {
-                    model: sidebar.items
+                    model: Shell.navItems
                     delegate: ItemDelegate {
                         id: navItem
                         required property var modelData
