@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/noorvale.h"
+#include "support/civiltime.h"
 #include "support/fakehost.h"
 
 #include <QDateTime>
@@ -10,12 +11,6 @@
 #include <memory>
 
 namespace noorvale::test {
-
-// Milliseconds of a civil time in a zone.
-inline qint64 at(const char *zone, int y, int mo, int d, int h, int mi, int s = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone(zone)).toMSecsSinceEpoch();
-}
 
 // The whole presentation logic on a fake host whose clock starts at a given instant, with a stored
 // record (the agreement accepted unless the record says otherwise).

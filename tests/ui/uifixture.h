@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/noorvale.h"
+#include "support/civiltime.h"
 #include "support/fakehost.h"
 #include "ui/qmlsetup.h"
 
@@ -21,7 +22,7 @@ namespace noorvale::test {
 
 inline qint64 houston(int y, int mo, int d, int h, int mi, int s = 0)
 {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone("America/Chicago")).toMSecsSinceEpoch();
+    return at("America/Chicago", y, mo, d, h, mi, s);
 }
 
 // The whole program's QML on the fake host: items are found by objectName (the ids of the
