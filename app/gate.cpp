@@ -25,13 +25,12 @@ void Gate::run(std::function<void()> done)
     m_shown = true;
     const std::optional<QByteArray> text = m_host.readAsset(QStringLiteral("eula.txt"));
     m_text = text && !text->isEmpty() ? QString::fromUtf8(*text) : QStringLiteral("License text unavailable.");
-    m_wired = true;
     emit changed();
 }
 
 void Gate::setChecked(bool checked)
 {
-    if (!m_wired || m_checked == checked)
+    if (!m_shown || m_checked == checked)
         return;
     m_checked = checked;
     emit changed();
@@ -39,7 +38,7 @@ void Gate::setChecked(bool checked)
 
 void Gate::accept()
 {
-    if (!m_shown || !acceptEnabled())
+    if (!acceptEnabled())
         return;
     m_settings.update(QStringLiteral("eula"), true);
     m_shown = false;
@@ -51,7 +50,7 @@ void Gate::accept()
 
 void Gate::decline()
 {
-    if (m_shown && m_wired)
+    if (m_shown)
         m_shell.exitApp();
 }
 

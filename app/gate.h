@@ -32,7 +32,7 @@ public:
     bool shown() const { return m_shown; }
     QString text() const { return m_text; }
     bool checked() const { return m_checked; }
-    bool acceptEnabled() const { return m_wired && m_checked; }
+    bool acceptEnabled() const { return m_shown && m_checked; }
 
 signals:
     void changed();
@@ -44,7 +44,6 @@ private:
     Shell &m_shell;
     bool m_shown = false;
     bool m_checked = false;
-    bool m_wired = false; // the controls act only once the text is in place
     QString m_text;
     std::function<void()> m_done;
 };
