@@ -31,7 +31,6 @@ void Noorvale::start()
 
 void Noorvale::boot()
 {
-    player.syncVolume();
     player.renderReciters();
     schedule.compute();
     schedule.start();

@@ -36,7 +36,13 @@ AdhanPlayer::AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *
     , m_host(host)
     , m_settings(settings)
     , m_toast(toast)
-{}
+{
+    // The slider always shows the stored volume, whoever changed it.
+    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
+        if (member.isEmpty() || member == QLatin1String("volume"))
+            emit volumeChanged();
+    });
+}
 
 AdhanPlayer::~AdhanPlayer() { m_host.clearTimer(m_elapsedTimer); }
 
@@ -167,21 +173,13 @@ void AdhanPlayer::playButton()
 void AdhanPlayer::setVolume(int volume)
 {
     volume = std::clamp(volume, 0, 100);
-    m_settings.update(QStringLiteral("volume"), volume);
+    m_settings.update(QStringLiteral("volume"), volume); // the slider follows through changed()
     m_host.audioSetVolume(volume / 100.0);
-    if (m_volume != volume) {
-        m_volume = volume;
-        emit volumeChanged();
-    }
 }
 
-void AdhanPlayer::syncVolume()
+int AdhanPlayer::volume() const
 {
-    const int v = static_cast<int>(std::lround(std::clamp(m_settings.volume(), 0.0, 100.0)));
-    if (m_volume != v) {
-        m_volume = v;
-        emit volumeChanged();
-    }
+    return static_cast<int>(std::lround(std::clamp(m_settings.volume(), 0.0, 100.0)));
 }
 
 void AdhanPlayer::renderReciters()

@@ -49,13 +49,11 @@ public:
     Q_INVOKABLE void useOwnRecording(const QString &voiceId, const QUrl &file);
     Q_INVOKABLE void resetRecording(const QString &voiceId);
     void renderReciters();
-    // The slider follows the stored volume (start-up, panel opening).
-    void syncVolume();
 
     bool playing() const { return m_playing; }
     QString nowPlaying() const { return m_nowPlaying; }
     QString elapsed() const { return m_elapsed; }
-    int volume() const { return m_volume; }
+    int volume() const; // the stored volume, as the slider shows it
     QVariantList reciters() const { return m_reciters; }
 
 signals:
@@ -77,7 +75,6 @@ private:
     bool m_playing = false;
     QString m_nowPlaying = QStringLiteral("Adhan — Voice 1");
     QString m_elapsed = QStringLiteral("0:00");
-    int m_volume = 70;
     QVariantList m_reciters;
     TimerId m_elapsedTimer = 0;
     quint64 m_attempt = 0;       // the playAthan whose handlers and replies still count

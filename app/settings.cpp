@@ -69,8 +69,10 @@ void Settings::load()
     const std::optional<QString> text = m_host.storageGet(QString::fromLatin1(storageKey));
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        emit changed(QString());
         return; // not JSON, null, an array or a scalar: the defaults
+    }
 
     const QJsonObject stored = doc.object();
     for (auto it = stored.begin(); it != stored.end(); ++it)
@@ -79,6 +81,7 @@ void Settings::load()
     m_s.insert("prayerEnabled", merged(d.value("prayerEnabled").toObject(), stored.value("prayerEnabled")));
     m_s.insert("tasbih", merged(d.value("tasbih").toObject(), stored.value("tasbih")));
     m_s.insert("location", stored.contains("location") ? stored.value("location") : d.value("location"));
+    emit changed(QString()); // whatever shows a member follows the loaded record
 }
 
 void Settings::save()

@@ -42,7 +42,6 @@ void SettingsPanel::fill()
     m_notify = m_settings.notify();
     m_shell.applyTheme();
     m_player.renderReciters();
-    m_player.syncVolume();
     m_adjustText.clear();
     for (const char *k : OBLIG)
         m_adjustText.insert(QLatin1String(k), QString::number(m_settings.adjust(QLatin1String(k)), 'g',

@@ -132,3 +132,14 @@ TEST(SettingsPanel, LinksOpenTheProjectPages)
     EXPECT_EQ(f.host.urls[0].toString(), f.host.urls[1].toString() + "/support");
     EXPECT_TRUE(f.host.urls[2].toString().contains("youtube"));
 }
+
+TEST(SettingsPanel, TheVolumeSliderShowsTheStoredVolumeAndSavesItsMoves)
+{
+    UiFixture f({{"eula", true}, {"volume", 35}});
+    f.click("btnSettingsGear");
+    EXPECT_DOUBLE_EQ(f.prop("volume", "value").toDouble(), 35);
+    f.app->player.setVolume(60); // as a move of the slider does
+    f.settle();
+    EXPECT_DOUBLE_EQ(f.prop("volume", "value").toDouble(), 60);
+    EXPECT_EQ(f.stored().value("volume"), 60);
+}
