@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -66,7 +67,8 @@ double median(std::vector<double> v)
 }
 
 // Wall time of one start to exit, in milliseconds; -1 if it did not exit with `expected`.
-double startMs(const QByteArray &path, int expected)
+// `faults` receives the child's page faults.
+double startMs(const QByteArray &path, int expected, long &faults)
 {
     char *argv[] = {const_cast<char *>(path.constData()), nullptr};
     QElapsedTimer t;
@@ -75,7 +77,9 @@ double startMs(const QByteArray &path, int expected)
     if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ) != 0)
         return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    faults = usage.ru_minflt + usage.ru_majflt;
     const double ms = double(t.nsecsElapsed()) / 1e6;
     return WIFEXITED(status) && WEXITSTATUS(status) == expected ? ms : -1;
 }
@@ -133,9 +137,12 @@ int main(int argc, char **argv)
 
     const QByteArray dir = QCoreApplication::applicationDirPath().toLocal8Bit();
     const QByteArray with = dir + "/noorvale-startprobe-with", without = dir + "/noorvale-startprobe-without";
-    std::vector<double> a, b;
+    std::vector<double> a, b, fa, fb;
     for (int i = 0; i < starts; ++i) { // in turns, so drifts of the machine hit both alike
-        const double ms1 = startMs(without, 20), ms2 = startMs(with, 10);
+        long f1 = 0, f2 = 0;
+        const double ms1 = startMs(without, 20, f1), ms2 = startMs(with, 10, f2);
+        fa.push_back(double(f1));
+        fb.push_back(double(f2));
         if (ms1 < 0 || ms2 < 0) {
             std::fprintf(stderr, "start-up probes missing or wrong\n");
             return 1;
@@ -144,9 +151,9 @@ int main(int argc, char **argv)
         b.push_back(ms2);
     }
     std::printf("start-up of an empty QtCore program, median of %d starts each\n", starts);
-    std::printf("  without the packed text                  %6.3f ms (size %lld bytes)\n", median(a),
-                static_cast<long long>(QFile(QString::fromLocal8Bit(without)).size()));
-    std::printf("  with the packed text                     %6.3f ms (size %lld bytes)\n", median(b),
-                static_cast<long long>(QFile(QString::fromLocal8Bit(with)).size()));
+    std::printf("  without the packed text                  %6.3f ms, %.0f page faults (size %lld bytes)\n", median(a),
+                median(fa), static_cast<long long>(QFile(QString::fromLocal8Bit(without)).size()));
+    std::printf("  with the packed text                     %6.3f ms, %.0f page faults (size %lld bytes)\n", median(b),
+                median(fb), static_cast<long long>(QFile(QString::fromLocal8Bit(with)).size()));
     return 0;
 }
