@@ -126,7 +126,7 @@ void DesktopNotifier::notify(const Pending &n)
         }
     }
     const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QStringLiteral("noorvale")},
+        {QStringLiteral("desktop-entry"), QStringLiteral(NOORVALE_APP_ID)},
         {QStringLiteral("urgency"), QVariant::fromValue(uchar{1})}, // normal
     };
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));

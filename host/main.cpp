@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication::setApplicationName(QStringLiteral("Noorvale"));
     QApplication::setApplicationVersion(QStringLiteral(NOORVALE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("noorvale"));
+    QApplication::setDesktopFileName(QStringLiteral(NOORVALE_APP_ID));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
