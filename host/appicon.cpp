@@ -56,17 +56,12 @@ QPainterPath archPath(double left, double right, double springing, double apex, 
 
 } // namespace
 
-QImage renderAppIcon(int size)
+void paintAppIcon(QPainter &p, int size)
 {
-    if (size < 1)
-        return {};
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-
     // Below 48 px the thin lines and the glow only blur: keep the crescent and star, bolder.
     const bool small = size < 48;
 
-    QPainter p(&image);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 256-unit grid: the path subtraction flattens curves in these units, so a
     // smaller grid would make the crescent visibly polygonal.
@@ -80,7 +75,7 @@ QImage renderAppIcon(int size)
     QPainterPath tilePath;
     tilePath.addRoundedRect(tile, 56, 56);
     p.fillPath(tilePath, sky);
-    p.setClipPath(tilePath);
+    // Everything below lies inside the tile without a clip: an SVG generator ignores clips.
 
     const QPointF moon(124, 136);
     const double moonRadius = small ? 84 : 74;
@@ -89,7 +84,7 @@ QImage renderAppIcon(int size)
         QRadialGradient glow(moon, 128);
         glow.setColorAt(0, withAlpha(gold, 0.16));
         glow.setColorAt(1, withAlpha(gold, 0));
-        p.fillRect(tile, glow);
+        p.fillPath(tilePath, glow);
 
         p.setPen(QPen(withAlpha(gold, 0.22), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
@@ -114,11 +109,21 @@ QImage renderAppIcon(int size)
 
     if (!small) {
         // A hairline rim so the tile keeps its edge on a dark panel.
-        p.setClipping(false);
         p.setPen(QPen(withAlpha(gold, 0.18), 2.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(tile.adjusted(1.25, 1.25, -1.25, -1.25), 55, 55);
     }
+    p.restore();
+}
+
+QImage renderAppIcon(int size)
+{
+    if (size < 1)
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintAppIcon(p, size);
     return image;
 }
 
