@@ -659,6 +659,28 @@ def check_deb_install(a):
     p.finish("install and purge with dpkg")
 
 
+def check_deb_resolves(a):
+    """apt, given an empty package database, finds every dependency in the archive this machine
+    uses: what `apt install ./noorvale_….deb` does on a fresh system."""
+    lists = "/var/lib/apt/lists"
+    if not any(f.endswith("_Packages") or "_Packages." in f for f in os.listdir(lists)):
+        print("skipped: no package lists in %s (apt-get update has not run)" % lists)
+        sys.exit(77)
+    p = Problems()
+    state = tempfile.mkdtemp(prefix="noorvale-apt-")
+    try:
+        open(os.path.join(state, "status"), "w").close()
+        r = run(["apt-get", "install", "--simulate", "--no-install-recommends",
+                 "-o", "Dir::State::status=" + os.path.join(state, "status"), deb_path(a)])
+        installs = re.findall(r"^Inst (\S+)", r.stdout, re.M)
+        p.check(r.returncode == 0, "apt cannot install the package on an empty system:\n" + r.stdout[-3000:] + r.stderr)
+        p.check("noorvale" in installs, "apt would not install noorvale")
+        print("an empty system gets %d packages" % len(installs))
+    finally:
+        shutil.rmtree(state, ignore_errors=True)
+    p.finish("dependencies resolve on a fresh system")
+
+
 CHECKS = {
     "desktop-entry": check_desktop_entry,
     "metainfo": check_metainfo,
@@ -669,6 +691,7 @@ CHECKS = {
     "deb-control": check_deb_control,
     "deb-runtime": check_deb_runtime,
     "deb-install": check_deb_install,
+    "deb-resolves": check_deb_resolves,
 }
 
 
