@@ -65,6 +65,15 @@ public:
     virtual TimerId setTimeout(qint64 delayMs, std::function<void()> callback) = 0;
     virtual TimerId setInterval(qint64 periodMs, std::function<void()> callback) = 0;
     virtual void clearTimer(TimerId id) = 0; // unknown or spent ids are ignored
+    // A one-shot for a moment that matters only on time (a reminder). When it comes more than
+    // lateLimitMs after its deadline — the machine slept through it, or the clock was set past
+    // it — onLate runs instead of onTime.
+    virtual TimerId setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate) = 0;
+    static constexpr qint64 lateLimitMs = 5000;
+    static bool isLate(qint64 deadlineMs, qint64 nowMs) { return nowMs - deadlineMs > lateLimitMs; }
+    // Runs after the machine resumes from sleep and after the system clock or time zone is
+    // changed; replaces the previous handler.
+    virtual void setClockChangeHandler(std::function<void()> handler) = 0;
 
     // --- persistent key-value storage ---
     virtual std::optional<QString> storageGet(const QString &key) = 0;

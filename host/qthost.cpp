@@ -37,24 +37,40 @@ struct QtHost::Timer
     qint64 deadline = 0; // wall-clock ms of the next firing
     qint64 period = 0;   // 0 for one-shot
     std::function<void()> callback;
+    std::function<void()> onLate; // deadline timers only
 };
 
-QtHost::QtHost(QString dataDir, QObject *parent)
+QtHost::QtHost(QString dataDir, std::function<qint64()> wallClock, QObject *parent)
     : QObject(parent)
     , m_dataDir(dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir)
     , m_storage(m_dataDir.path())
-{}
+    , m_wallClock(wallClock ? std::move(wallClock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_clockWatch(QDBusConnection::systemBus())
+{
+    connect(&m_clockWatch, &ClockWatch::changed, this, &QtHost::clockChanged);
+}
 
 QtHost::~QtHost() = default;
 
-qint64 QtHost::now() const { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 QtHost::now() const { return m_wallClock(); }
 
 TimerId QtHost::setTimeout(qint64 delayMs, std::function<void()> callback)
+{
+    return addOneShot(delayMs, std::move(callback), {});
+}
+
+TimerId QtHost::setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate)
+{
+    return addOneShot(delayMs, std::move(onTime), std::move(onLate));
+}
+
+TimerId QtHost::addOneShot(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate)
 {
     const TimerId id = m_nextTimer++;
     auto t = std::make_unique<Timer>();
     t->deadline = now() + std::max<qint64>(delayMs, 0);
-    t->callback = std::move(callback);
+    t->callback = std::move(onTime);
+    t->onLate = std::move(onLate);
     t->timer->setSingleShot(true);
     t->timer->setTimerType(Qt::PreciseTimer);
     connect(t->timer, &QTimer::timeout, this, [this, id] { arm(id); });
@@ -90,17 +106,31 @@ void QtHost::arm(TimerId id)
     if (it == m_timers.end())
         return;
     Timer &t = *it->second;
-    const qint64 remaining = t.deadline - now();
+    const qint64 nowMs = now();
+    const qint64 remaining = t.deadline - nowMs;
     if (remaining <= 0) {
-        auto run = std::move(t.callback);
+        auto run = t.onLate && isLate(t.deadline, nowMs) ? std::move(t.onLate) : std::move(t.callback);
         m_timers.erase(it);
-        run();
+        if (run)
+            run();
         return;
     }
     t.timer->start(static_cast<int>(std::min(remaining, wallCheckMs)));
 }
 
 void QtHost::clearTimer(TimerId id) { m_timers.erase(id); }
+
+void QtHost::clockChanged()
+{
+    if (m_clockChanged)
+        m_clockChanged();
+    std::vector<TimerId> oneShots;
+    for (const auto &[id, t] : m_timers)
+        if (t->period == 0)
+            oneShots.push_back(id);
+    for (TimerId id : oneShots)
+        arm(id); // each may run callbacks that clear or add timers
+}
 
 std::optional<QString> QtHost::storageGet(const QString &key) { return m_storage.get(key); }
 
