@@ -98,6 +98,15 @@ void Shell::setOpen(const QString &view, bool open)
 
 bool Shell::isOpen(const QString &view) const { return m_views.value(view).toBool(); }
 
+// Views stack in their Escape order: the first open one is on top.
+QString Shell::topView() const
+{
+    for (const QString &v : escapeOrder)
+        if (isOpen(v))
+            return v;
+    return {};
+}
+
 bool Shell::escape()
 {
     for (const QString &v : escapeOrder) {

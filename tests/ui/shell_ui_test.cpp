@@ -1,4 +1,5 @@
 #include "uifixture.h"
+#include <QSignalSpy>
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -160,4 +161,47 @@ TEST(Dashboard, ExitAsksFirstInTheCurrentLanguage)
     EXPECT_EQ(f.host.commands, QStringList{"quit_app"});
     f.click("btnMinimize");
     EXPECT_EQ(f.host.commands.last(), "minimize_window");
+}
+
+TEST(Dashboard, ReChoosingTheValueASelectShowsChangesNothing)
+{
+    UiFixture f;
+    const int writes = f.host.writes;
+    QSignalSpy computed(&f.app->schedule, &Schedule::computed);
+
+    f.choose("methodLabel", "ISNA");
+    f.choose("madhabLabel", "Standard");
+    QQuickItem *fajrVoice = qobject_cast<QQuickItem *>(f.findIn("card_fajr", "perRec"));
+    ASSERT_NE(fajrVoice, nullptr);
+    fajrVoice->setObjectName("fajrVoice"); // to open it by name
+    f.choose("fajrVoice", "Adhan — Voice 1");
+
+    EXPECT_EQ(f.host.writes, writes) << "nothing saved";
+    EXPECT_EQ(computed.count(), 0) << "nothing recomputed";
+    EXPECT_FALSE(f.stored().value("reciterPer").toObject().contains("fajr")) << "Fajr still follows the default voice";
+
+    // A real change still acts.
+    f.choose("fajrVoice", "Beep");
+    EXPECT_EQ(f.stored().value("reciterPer").toObject().value("fajr"), "beep");
+    f.choose("methodLabel", "Muslim World League");
+    EXPECT_EQ(f.stored().value("method"), "mwl");
+    EXPECT_EQ(computed.count(), 1);
+}
+
+TEST(Dashboard, IdsThatAreNotInTheirTablesAreRefused)
+{
+    UiFixture f;
+    const int writes = f.host.writes;
+    f.app->schedule.selectMethod("");
+    f.app->schedule.selectMethod("nope");
+    f.app->schedule.selectMadhab("");
+    f.app->schedule.selectMadhab("Hanafi");
+    f.app->schedule.selectPrayerReciter("fajr", "");
+    f.app->schedule.selectPrayerReciter("sunrise", "beep");
+    f.app->schedule.selectPrayerReciter("nope", "beep");
+    f.app->player.selectReciter("");
+    f.app->player.selectReciter("../x");
+    EXPECT_EQ(f.host.writes, writes);
+    EXPECT_FALSE(f.stored().contains("method"));
+    EXPECT_EQ(f.app->settings.reciter(), "yahya");
 }

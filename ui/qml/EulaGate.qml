@@ -8,9 +8,10 @@ Item {
     id: gate
     objectName: "eula"
     visible: Gate.shown
+    enabled: visible
     // Keyboard users start on the check box: Tab reaches Decline, then Accept.
-    onVisibleChanged: if (visible) eulaCheck.forceActiveFocus()
-    Component.onCompleted: if (visible) eulaCheck.forceActiveFocus()
+    function takeFocus() { eulaCheck.forceActiveFocus() }
+    Component.onCompleted: if (visible) takeFocus()
 
     Rectangle {
         anchors.fill: parent

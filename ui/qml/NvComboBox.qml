@@ -15,7 +15,8 @@ ComboBox {
     hoverEnabled: true
     // Depends on count too, so the selection follows a model that arrives after the value.
     currentIndex: count > 0 ? indexOfValue(value) : -1
-    onActivated: index => control.selected(valueAt(index))
+    // Re-choosing the value already shown is no choice at all.
+    onActivated: index => { if (valueAt(index) !== control.value) control.selected(valueAt(index)) }
     implicitHeight: quick ? 24 : 36
     leftPadding: quick ? 2 : 12
 
@@ -58,6 +59,9 @@ ComboBox {
         }
     }
     popup: Popup {
+        onOpened: Popups.open++
+        onClosed: Popups.open = Math.max(0, Popups.open - 1)
+        Component.onDestruction: if (visible) Popups.open = Math.max(0, Popups.open - 1)
         y: control.height + 2
         width: Math.max(control.width, 220)
         padding: 4

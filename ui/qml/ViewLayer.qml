@@ -14,7 +14,12 @@ Item {
     property real cardWidth: 640
     default property alias content: body.data
     visible: Shell.views[viewId] === true
+    // Only the view on top takes the keyboard and the pointer.
+    enabled: visible && Shell.topView === viewId && !Gate.shown
     objectName: viewId
+
+    // Opening (or coming back on top) moves the keyboard into the card; Tab then walks its controls.
+    function takeFocus() { card.forceActiveFocus() }
 
     Rectangle {
         anchors.fill: parent
@@ -27,15 +32,19 @@ Item {
         }
     }
 
-    Rectangle {
+    FocusScope {
         id: card
         anchors.centerIn: parent
         width: Math.min(layer.cardWidth, layer.width - 48)
         height: Math.min(20 + header.height + 12 + body.implicitHeight + 20, layer.height * 0.92)
-        radius: 18
-        color: Theme.light ? "#ffffff" : Qt.tint(Theme.ground, Theme.dim(0.04))
-        border.width: 1
-        border.color: Theme.cardBorder
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Theme.light ? "#ffffff" : Qt.tint(Theme.ground, Theme.dim(0.04))
+            border.width: 1
+            border.color: Theme.cardBorder
+        }
 
         RowLayout {
             id: header
