@@ -54,7 +54,7 @@ ColumnLayout {
                         }
                         NvText {
                             text: chip.modelData.name
-                            color: chip.modelData.active ? Theme.gold : Theme.textSoft
+                            color: chip.modelData.active ? Theme.goldText : Theme.textSoft
                             font.pixelSize: 12
                             font.weight: Font.Bold
                             anchors.verticalCenter: parent.verticalCenter

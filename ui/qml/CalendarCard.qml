@@ -59,7 +59,7 @@ Card {
             }
             NvText {
                 text: I18n.strings[modelData[1]]
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: 11
                 font.weight: Font.Bold
             }

@@ -78,7 +78,7 @@ Item {
                             }
                             NvText {
                                 text: "·"
-                                color: Theme.gold
+                                color: Theme.goldText
                                 font.pixelSize: 14
                                 font.weight: Font.ExtraBold
                             }

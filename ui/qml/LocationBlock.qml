@@ -132,7 +132,7 @@ ColumnLayout {
             contentItem: NvText {
                 id: detectText
                 text: I18n.strings.detectNetwork
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 font.underline: btnIpLocate.hovered

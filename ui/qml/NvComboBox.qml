@@ -23,7 +23,7 @@ ComboBox {
     contentItem: NvText {
         text: control.displayText
         font: control.font
-        color: control.quick ? Theme.gold : Theme.text
+        color: control.quick ? Theme.goldText : Theme.text
         verticalAlignment: Text.AlignVCenter
         leftPadding: control.mirrored ? 18 : 0
         rightPadding: control.mirrored ? 0 : 18
@@ -32,7 +32,7 @@ ComboBox {
         x: control.mirrored ? control.leftPadding : control.width - width - (control.quick ? 2 : 10)
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
-        color: control.quick ? Theme.gold : Theme.textMuted
+        color: control.quick ? Theme.goldText : Theme.textMuted
         font.pixelSize: 12
     }
     background: Rectangle {

@@ -56,7 +56,7 @@ ViewLayer {
                         NvText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: I18n.strings[swatch.modelData.key]
-                            color: swatch.active ? Theme.gold : Theme.textSoft
+                            color: swatch.active ? Theme.goldText : Theme.textSoft
                             font.pixelSize: 12
                             font.weight: Font.Bold
                         }

@@ -49,7 +49,7 @@ Item {
                                 text: I18n.strings[navItem.modelData.key]
                                 font.pixelSize: 13
                                 font.weight: navItem.active ? Font.Bold : Font.DemiBold
-                                color: navItem.active ? Theme.gold : Theme.dim(0.6)
+                                color: navItem.active ? Theme.goldText : Theme.dim(0.6)
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }

@@ -33,7 +33,7 @@ Rectangle {
             }
             NvText {
                 text: "vale"
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: 17
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.4
