@@ -609,7 +609,29 @@ const StatusWords &statusWords(const QString &lang)
     return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
 }
 
+struct ProgressWords
+{
+    QString searching, detecting;
+};
+
+const ProgressWords &progressWords(const QString &lang)
+{
+    static const QHash<QString, ProgressWords> table = {
+        {u"en"_s, {u"Searching…"_s, u"Detecting…"_s}},
+        {u"ar"_s, {u"جارٍ البحث…"_s, u"جارٍ تحديد الموقع…"_s}},
+        {u"ur"_s, {u"تلاش جاری ہے…"_s, u"مقام معلوم کیا جا رہا ہے…"_s}},
+        {u"fr"_s, {u"Recherche…"_s, u"Détection…"_s}},
+        {u"id"_s, {u"Mencari…"_s, u"Mendeteksi…"_s}},
+        {u"tr"_s, {u"Aranıyor…"_s, u"Konum belirleniyor…"_s}},
+    };
+    const auto it = table.constFind(lang);
+    return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
+}
+
 } // namespace
+
+QString searchingText(const QString &lang) { return progressWords(lang).searching; }
+QString detectingText(const QString &lang) { return progressWords(lang).detecting; }
 
 const QList<LanguageInfo> &languages()
 {

@@ -55,8 +55,9 @@ bool isBox(QQuickItem *i)
     if (!i->inherits("QQuickRectangle"))
         return false;
     QObject *border = i->property("border").value<QObject *>();
+    // (A rectangle that sets no border still reports width 1: only boxes of some size count.)
     return border && border->property("width").toReal() >= 1
-           && border->property("color").value<QColor>().alpha() > 0 && i->width() > 0 && i->height() > 0;
+           && border->property("color").value<QColor>().alpha() > 0 && i->width() >= 12 && i->height() >= 12;
 }
 
 class LayoutWalk
@@ -90,9 +91,12 @@ public:
             }
         for (const auto &[bar, rect] : bars)
             for (const auto &[box, boxRect] : boxes)
-                if (rect.intersected(boxRect).width() > 0.5 && rect.intersected(boxRect).height() > 0.5
+                if (!UiFixture::inside(box, bar) && rect.intersected(boxRect).width() > 0.5 && rect.intersected(boxRect).height() > 0.5
                     && !boxRect.contains(rect)) // a card under the bar; the view's own card holds it whole
-                    out << "scroll bar over the edge of a box: " + describe(box);
+                    out << QStringLiteral("scroll bar at %1,%2 over the edge of a box %3 at %4,%5 %6x%7: ")
+                               .arg(rect.x()).arg(rect.y()).arg(QString::fromLatin1(box->metaObject()->className()))
+                               .arg(boxRect.x()).arg(boxRect.y()).arg(boxRect.width()).arg(boxRect.height())
+                               + describe(box);
         return out;
     }
 
@@ -155,6 +159,38 @@ TEST(Layout, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
                 EXPECT_TRUE(faults.isEmpty()) << lang << " " << layer.toStdString() << " at " << width << " px:\n  "
                                               << unique(faults).join("\n  ").toStdString();
             }
+            f.app->shell.closeView("settings");
+        }
+    }
+}
+
+TEST(Layout, ALongPlaceNameEndsInAnEllipsisAndCoversNothing)
+{
+    const QString name = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, Isle of Anglesey, Wales, "
+                         "United Kingdom of Great Britain and Northern Ireland";
+    UiFixture f({{"eula", true},
+                 {"location", QJsonObject{{"name", name}, {"lat", 53.22}, {"lon", -4.2}, {"tz", "Europe/London"}}}});
+    for (const char *lang : {"en", "ar"}) {
+        f.app->i18n.applyLang(QString::fromLatin1(lang));
+        for (int width : {1024, 1280}) {
+            layOut(f, width);
+            QQuickItem *pill = f.item("locBtn"), *gear = f.item("btnSettingsGear");
+            const QRectF p = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+            const QRectF g = gear->mapRectToScene(QRectF(0, 0, gear->width(), gear->height()));
+            EXPECT_FALSE(p.intersects(g)) << lang << " " << width << ": the place pill runs under the gear";
+            EXPECT_TRUE(LayoutWalk(f.item("frame")).faults().filter("overlap").isEmpty()) << lang << " " << width;
+            bool pillCut = false;
+            for (const TextBox &t : LayoutWalk(pill).texts)
+                pillCut = pillCut || t.item->property("truncated").toBool();
+            EXPECT_TRUE(pillCut) << "the name is shortened to fit";
+
+            f.app->shell.openView("settings");
+            layOut(f, width);
+            EXPECT_TRUE(f.prop("setLoc", "truncated").toBool());
+            const QStringList faults = LayoutWalk(f.item("settings")).faults();
+            EXPECT_TRUE(faults.filter("overlap").isEmpty() && faults.filter("outside").isEmpty()
+                        && faults.filter("spills").isEmpty())
+                << lang << " " << width << ": " << faults.join("\n").toStdString();
             f.app->shell.closeView("settings");
         }
     }

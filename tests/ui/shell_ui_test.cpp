@@ -205,3 +205,25 @@ TEST(Dashboard, IdsThatAreNotInTheirTablesAreRefused)
     EXPECT_FALSE(f.stored().contains("method"));
     EXPECT_EQ(f.app->settings.reciter(), "yahya");
 }
+
+TEST(Dashboard, TheQuickSelectorsShowTheirValuesWholeOnEveryStart)
+{
+    for (const char *lang : {"en", "fr", "id", "tr"}) {
+        UiFixture f({{"eula", true}, {"lang", lang}, {"madhab", "hanafi"}});
+        for (int run = 0; run < 2; ++run) { // the first start and a later one
+            (void)f.window->grabWindow();
+            for (const char *name : {"methodLabel", "madhabLabel"}) {
+                auto *combo = f.item(name);
+                ASSERT_NE(combo, nullptr);
+                auto *shown = combo->property("contentItem").value<QQuickItem *>();
+                ASSERT_NE(shown, nullptr);
+                EXPECT_FALSE(shown->property("truncated").toBool()) << lang << " " << name << " run " << run;
+                const qreal room = shown->width() - shown->property("leftPadding").toReal()
+                                   - shown->property("rightPadding").toReal();
+                EXPECT_GE(room + 0.5, shown->property("contentWidth").toReal()) << lang << " " << name;
+                EXPECT_FALSE(shown->property("text").toString().isEmpty());
+            }
+            f.restart();
+        }
+    }
+}

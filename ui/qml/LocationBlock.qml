@@ -103,35 +103,56 @@ ColumnLayout {
         }
     }
 
-    Flow {
+    // "Current: <place · zone> · detect from network" on one line; a long place name ends in "…".
+    Item {
+        id: currentLine
         Layout.fillWidth: true
-        spacing: 4
+        implicitHeight: Math.max(currentLabel.implicitHeight, btnIpLocate.implicitHeight)
         NvText {
+            id: currentLabel
             text: I18n.strings.current + ": "
             color: Theme.textMuted
             font.pixelSize: 12
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
         }
         NvText {
+            id: setLoc
             objectName: "setLoc"
             text: Clock.setLoc
             font.pixelSize: 12
             font.weight: Font.Bold
+            anchors.left: currentLabel.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, currentLine.width - currentLabel.width - separator.width
+                                                     - btnIpLocate.width - 12))
+            HoverHandler { id: setLocHover }
+            ToolTip.visible: setLocHover.hovered && truncated
+            ToolTip.text: text
         }
         NvText {
+            id: separator
             text: " · "
             color: Theme.textMuted
             font.pixelSize: 12
+            anchors.left: setLoc.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
         }
         AbstractButton {
             id: btnIpLocate
             objectName: "btnIpLocate"
             hoverEnabled: true
+            anchors.left: separator.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
             implicitWidth: detectText.implicitWidth
             implicitHeight: detectText.implicitHeight
             onClicked: Location.detect()
             contentItem: NvText {
                 id: detectText
-                text: I18n.strings.detectNetwork
+                text: Location.detecting ? Location.detectLabel : I18n.strings.detectNetwork
                 color: Theme.goldText
                 font.pixelSize: 12
                 font.weight: Font.Bold

@@ -19,6 +19,17 @@ ComboBox {
     onActivated: index => { if (valueAt(index) !== control.value) control.selected(valueAt(index)) }
     implicitHeight: quick ? 24 : 36
     leftPadding: quick ? 2 : 12
+    rightPadding: quick ? 2 : 12
+    // The bare selectors are as wide as the value they show (the arrow included), measured from the
+    // text itself: a width taken before the options arrived would cut the value to nothing.
+    TextMetrics {
+        id: shown
+        font: control.font
+        text: control.displayText
+    }
+    implicitWidth: quick ? Math.ceil(shown.advanceWidth) + 1 + 18 + leftPadding + rightPadding
+                         : Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    implicitContentWidth + leftPadding + rightPadding)
 
     contentItem: NvText {
         text: control.displayText
@@ -29,7 +40,7 @@ ComboBox {
         rightPadding: control.mirrored ? 0 : 18
     }
     indicator: NvText {
-        x: control.mirrored ? control.leftPadding : control.width - width - (control.quick ? 2 : 10)
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
         color: control.quick ? Theme.goldText : Theme.textMuted

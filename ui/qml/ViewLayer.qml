@@ -76,10 +76,17 @@ Item {
             contentHeight: body.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: NvScrollBar {}
+            ScrollBar.vertical: NvScrollBar {
+            // In the gap beside the column, never over its cards (mirrored with the layout).
+            parent: flick.parent
+            anchors.top: flick.top
+            anchors.bottom: flick.bottom
+            anchors.left: flick.right
+            anchors.leftMargin: 6
+        }
             ColumnLayout {
                 id: body
-                width: flick.width - 14 // room for the scroll bar
+                width: flick.width
                 spacing: 14
             }
         }
