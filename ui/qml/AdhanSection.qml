@@ -123,6 +123,8 @@ ColumnLayout {
             }
             ColumnLayout {
                 spacing: 2
+                // Fixed: a child that fills would make the column fill too and squeeze the wave.
+                Layout.fillWidth: false
                 Layout.preferredWidth: 150
                 NvText {
                     objectName: "nowPlaying"
@@ -170,7 +172,10 @@ ColumnLayout {
                 radius: 2
                 color: Theme.track
                 Rectangle {
-                    width: volume.visualPosition * parent.width
+                    objectName: "volumeFill"
+                    // From the start side: the right one in Arabic and Urdu.
+                    width: volume.position * parent.width
+                    x: volume.mirrored ? parent.width - width : 0
                     height: parent.height
                     radius: 2
                     color: Theme.gold

@@ -25,7 +25,6 @@ Card {
         Layout.fillWidth: true
         columns: 7
         columnSpacing: 4
-        LayoutMirroring.enabled: false
         Repeater {
             model: Clock.hijriStrip
             Rectangle {

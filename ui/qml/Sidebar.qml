@@ -82,6 +82,7 @@ Item {
                     wrapMode: Text.WordWrap
                 }
                 NvText {
+                    objectName: "supportBody"
                     text: I18n.strings.supportBody
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
