@@ -1,5 +1,7 @@
 #include "uifixture.h"
 
+#include <set>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -98,4 +100,103 @@ TEST(Keyboard, EscapeClosesAnOpenDropDownFirstAndKeepsTheEdits)
     f.key(Qt::Key_Escape);
     EXPECT_FALSE(f.shown("settings"));
     EXPECT_TRUE(f.shown("calendarView"));
+}
+
+namespace {
+// The ring drawn for a focused control: its own, or that of the control it belongs to.
+QQuickItem *ringOf(QQuickItem *focused)
+{
+    for (QQuickItem *c = focused; c; c = c->parentItem()) {
+        QList<QQuickItem *> stack{c};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeLast();
+            if (i->objectName() == "focusRing" && i->isVisible())
+                return i;
+            if (i == c || !i->property("visualFocus").isValid()) // not into other controls
+                stack.append(i->childItems());
+        }
+        if (c->property("visualFocus").isValid())
+            break;
+    }
+    return nullptr;
+}
+
+// Which of the frame's four regions holds an item, in the order they are read.
+int region(UiFixture &f, QQuickItem *i)
+{
+    const char *regions[] = {"topBar", "sidebar", "mainColumn", "rightColumn"};
+    for (int r = 0; r < 4; ++r)
+        if (UiFixture::inside(i, f.item(regions[r])))
+            return r;
+    return -1;
+}
+} // namespace
+
+TEST(Keyboard, EveryStopOfTabShowsARingAndFollowsTheReadingOrder)
+{
+    for (const char *lang : {"en", "ar"}) {
+        const bool rtl = QByteArray(lang) == "ar";
+        for (const char *theme : {"dark", "green", "light"}) {
+            SCOPED_TRACE(std::string(lang) + " " + theme);
+            UiFixture f({{"eula", true}, {"lang", lang}, {"theme", theme}});
+            f.window->resize(1280, 1400); // everything on screen at once
+            (void)f.window->grabWindow();
+            struct Stop
+            {
+                QQuickItem *item;
+                QQuickItem *ring;
+            };
+            std::vector<Stop> stops;
+            for (int i = 0; i < 80; ++i) {
+                f.key(Qt::Key_Tab);
+                QQuickItem *now = f.focused();
+                if (!stops.empty() && now == stops.front().item)
+                    break; // round once
+                stops.push_back({now, ringOf(now)});
+            }
+            std::set<QString> seen;
+            for (const Stop &s : stops)
+                seen.insert(s.item->objectName());
+            for (const char *must : {"locBtn", "btnSettingsGear", "nav_dashboard", "nav_settings", "supportBtn",
+                                     "methodLabel", "madhabLabel", "btnOpenCalendar", "btnExitApp"})
+                EXPECT_TRUE(seen.count(must)) << must << " is reached by Tab";
+
+            int lastRegion = 0;
+            QRectF last;
+            for (const Stop &stop : stops) {
+                QQuickItem *s = stop.item;
+                EXPECT_NE(stop.ring, nullptr) << s->objectName().toStdString() << " shows no focus ring";
+                if (stop.ring) {
+                    const QColor c = stop.ring->property("border").value<QObject *>()->property("color").value<QColor>();
+                    EXPECT_EQ(c, QColor(QByteArray(theme) == "light" ? "#9c4708" : "#fbbf24"));
+                }
+                const int r = region(f, s);
+                EXPECT_GE(r, lastRegion) << s->objectName().toStdString() << " comes after a later region";
+                const QRectF rect = s->mapRectToScene(QRectF(0, 0, s->width(), s->height()));
+                if (r == lastRegion && !last.isNull()) {
+                    const bool nextLine = rect.center().y() > last.bottom() - 2;
+                    const bool sameLine = std::abs(rect.center().y() - last.center().y()) < std::min(rect.height(), last.height()) / 2 + 4;
+                    const bool onward = rtl ? rect.center().x() < last.center().x() : rect.center().x() > last.center().x();
+                    EXPECT_TRUE(nextLine || (sameLine && onward))
+                        << s->objectName().toStdString() << " at " << rect.x() << "," << rect.y() << " after " << last.x() << "," << last.y();
+                }
+                lastRegion = r;
+                last = rect;
+            }
+
+            // And every control of the settings panel.
+            f.app->shell.openView("settings");
+            f.settle();
+            QQuickItem *first = nullptr;
+            for (int i = 0; i < 80; ++i) {
+                f.key(Qt::Key_Tab);
+                QQuickItem *now = f.focused();
+                if (now == first)
+                    break;
+                first = first ? first : now;
+                EXPECT_NE(ringOf(now), nullptr) << now->objectName().toStdString() << " "
+                                                << now->metaObject()->className() << " shows no focus ring";
+            }
+        }
+    }
 }

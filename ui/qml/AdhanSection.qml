@@ -40,6 +40,7 @@ ColumnLayout {
                     color: chip.modelData.active ? Theme.goldSoft : chip.hovered ? Theme.fillHover : Theme.fill
                     border.width: 1
                     border.color: chip.modelData.active ? Theme.gold : Theme.hairline
+                    FocusRing { control: chip; radius: 19 }
                 }
                 contentItem: Item {
                     Row {
@@ -99,6 +100,7 @@ ColumnLayout {
                     radius: 20
                     color: Theme.goldStrong
                     opacity: playBtn.hovered ? 0.9 : 1
+                    FocusRing { control: playBtn; radius: 23 }
                 }
                 contentItem: Item {
                     NvText {
@@ -186,6 +188,7 @@ ColumnLayout {
                 y: volume.topPadding + volume.availableHeight / 2 - height / 2
                 width: 16; height: 16; radius: 8
                 color: Theme.gold
+                FocusRing { control: volume; radius: 11 }
             }
         }
         TabularText { text: String(Player.volume); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }

@@ -60,6 +60,7 @@ Item {
                     color: Theme.eulaBox
                     border.width: 1
                     border.color: Theme.hairline
+                    FocusRing { control: eulaText; inset: -1; radius: 13 }
                 }
                 TextArea {
                     id: eulaText

@@ -31,7 +31,8 @@ ColumnLayout {
             radius: 10
             color: Theme.input
             border.width: 1
-            border.color: citySearch.activeFocus ? Theme.gold : Theme.hairline
+            border.color: citySearch.activeFocus ? Theme.focusRing : Theme.hairline
+            FocusRing { control: citySearch; radius: 12 }
             Emoji {
                 text: "🔎"
                 font.pixelSize: 13
@@ -69,10 +70,12 @@ ColumnLayout {
                         width: list.width
                         height: 34
                         hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus
                         onClicked: Location.choose(index)
                         background: Rectangle {
                             radius: 8
-                            color: row.hovered ? Theme.goldSoft : "transparent"
+                            color: row.hovered || row.visualFocus ? Theme.goldSoft : "transparent"
+                            FocusRing { control: row; inset: 0 }
                         }
                         contentItem: Row {
                             spacing: 6
@@ -150,6 +153,8 @@ ColumnLayout {
             implicitWidth: detectText.implicitWidth
             implicitHeight: detectText.implicitHeight
             onClicked: Location.detect()
+            enabled: !Location.detecting
+            background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
                 id: detectText
                 text: Location.detecting ? Location.detectLabel : I18n.strings.detectNetwork

@@ -46,12 +46,17 @@ ComboBox {
         color: control.quick ? Theme.goldText : Theme.textMuted
         font.pixelSize: 12
     }
-    background: Rectangle {
-        visible: !control.quick
-        radius: 10
-        color: Theme.input
-        border.width: 1
-        border.color: control.activeFocus ? Theme.gold : Theme.hairline
+    background: Item {
+        implicitHeight: control.quick ? 24 : 36
+        Rectangle {
+            anchors.fill: parent
+            visible: !control.quick
+            radius: 10
+            color: Theme.input
+            border.width: 1
+            border.color: Theme.hairline
+        }
+        FocusRing { control: control; inset: control.quick ? -2 : -3; radius: control.quick ? 6 : 12 }
     }
     delegate: ItemDelegate {
         id: item

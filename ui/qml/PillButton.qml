@@ -41,5 +41,6 @@ Button {
         color: control.danger ? "transparent" : control.hovered ? Theme.fillHover : Theme.fill
         border.width: 1
         border.color: control.danger ? Theme.dangerBorder : Theme.hairline
+        FocusRing { control: control; radius: height / 2 }
     }
 }

@@ -109,6 +109,7 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: bell.hovered ? Theme.fill : "transparent"
+                    FocusRing { control: bell; inset: -1 }
                 }
                 // Sunrise's bell is informational and inactive, but still shows its hover text.
                 HoverHandler { id: bellHover; enabled: card.info.informational === true }

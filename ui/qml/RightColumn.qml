@@ -5,6 +5,7 @@ import Noorvale.Core
 
 Item {
     id: right
+    objectName: "rightColumn"
     property int band: 0
 
     Flickable {

@@ -42,6 +42,7 @@ ViewLayer {
                         color: swatch.active ? Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.1) : swatch.hovered ? Theme.fill : "transparent"
                         border.width: 1
                         border.color: swatch.active ? Theme.gold : Theme.hairline
+                        FocusRing { control: swatch; radius: 14 }
                     }
                     contentItem: Column {
                         spacing: 6

@@ -44,6 +44,7 @@ Item {
                         width: nav.width
                         height: 40
                         hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus // a list row by default; here Tab reaches every item
                         onClicked: Shell.navigate(modelData.value)
                         contentItem: Row {
                             spacing: 10
@@ -64,6 +65,7 @@ Item {
                         background: Rectangle {
                             radius: 10
                             color: navItem.active ? Theme.goldSoft : navItem.hovered ? Theme.fill : "transparent"
+                            FocusRing { control: navItem; inset: -1 }
                         }
                     }
                 }

@@ -5,6 +5,7 @@ import Noorvale.Core
 
 Rectangle {
     id: bar
+    objectName: "topBar"
     implicitHeight: 44
     color: Theme.topBar
 
