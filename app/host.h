@@ -115,8 +115,9 @@ public:
     virtual bool writeClipboard(const QString &text) = 0;
     // Prints an HTML document; done(true) once it was handed to the printer.
     virtual void printDocument(const QString &html, std::function<void(bool)> done) = 0;
-    // Modal yes/no question; answer(true) for OK.
-    virtual void confirm(const QString &text, std::function<void(bool)> answer) = 0;
+    // Modal yes/no question over the window, with its two buttons' labels; answer(true) for OK.
+    virtual void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                         std::function<void(bool)> answer) = 0;
     // Native commands: quit_app, minimize_window, hide_to_tray. false: rejected (unknown).
     virtual bool invokeCommand(const QString &name) = 0;
 

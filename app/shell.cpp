@@ -2,6 +2,7 @@
 
 #include "i18n.h"
 #include "settings.h"
+#include "translations.h"
 
 #include <QUrl>
 
@@ -143,7 +144,8 @@ void Shell::minimize() { m_host.invokeCommand(QStringLiteral("minimize_window"))
 
 void Shell::askExit()
 {
-    m_host.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), [this](bool ok) {
+    const QString lang = m_settings.lang();
+    m_host.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), okText(lang), cancelText(lang), [this](bool ok) {
         if (ok)
             exitApp();
     });

@@ -609,20 +609,20 @@ const StatusWords &statusWords(const QString &lang)
     return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
 }
 
-struct ProgressWords
+struct ShortWords
 {
-    QString searching, detecting;
+    QString searching, detecting, ok, cancel;
 };
 
-const ProgressWords &progressWords(const QString &lang)
+const ShortWords &shortWords(const QString &lang)
 {
-    static const QHash<QString, ProgressWords> table = {
-        {u"en"_s, {u"Searching…"_s, u"Detecting…"_s}},
-        {u"ar"_s, {u"جارٍ البحث…"_s, u"جارٍ تحديد الموقع…"_s}},
-        {u"ur"_s, {u"تلاش جاری ہے…"_s, u"مقام معلوم کیا جا رہا ہے…"_s}},
-        {u"fr"_s, {u"Recherche…"_s, u"Détection…"_s}},
-        {u"id"_s, {u"Mencari…"_s, u"Mendeteksi…"_s}},
-        {u"tr"_s, {u"Aranıyor…"_s, u"Konum belirleniyor…"_s}},
+    static const QHash<QString, ShortWords> table = {
+        {u"en"_s, {u"Searching…"_s, u"Detecting…"_s, u"OK"_s, u"Cancel"_s}},
+        {u"ar"_s, {u"جارٍ البحث…"_s, u"جارٍ تحديد الموقع…"_s, u"موافق"_s, u"إلغاء"_s}},
+        {u"ur"_s, {u"تلاش جاری ہے…"_s, u"مقام معلوم کیا جا رہا ہے…"_s, u"ٹھیک ہے"_s, u"منسوخ کریں"_s}},
+        {u"fr"_s, {u"Recherche…"_s, u"Détection…"_s, u"OK"_s, u"Annuler"_s}},
+        {u"id"_s, {u"Mencari…"_s, u"Mendeteksi…"_s, u"OK"_s, u"Batal"_s}},
+        {u"tr"_s, {u"Aranıyor…"_s, u"Konum belirleniyor…"_s, u"Tamam"_s, u"İptal"_s}},
     };
     const auto it = table.constFind(lang);
     return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
@@ -630,8 +630,10 @@ const ProgressWords &progressWords(const QString &lang)
 
 } // namespace
 
-QString searchingText(const QString &lang) { return progressWords(lang).searching; }
-QString detectingText(const QString &lang) { return progressWords(lang).detecting; }
+QString searchingText(const QString &lang) { return shortWords(lang).searching; }
+QString detectingText(const QString &lang) { return shortWords(lang).detecting; }
+QString okText(const QString &lang) { return shortWords(lang).ok; }
+QString cancelText(const QString &lang) { return shortWords(lang).cancel; }
 
 const QList<LanguageInfo> &languages()
 {

@@ -29,4 +29,8 @@ QString athanStatusText(const QString &lang, bool on);
 QString searchingText(const QString &lang);
 QString detectingText(const QString &lang);
 
+// The two buttons of a yes/no question.
+QString okText(const QString &lang);
+QString cancelText(const QString &lang);
+
 } // namespace noorvale

@@ -1,4 +1,5 @@
 #include "host/desktopnotifier.h"
+#include "host/appid.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -126,7 +127,7 @@ void DesktopNotifier::notify(const Pending &n)
         }
     }
     const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QStringLiteral("noorvale")},
+        {QStringLiteral("desktop-entry"), QString::fromLatin1(appId)},
         {QStringLiteral("urgency"), QVariant::fromValue(uchar{1})}, // normal
     };
     QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));

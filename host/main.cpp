@@ -1,4 +1,5 @@
 #include "app/noorvale.h"
+#include "appid.h"
 #include "qthost.h"
 #include "singleinstance.h"
 #include "ui/qmlsetup.h"
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication::setApplicationName(QStringLiteral("Noorvale"));
     QApplication::setApplicationVersion(QStringLiteral(NOORVALE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("noorvale"));
+    QApplication::setDesktopFileName(QString::fromLatin1(noorvale::appId));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
+    host.setDialogParent(window);
     host.notifier().setTrayIcon(windowHost->tray());
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
                      &noorvale::WindowHost::showAndFocus);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -224,13 +225,28 @@ void QtHost::printDocument(const QString &html, std::function<void(bool)> done)
     done(true);
 }
 
-void QtHost::confirm(const QString &text, std::function<void(bool)> answer)
+void QtHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                     std::function<void(bool)> answer)
 {
     auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Noorvale"), text,
                                 QMessageBox::Ok | QMessageBox::Cancel);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Cancel);
+    box->button(QMessageBox::Ok)->setText(okLabel);
+    box->button(QMessageBox::Cancel)->setText(cancelLabel);
+    if (text.isRightToLeft())
+        box->setLayoutDirection(Qt::RightToLeft);
+    box->setWindowModality(Qt::ApplicationModal);
+    // The window is a Qt Quick one, not a widget: the box is tied to it by its native window.
+    if (m_dialogParent) {
+        box->winId();
+        box->windowHandle()->setTransientParent(m_dialogParent);
+        box->adjustSize();
+        QRect frame(QPoint(), box->size());
+        frame.moveCenter(m_dialogParent->geometry().center());
+        box->move(frame.topLeft());
+    }
     connect(box, &QMessageBox::finished, this, [answer = std::move(answer), box](int) {
         answer(box->clickedButton() == box->button(QMessageBox::Ok));
     });

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -76,7 +78,10 @@ public:
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
-    void confirm(const QString &text, std::function<void(bool)> answer) override;
+    void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                 std::function<void(bool)> answer) override;
+    // The window questions are asked over: centred on it, and modal.
+    void setDialogParent(QWindow *window) { m_dialogParent = window; }
     bool invokeCommand(const QString &name) override;
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
@@ -98,6 +103,7 @@ private:
     TimerId m_nextTimer = 1;
     std::function<qint64()> m_wallClock;
     std::function<void()> m_clockChanged;
+    QPointer<QWindow> m_dialogParent;
     ClockWatch m_clockWatch;
 };
 

@@ -186,9 +186,11 @@ void FakeHost::printDocument(const QString &html, std::function<void(bool)> done
     done(true);
 }
 
-void FakeHost::confirm(const QString &text, std::function<void(bool)> answer)
+void FakeHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                       std::function<void(bool)> answer)
 {
     confirmTexts.append(text);
+    confirmButtons.append(okLabel + '|' + cancelLabel);
     bool ok = false;
     if (!confirmAnswers.empty()) {
         ok = confirmAnswers.front();

@@ -110,7 +110,8 @@ public:
     void openUrl(const QUrl &url) override { urls.push_back(url); }
     bool writeClipboard(const QString &text) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
-    void confirm(const QString &text, std::function<void(bool)> answer) override;
+    void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                 std::function<void(bool)> answer) override;
     bool invokeCommand(const QString &name) override;
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
@@ -120,6 +121,7 @@ public:
     bool clipboardFails = false;
     QStringList printed;
     QStringList confirmTexts;
+    QStringList confirmButtons; // "OK|Cancel" per question
     std::deque<bool> confirmAnswers; // answered in order; none left → false
     QStringList commands;
     std::map<QString, QByteArray> assets;

@@ -25,6 +25,15 @@ TEST(SettingsPanel, AdjustmentsAreReadAsNumbersAndLimitedOnSave)
     f.click("adjUp_isha");
     f.click("adjUp_isha");
     EXPECT_EQ(f.text("adj_isha"), "30");
+    // From a fraction the spinner steps to the next whole minute, as a number input does.
+    f.type("adj_isha", "2.6");
+    f.click("adjUp_isha");
+    EXPECT_EQ(f.text("adj_isha"), "3");
+    f.type("adj_isha", "2.6");
+    f.click("adjDown_isha");
+    EXPECT_EQ(f.text("adj_isha"), "2");
+    f.key(Qt::Key_Up); // the field's own arrow keys step too
+    EXPECT_EQ(f.text("adj_isha"), "3");
     f.click("settingsClose");
 }
 

@@ -155,6 +155,7 @@ TEST(Dashboard, ExitAsksFirstInTheCurrentLanguage)
     EXPECT_TRUE(f.host.commands.isEmpty());
     ASSERT_EQ(f.host.confirmTexts.size(), 1);
     EXPECT_EQ(f.host.confirmTexts.first(), f.app->i18n.t("exitAppConfirm"));
+    EXPECT_EQ(f.host.confirmButtons.first(), "OK|Annuler") << "the buttons speak the language too";
     EXPECT_NE(f.host.confirmTexts.first(), "Quit Noorvale? Prayer reminders will stop until you reopen it.");
     f.host.confirmAnswers = {true};
     f.click("btnExitApp");
@@ -226,4 +227,24 @@ TEST(Dashboard, TheQuickSelectorsShowTheirValuesWholeOnEveryStart)
             f.restart();
         }
     }
+}
+
+TEST(Dashboard, TheDashboardItemScrollsTheClockToTheTop)
+{
+    UiFixture f;
+    f.window->setMinimumHeight(400);
+    f.window->resize(1024, 450); // short enough for the middle column to scroll past the clock
+    f.settle();
+    (void)f.window->grabWindow();
+    f.settle();
+    (void)f.window->grabWindow();
+    auto *column = f.item("mainColumn");
+    const qreal most = column->property("contentHeight").toReal() - column->height();
+    ASSERT_GT(most, 60) << "the column scrolls ";
+    column->setProperty("contentY", most);
+    f.click("nav_dashboard");
+    QTest::qWait(500); // the smooth scroll
+    QQuickItem *clock = f.item("clock");
+    const qreal clockTop = clock->mapToItem(column, QPointF(0, 0)).y();
+    EXPECT_NEAR(clockTop, 0, 1) << "the clock, not the card around it, is at the top";
 }

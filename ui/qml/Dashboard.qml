@@ -10,7 +10,7 @@ Item {
 
     Connections {
         target: Shell
-        function onScrollToClock() { scroller.scrollTo(hero.y) }
+        function onScrollToClock() { scroller.scrollTo(clock.mapToItem(column, 0, 0).y) }
     }
 
     Flickable {

@@ -14,6 +14,7 @@ ColumnLayout {
         id: citySearch
         objectName: "citySearch"
         Layout.fillWidth: true
+        z: 1 // its result list lies over the lines below it
         placeholderText: "Search any city…"
         placeholderTextColor: Theme.textFaint
         color: Theme.text

@@ -79,6 +79,7 @@ ComboBox {
         onClosed: Popups.open = Math.max(0, Popups.open - 1)
         Component.onDestruction: if (visible) Popups.open = Math.max(0, Popups.open - 1)
         y: control.height + 2
+        margins: 8 // kept inside the window: opens upwards, or shorter and scrolling, where room ends
         width: Math.max(control.width, 220)
         padding: 4
         implicitHeight: Math.min(contentItem.implicitHeight + 8, 360)

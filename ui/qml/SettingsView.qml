@@ -67,34 +67,17 @@ ViewLayer {
         }
     }
 
-    GridLayout {
-        Layout.fillWidth: true
-        columns: 2
-        columnSpacing: 18
-        rowSpacing: 14
-
-        Section {
-            label: I18n.strings.lblLanguage
-            Layout.preferredWidth: 1
-            NvComboBox {
-                id: selLang
-                objectName: "selLang"
-                Layout.fillWidth: true
-                model: I18n.languages.map(l => ({ value: l.code, text: l.name }))
-                value: SettingsPanel.lang
-                onSelected: v => SettingsPanel.lang = v
-            }
-        }
-        Section {
-            label: I18n.strings.lblTimeFormat
-            Layout.preferredWidth: 1
-            NvCheckBox {
-                id: set24h
-                objectName: "set24h"
-                text: I18n.strings.hour24
-                checked: SettingsPanel.hour24
-                onToggled: SettingsPanel.hour24 = checked
-            }
+    // In the order of the record: language, place, method, Asr rule, clock, adjustments.
+    Section {
+        label: I18n.strings.lblLanguage
+        NvComboBox {
+            id: selLang
+            objectName: "selLang"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 360
+            model: I18n.languages.map(l => ({ value: l.code, text: l.name }))
+            value: SettingsPanel.lang
+            onSelected: v => SettingsPanel.lang = v
         }
     }
 
@@ -140,6 +123,17 @@ ViewLayer {
                 value: SettingsPanel.madhab
                 onSelected: v => SettingsPanel.madhab = v
             }
+        }
+    }
+
+    Section {
+        label: I18n.strings.lblTimeFormat
+        NvCheckBox {
+            id: set24h
+            objectName: "set24h"
+            text: I18n.strings.hour24
+            checked: SettingsPanel.hour24
+            onToggled: SettingsPanel.hour24 = checked
         }
     }
 
