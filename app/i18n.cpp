@@ -40,6 +40,11 @@ void I18n::applyLang(const QString &lang)
     emit languageChanged();
 }
 
+QString I18n::colon() const
+{
+    return m_lang == QLatin1String("fr") ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
+}
+
 bool I18n::rtl() const
 {
     return m_strings.value(QStringLiteral("dir")).toString() == QLatin1String("rtl");

@@ -221,3 +221,13 @@ TEST(RightToLeft, EveryTextAlignsRightAndKeyedParagraphsRunRightToLeft)
     UiFixture en;
     EXPECT_FALSE(en.text("supportBody").startsWith(QChar(0x200F))) << "left to right stays untouched";
 }
+
+TEST(SettingsPanel, AFrenchLabelTakesANoBreakSpaceBeforeItsColon)
+{
+    UiFixture f({{"eula", true}, {"lang", "fr"}});
+    f.click("btnSettingsGear");
+    EXPECT_EQ(f.text("currentLabel"), f.app->i18n.t("current") + QString::fromUtf8("\u00A0: "));
+    UiFixture en;
+    en.click("btnSettingsGear");
+    EXPECT_EQ(en.text("currentLabel"), "Current: ");
+}

@@ -114,7 +114,8 @@ ColumnLayout {
         implicitHeight: Math.max(currentLabel.implicitHeight, btnIpLocate.implicitHeight)
         NvText {
             id: currentLabel
-            text: I18n.strings.current + ": "
+            objectName: "currentLabel"
+            text: I18n.strings.current + I18n.colon
             color: Theme.textMuted
             font.pixelSize: 12
             anchors.left: parent.left
