@@ -23,6 +23,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Noorvale"));
     QApplication::setApplicationVersion(QStringLiteral(NOORVALE_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(noorvale::appId));
+    // The window changes once a second. On a machine without a GPU (Mesa's llvmpipe), the OpenGL
+    // scene graph measured 3.6 % of a core and 181 MB idle against 0.3 % and 78 MB for the
+    // software one, which draws only what changed; QT_QUICK_BACKEND still chooses another.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
