@@ -65,6 +65,15 @@ public:
     virtual TimerId setTimeout(qint64 delayMs, std::function<void()> callback) = 0;
     virtual TimerId setInterval(qint64 periodMs, std::function<void()> callback) = 0;
     virtual void clearTimer(TimerId id) = 0; // unknown or spent ids are ignored
+    // A one-shot for a moment that matters only on time (a reminder). When it comes more than
+    // lateLimitMs after its deadline — the machine slept through it, or the clock was set past
+    // it — onLate runs instead of onTime.
+    virtual TimerId setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate) = 0;
+    static constexpr qint64 lateLimitMs = 5000;
+    static bool isLate(qint64 deadlineMs, qint64 nowMs) { return nowMs - deadlineMs > lateLimitMs; }
+    // Runs after the machine resumes from sleep and after the system clock or time zone is
+    // changed; replaces the previous handler.
+    virtual void setClockChangeHandler(std::function<void()> handler) = 0;
 
     // --- persistent key-value storage ---
     virtual std::optional<QString> storageGet(const QString &key) = 0;
@@ -106,8 +115,9 @@ public:
     virtual bool writeClipboard(const QString &text) = 0;
     // Prints an HTML document; done(true) once it was handed to the printer.
     virtual void printDocument(const QString &html, std::function<void(bool)> done) = 0;
-    // Modal yes/no question; answer(true) for OK.
-    virtual void confirm(const QString &text, std::function<void(bool)> answer) = 0;
+    // Modal yes/no question over the window, with its two buttons' labels; answer(true) for OK.
+    virtual void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                         std::function<void(bool)> answer) = 0;
     // Native commands: quit_app, minimize_window, hide_to_tray. false: rejected (unknown).
     virtual bool invokeCommand(const QString &name) = 0;
 

@@ -28,9 +28,21 @@ void I18n::applyLang(const QString &lang)
     m_lang = lang;
     m_strings.clear();
     const TranslationRecord english = I18N().value(QStringLiteral("en"));
-    for (auto it = english.constBegin(); it != english.constEnd(); ++it)
-        m_strings.insert(it.key(), t(it.key()));
+    const bool rightToLeft = t(QStringLiteral("dir")) == QLatin1String("rtl");
+    for (auto it = english.constBegin(); it != english.constEnd(); ++it) {
+        QString text = t(it.key());
+        // A paragraph takes its direction from its first letter: one that starts with a Latin word
+        // ("Noorvale …") would run left to right. A right-to-left mark makes it run as its language.
+        if (rightToLeft && it.key() != QLatin1String("dir") && !text.isEmpty() && !text.isRightToLeft())
+            text.prepend(QChar(0x200F));
+        m_strings.insert(it.key(), text);
+    }
     emit languageChanged();
+}
+
+QString I18n::colon() const
+{
+    return m_lang == QLatin1String("fr") ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
 }
 
 bool I18n::rtl() const

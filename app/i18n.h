@@ -13,12 +13,15 @@ class I18n : public QObject
     Q_PROPERTY(QVariantMap strings READ strings NOTIFY languageChanged)
     Q_PROPERTY(QString lang READ lang NOTIFY languageChanged)
     Q_PROPERTY(bool rtl READ rtl NOTIFY languageChanged)
+    // What follows a label before its value: French sets a no-break space before the colon.
+    Q_PROPERTY(QString colon READ colon NOTIFY languageChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 public:
     explicit I18n(QObject *parent = nullptr);
 
     // The current language's text if present and not empty, else the English one, else the key.
     Q_INVOKABLE QString t(const QString &key) const;
+    QString colon() const;
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);
 

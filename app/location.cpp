@@ -1,6 +1,7 @@
 #include "location.h"
 
 #include "schedule.h"
+#include "translations.h"
 #include "services.h"
 #include "settings.h"
 #include "toast.h"
@@ -128,6 +129,8 @@ void LocationSearch::input(const QString &fieldText)
         m_debounce = 0;
         send(query, generation);
     });
+    // Said at once: a slow service would otherwise show nothing for up to fifteen seconds.
+    showMessage(searchingText(m_settings.lang()));
 }
 
 void LocationSearch::send(const QString &query, quint64 generation)
@@ -213,10 +216,24 @@ void LocationSearch::choose(int index)
     m_toast.show(QStringLiteral("Location set to ") + location.value("name").toString());
 }
 
+QString LocationSearch::detectLabel() const { return m_detecting ? detectingText(m_settings.lang()) : QString(); }
+
+void LocationSearch::setDetecting(bool detecting)
+{
+    if (m_detecting == detecting)
+        return;
+    m_detecting = detecting;
+    emit detectingChanged();
+}
+
 void LocationSearch::detect()
 {
+    if (m_detecting)
+        return; // one question at a time; the answer to it is on its way
+    setDetecting(true);
     const QByteArray url = services::ipLocationBase().toUtf8() + "/json/";
     m_host.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this](const HttpReply &reply) {
+        setDetecting(false);
         const std::optional<QJsonValue> value = parse(reply);
         if (!value) {
             m_toast.show(QStringLiteral("Couldn't detect location"));

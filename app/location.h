@@ -22,6 +22,9 @@ class LocationSearch : public QObject
     Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY resultsChanged)
     Q_PROPERTY(QVariantList results READ results NOTIFY resultsChanged)
     Q_PROPERTY(QString message READ message NOTIFY resultsChanged)
+    // A detection waits for its reply; the button then shows detectLabel.
+    Q_PROPERTY(bool detecting READ detecting NOTIFY detectingChanged)
+    Q_PROPERTY(QString detectLabel READ detectLabel NOTIFY detectingChanged)
 public:
     static constexpr qint64 debounceMs = 300;
     static constexpr qsizetype maxNameLength = 200;
@@ -46,10 +49,13 @@ public:
     bool resultsShown() const { return m_shown; }
     QVariantList results() const { return m_rows; }
     QString message() const { return m_message; }
+    bool detecting() const { return m_detecting; }
+    QString detectLabel() const;
 
 signals:
     void resultsChanged();
     void fieldCleared(); // the field is emptied after a choice (not an input event)
+    void detectingChanged();
 
 private:
     void send(const QString &query, quint64 generation);
@@ -57,6 +63,7 @@ private:
     void showMessage(const QString &message);
     void hide();
     void setLocation(const QJsonObject &location);
+    void setDetecting(bool detecting);
 
     Host &m_host;
     Settings &m_settings;
@@ -68,6 +75,7 @@ private:
     QVariantList m_rows;
     QList<QJsonObject> m_matches; // the locations the rows stand for
     QString m_message;
+    bool m_detecting = false;
 };
 
 } // namespace noorvale

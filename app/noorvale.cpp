@@ -21,6 +21,8 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
 }
 
+Noorvale::~Noorvale() { host.setClockChangeHandler({}); }
+
 void Noorvale::start()
 {
     settings.load();
@@ -34,6 +36,8 @@ void Noorvale::boot()
     player.renderReciters();
     schedule.compute();
     schedule.start();
+    // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
+    host.setClockChangeHandler([this] { schedule.compute(); });
     m_booted = true;
 }
 

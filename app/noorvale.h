@@ -25,6 +25,7 @@ class Noorvale : public QObject
     Q_OBJECT
 public:
     explicit Noorvale(Host &host, QObject *parent = nullptr);
+    ~Noorvale() override;
 
     // The start-up sequence: load the settings, apply theme and language, wait at the agreement
     // gate, then compute and start the clock.

@@ -200,6 +200,8 @@ void AdhanPlayer::renderReciters()
 
 void AdhanPlayer::selectReciter(const QString &voiceId)
 {
+    if (!isReciterId(voiceId))
+        return;
     m_settings.update(QStringLiteral("reciter"), voiceId);
     renderReciters();
     setNowPlaying(QString::fromUtf8(reciterFor(voiceId).name));

@@ -1,5 +1,7 @@
 #include "prayers.h"
 
+#include "engine/methods.h"
+
 namespace noorvale {
 
 const std::array<PrayerInfo, 6> PRAYERS = {{
@@ -25,6 +27,19 @@ QString englishName(const QString &key)
 {
     const PrayerInfo *p = prayerInfo(key);
     return p ? QString::fromUtf8(p->english) : key;
+}
+
+bool isMethodId(const QString &id)
+{
+    for (const MethodChoice &m : METHODS)
+        if (id == QString::fromUtf8(m.id.data(), qsizetype(m.id.size())))
+            return true;
+    return false;
+}
+
+bool isMadhab(const QString &madhab)
+{
+    return madhab == QLatin1String("shafi") || madhab == QLatin1String("hanafi");
 }
 
 } // namespace noorvale

@@ -20,4 +20,8 @@ extern const std::array<const char *, 5> OBLIG;
 const PrayerInfo *prayerInfo(const QString &key);
 QString englishName(const QString &key); // the key itself when unknown
 
+// The choices a selector offers: a method id of METHODS, "shafi" or "hanafi".
+bool isMethodId(const QString &id);
+bool isMadhab(const QString &madhab);
+
 } // namespace noorvale

@@ -1,5 +1,7 @@
 #include "reciters.h"
 
+#include <algorithm>
+
 namespace noorvale {
 
 const std::array<Reciter, 5> RECITERS = {{
@@ -16,6 +18,11 @@ const Reciter &reciterFor(const QString &id)
         if (id == QLatin1String(r.id))
             return r;
     return RECITERS.front();
+}
+
+bool isReciterId(const QString &id)
+{
+    return std::any_of(RECITERS.begin(), RECITERS.end(), [&](const Reciter &r) { return id == QLatin1String(r.id); });
 }
 
 } // namespace noorvale

@@ -18,5 +18,7 @@ extern const std::array<Reciter, 5> RECITERS;
 
 // The row for an id, or the first row (Voice 1) for an unknown one.
 const Reciter &reciterFor(const QString &id);
+// Whether a row of the table has this id.
+bool isReciterId(const QString &id);
 
 } // namespace noorvale

@@ -47,14 +47,18 @@ void Reminders::schedule()
     if (m_settings.notify()) {
         const qint64 lead = at.ms() - noticeLeadMs - now;
         if (lead > 0) {
-            m_timers.push_back(m_host.setTimeout(lead, [this, name, at] {
-                notify(QStringLiteral("Noorvale — %1 in 5 minutes").arg(name),
-                       QStringLiteral("%1 prayer at %2").arg(name, m_schedule.fmt(at)));
-            }));
+            m_timers.push_back(m_host.setDeadline(
+                lead,
+                [this, name, at] {
+                    notify(QStringLiteral("Noorvale — %1 in 5 minutes").arg(name),
+                           QStringLiteral("%1 prayer at %2").arg(name, m_schedule.fmt(at)));
+                },
+                [] {})); // a notice the machine slept through is not worth giving any more
         }
     }
 
-    m_timers.push_back(m_host.setTimeout(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
+    // A prayer the machine slept through is never announced late: the recompute arms the next one.
+    m_timers.push_back(m_host.setDeadline(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
         const bool athan = m_settings.athan();
         std::vector<NotificationAction> actions;
         if (athan)
@@ -69,7 +73,7 @@ void Reminders::schedule()
         }
         // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
         m_host.setTimeout(recomputeDelayMs, [this] { m_schedule.compute(); });
-    }));
+    }, [this] { m_schedule.compute(); }));
 
     const QString lang = m_settings.lang();
     m_stNotify = notifyStatusText(lang, m_settings.notify());

@@ -263,21 +263,27 @@ void Schedule::start()
     m_dateTimer = m_host.setInterval(dateCheckMs, [this] { dateCheck(); });
 }
 
+// The dashboard's controls act only once the schedule exists (never behind the agreement gate),
+// only on a value of their table, and only on a real change.
 void Schedule::selectMethod(const QString &id)
 {
+    if (!m_times || !isMethodId(id) || id == m_settings.method())
+        return;
     m_settings.update(QStringLiteral("method"), id);
     compute();
 }
 
 void Schedule::selectMadhab(const QString &madhab)
 {
+    if (!m_times || !isMadhab(madhab) || madhab == m_settings.madhab())
+        return;
     m_settings.update(QStringLiteral("madhab"), madhab);
     compute();
 }
 
 void Schedule::toggleBell(const QString &key)
 {
-    if (!prayerInfo(key) || key == QLatin1String("sunrise"))
+    if (!m_times || !prayerInfo(key) || key == QLatin1String("sunrise"))
         return;
     const bool nowEnabled = !m_settings.prayerEnabled(key);
     QJsonObject enabled = m_settings.value("prayerEnabled").toObject();
@@ -291,6 +297,12 @@ void Schedule::toggleBell(const QString &key)
 
 void Schedule::selectPrayerReciter(const QString &key, const QString &reciterId)
 {
+    if (!m_times || !prayerInfo(key) || key == QLatin1String("sunrise") || !isReciterId(reciterId))
+        return;
+    // Choosing the voice the card already shows (the default one) must not pin it.
+    const QString shown = m_settings.reciterPer(key).isEmpty() ? m_settings.reciter() : m_settings.reciterPer(key);
+    if (reciterId == shown)
+        return;
     QJsonObject per = m_settings.value("reciterPer").toObject();
     per.insert(key, reciterId);
     m_settings.update(QStringLiteral("reciterPer"), per);

@@ -51,6 +51,22 @@ void SettingsPanel::fill()
 
 void SettingsPanel::openSettings() { m_shell.openView(QStringLiteral("settings")); }
 
+void SettingsPanel::setMethod(const QString &id)
+{
+    if (!isMethodId(id) || id == m_method)
+        return;
+    m_method = id;
+    emit filled();
+}
+
+void SettingsPanel::setMadhab(const QString &madhab)
+{
+    if (!isMadhab(madhab) || madhab == m_madhab)
+        return;
+    m_madhab = madhab;
+    emit filled();
+}
+
 void SettingsPanel::setAdjustText(const QString &key, const QString &text)
 {
     if (m_adjustText.contains(key))

@@ -18,8 +18,8 @@ class Toast;
 class SettingsPanel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString method MEMBER m_method NOTIFY filled)
-    Q_PROPERTY(QString madhab MEMBER m_madhab NOTIFY filled)
+    Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY filled)
+    Q_PROPERTY(QString madhab READ madhab WRITE setMadhab NOTIFY filled)
     Q_PROPERTY(QString lang MEMBER m_lang NOTIFY filled)
     Q_PROPERTY(bool hour24 MEMBER m_hour24 NOTIFY filled)
     Q_PROPERTY(bool athan MEMBER m_athan NOTIFY filled)
@@ -37,6 +37,11 @@ public:
     // Fills the panel from the settings record (the shell then shows it).
     void fill();
     Q_INVOKABLE void openSettings();
+    QString method() const { return m_method; }
+    QString madhab() const { return m_madhab; }
+    // Only values of their tables are taken; anything else leaves the field as it was.
+    void setMethod(const QString &id);
+    void setMadhab(const QString &madhab);
     Q_INVOKABLE void setAdjustText(const QString &key, const QString &text);
     Q_INVOKABLE void save();
     Q_INVOKABLE void close();

@@ -2,6 +2,7 @@
 
 #include "i18n.h"
 #include "settings.h"
+#include "translations.h"
 
 #include <QUrl>
 
@@ -98,6 +99,15 @@ void Shell::setOpen(const QString &view, bool open)
 
 bool Shell::isOpen(const QString &view) const { return m_views.value(view).toBool(); }
 
+// Views stack in their Escape order: the first open one is on top.
+QString Shell::topView() const
+{
+    for (const QString &v : escapeOrder)
+        if (isOpen(v))
+            return v;
+    return {};
+}
+
 bool Shell::escape()
 {
     for (const QString &v : escapeOrder) {
@@ -134,7 +144,8 @@ void Shell::minimize() { m_host.invokeCommand(QStringLiteral("minimize_window"))
 
 void Shell::askExit()
 {
-    m_host.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), [this](bool ok) {
+    const QString lang = m_settings.lang();
+    m_host.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), okText(lang), cancelText(lang), [this](bool ok) {
         if (ok)
             exitApp();
     });

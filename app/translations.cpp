@@ -123,7 +123,7 @@ TranslationRecord arabic()
         {u"todaysPrayers"_s, u"صلوات اليوم"_s},
         {u"methodLbl"_s, u"الطريقة"_s},
         {u"asrLbl"_s, u"العصر"_s},
-        {u"verseTitle"_s, u"آية اللحظة"_s},
+        {u"verseTitle"_s, u"آية مختارة"_s},
         {u"copy"_s, u"نسخ"_s},
         {u"nextVerse"_s, u"الآية التالية ↻"_s},
         {u"adhanSub"_s, u"يُرفع الأذان تلقائيًا عند كل صلاة. اختر المؤذّن واستمع إليه مسبقًا."_s},
@@ -147,8 +147,8 @@ TranslationRecord arabic()
         {u"themeLight"_s, u"فاتح"_s},
         {u"lblLanguage"_s, u"اللغة"_s},
         {u"lblLocation"_s, u"الموقع"_s},
-        {u"current"_s, u"الحالي"_s},
-        {u"detectNetwork"_s, u"تحديد عبر الشبكة"_s},
+        {u"current"_s, u"الموقع الحالي"_s},
+        {u"detectNetwork"_s, u"تحديد الموقع عبر الشبكة"_s},
         {u"lblMethod"_s, u"طريقة الحساب"_s},
         {u"methodFreeNote"_s, u"جميع الطرق مجانية — اختر ما يعتمده مسجد منطقتك."_s},
         {u"lblMadhab"_s, u"العصر (المذهب)"_s},
@@ -220,10 +220,10 @@ TranslationRecord urdu()
         {u"todaysPrayers"_s, u"آج کی نمازیں"_s},
         {u"methodLbl"_s, u"طریقہ"_s},
         {u"asrLbl"_s, u"عصر"_s},
-        {u"verseTitle"_s, u"اس لمحے کی آیت"_s},
+        {u"verseTitle"_s, u"منتخب آیت"_s},
         {u"copy"_s, u"کاپی"_s},
         {u"nextVerse"_s, u"اگلی آیت ↻"_s},
-        {u"adhanSub"_s, u"ہر نماز کے وقت اذان خود بخود چلتی ہے۔ مؤذن منتخب کریں اور پہلے سن لیں۔"_s},
+        {u"adhanSub"_s, u"ہر نماز کے وقت اذان خود بخود سنائی جاتی ہے۔ مؤذن منتخب کریں اور پہلے سن لیں۔"_s},
         {u"qiblahTitle"_s, u"قبلہ"_s},
         {u"qiblahSub"_s, u"آپ کے مقام سے"_s},
         {u"calTitle"_s, u"اسلامی کیلنڈر"_s},
@@ -270,7 +270,7 @@ TranslationRecord urdu()
         {u"colAsr"_s, u"عصر"_s},
         {u"colMaghrib"_s, u"مغرب"_s},
         {u"colIsha"_s, u"عشاء"_s},
-        {u"exitApp"_s, u"خارج ہوں"_s},
+        {u"exitApp"_s, u"بند کریں"_s},
         {u"exitAppConfirm"_s, u"کیا Noorvale بند کر دیں؟ دوبارہ کھولنے تک نماز کی یاد دہانیاں بند رہیں گی۔"_s},
         {u"youtubeChannel"_s, u"یوٹیوب چینل"_s},
         {u"minimizeApp"_s, u"چھوٹا کریں"_s},
@@ -279,7 +279,7 @@ TranslationRecord urdu()
         {u"tasbihHint"_s, u"دائرے پر کلک کریں یا اسپیس دبائیں"_s},
         {u"resetCount"_s, u"صفر کریں"_s},
         {u"tapSound"_s, u"کلک کی آواز"_s},
-        {u"of"_s, u"از"_s},
+        {u"of"_s, u"/"_s},
         {u"cycleCompleted"_s, u"دور مکمل ہوا"_s},
         {u"cyclesCompleted"_s, u"دور مکمل ہوئے"_s},
         {u"cycleDone"_s, u"دور مکمل — گنتی صفر ہو گئی"_s},
@@ -361,7 +361,7 @@ TranslationRecord french()
         {u"printCalendar"_s, u"Imprimer le calendrier"_s},
         {u"colDate"_s, u"Date"_s},
         {u"colDay"_s, u"Jour"_s},
-        {u"colHijri"_s, u"Hégire"_s},
+        {u"colHijri"_s, u"Date hégirienne"_s},
         {u"colFajr"_s, u"Fajr"_s},
         {u"colSunrise"_s, u"Chourouq"_s},
         {u"colDhuhr"_s, u"Dhohr"_s},
@@ -412,10 +412,10 @@ TranslationRecord indonesian()
          u"pengembangannya, kontribusi sukarela sekali saja akan sangat kami hargai."_s},
         {u"supportBtn"_s, u"Dukung Proyek Ini"_s},
         {u"supportNote"_s, u"Opsional · sekali saja · tidak pernah diwajibkan"_s},
-        {u"todaysPrayers"_s, u"Salat hari ini"_s},
+        {u"todaysPrayers"_s, u"Jadwal salat hari ini"_s},
         {u"methodLbl"_s, u"Metode"_s},
         {u"asrLbl"_s, u"Asar"_s},
-        {u"verseTitle"_s, u"Ayat saat ini"_s},
+        {u"verseTitle"_s, u"Ayat pilihan"_s},
         {u"copy"_s, u"Salin"_s},
         {u"nextVerse"_s, u"Ayat berikutnya ↻"_s},
         {u"adhanSub"_s, u"Azan diputar otomatis setiap waktu salat. Pilih muazin dan dengarkan contohnya."_s},
@@ -439,7 +439,7 @@ TranslationRecord indonesian()
         {u"themeLight"_s, u"Terang"_s},
         {u"lblLanguage"_s, u"BAHASA"_s},
         {u"lblLocation"_s, u"LOKASI"_s},
-        {u"current"_s, u"Saat ini"_s},
+        {u"current"_s, u"Lokasi saat ini"_s},
         {u"detectNetwork"_s, u"deteksi dari jaringan"_s},
         {u"lblMethod"_s, u"METODE PERHITUNGAN"_s},
         {u"methodFreeNote"_s, u"Semua metode gratis — pilih yang diikuti masjid setempat Anda."_s},
@@ -512,7 +512,7 @@ TranslationRecord turkish()
         {u"todaysPrayers"_s, u"Bugünkü vakitler"_s},
         {u"methodLbl"_s, u"Yöntem"_s},
         {u"asrLbl"_s, u"İkindi"_s},
-        {u"verseTitle"_s, u"Bu anın ayeti"_s},
+        {u"verseTitle"_s, u"Anın ayeti"_s},
         {u"copy"_s, u"Kopyala"_s},
         {u"nextVerse"_s, u"Sonraki ayet ↻"_s},
         {u"adhanSub"_s, u"Ezan her vakitte otomatik olarak okunur. Bir müezzin seçip önceden dinleyebilirsiniz."_s},
@@ -536,7 +536,7 @@ TranslationRecord turkish()
         {u"themeLight"_s, u"Açık"_s},
         {u"lblLanguage"_s, u"DİL"_s},
         {u"lblLocation"_s, u"KONUM"_s},
-        {u"current"_s, u"Mevcut"_s},
+        {u"current"_s, u"Mevcut konum"_s},
         {u"detectNetwork"_s, u"ağdan algıla"_s},
         {u"lblMethod"_s, u"HESAPLAMA YÖNTEMİ"_s},
         {u"methodFreeNote"_s, u"Tüm yöntemler ücretsizdir — bölgenizdeki caminin uyduğu yöntemi seçin."_s},
@@ -546,7 +546,7 @@ TranslationRecord turkish()
         {u"lblAdjust"_s, u"DAKİKA AYARLARI"_s},
         {u"adjustSub"_s, u"— caminizle eşitleyin"_s},
         {u"lblAdhanSettings"_s, u"EZAN"_s},
-        {u"playAdhan"_s, u"Namaz vaktinde ezanı çal"_s},
+        {u"playAdhan"_s, u"Namaz vaktinde ezan okunsun"_s},
         {u"duaAfter2"_s, u"Ezan sonrası dua"_s},
         {u"notify5"_s, u"5 dk önce masaüstü bildirimi"_s},
         {u"save"_s, u"Kaydet"_s},
@@ -609,7 +609,31 @@ const StatusWords &statusWords(const QString &lang)
     return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
 }
 
+struct ShortWords
+{
+    QString searching, detecting, ok, cancel;
+};
+
+const ShortWords &shortWords(const QString &lang)
+{
+    static const QHash<QString, ShortWords> table = {
+        {u"en"_s, {u"Searching…"_s, u"Detecting…"_s, u"OK"_s, u"Cancel"_s}},
+        {u"ar"_s, {u"جارٍ البحث…"_s, u"جارٍ تحديد الموقع…"_s, u"موافق"_s, u"إلغاء"_s}},
+        {u"ur"_s, {u"تلاش جاری ہے…"_s, u"مقام معلوم کیا جا رہا ہے…"_s, u"ٹھیک ہے"_s, u"منسوخ کریں"_s}},
+        {u"fr"_s, {u"Recherche…"_s, u"Détection…"_s, u"OK"_s, u"Annuler"_s}},
+        {u"id"_s, {u"Mencari…"_s, u"Mendeteksi…"_s, u"OK"_s, u"Batal"_s}},
+        {u"tr"_s, {u"Aranıyor…"_s, u"Konum belirleniyor…"_s, u"Tamam"_s, u"İptal"_s}},
+    };
+    const auto it = table.constFind(lang);
+    return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
+}
+
 } // namespace
+
+QString searchingText(const QString &lang) { return shortWords(lang).searching; }
+QString detectingText(const QString &lang) { return shortWords(lang).detecting; }
+QString okText(const QString &lang) { return shortWords(lang).ok; }
+QString cancelText(const QString &lang) { return shortWords(lang).cancel; }
 
 const QList<LanguageInfo> &languages()
 {

@@ -24,4 +24,13 @@ const QHash<QString, TranslationRecord> &I18N();
 QString notifyStatusText(const QString &lang, bool on);
 QString athanStatusText(const QString &lang, bool on);
 
+// The quiet line shown while a city search or a network detection waits for its service; an
+// unknown language gets the English one.
+QString searchingText(const QString &lang);
+QString detectingText(const QString &lang);
+
+// The two buttons of a yes/no question.
+QString okText(const QString &lang);
+QString cancelText(const QString &lang);
+
 } // namespace noorvale

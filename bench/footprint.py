@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Footprint of the running program: resident memory and average CPU over 30 s, once with the
-window visible and idle, once hidden in the tray. Xvfb, a tray (trayer), the software scene graph.
+window visible and idle, once hidden in the tray. Xvfb, a tray (trayer), a normal start: the
+scene graph the program picks, unless a backend is named (software, opengl), as QT_QUICK_BACKEND.
 
-    bench/footprint.py build/bin/noorvale [seconds]
+    bench/footprint.py build/bin/noorvale [seconds] [software|opengl]
 """
 
 import json
@@ -41,7 +42,7 @@ def measure(pid, seconds):
     return 100.0 * (c1 - c0) / (t1 - t0), rss_mb(pid)
 
 
-def main(program, seconds):
+def main(program, seconds, backend=None):
     x = XSession(tray=True)
     home = tempfile.mkdtemp(prefix="noorvale-footprint-")
     runtime = os.path.join(home, "run")
@@ -51,8 +52,11 @@ def main(program, seconds):
     with open(os.path.join(data, "nv.json"), "w") as f:
         json.dump({"eula": True}, f)
     env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, HOME=home,
-               QT_QUICK_BACKEND="software", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+               DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
     env.pop("QT_QPA_PLATFORM", None)
+    env.pop("QT_QUICK_BACKEND", None)
+    if backend:
+        env["QT_QUICK_BACKEND"] = backend
     app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         x.wait(lambda: x.visible(TITLE), "the window")
@@ -62,6 +66,7 @@ def main(program, seconds):
         x.wait(lambda: not x.visible(TITLE), "the window to hide")
         time.sleep(3)
         cpu_hidden, rss_hidden = measure(app.pid, seconds)
+        print("scene graph:   %s" % (backend or "the program's choice"))
         print("visible, idle: %5.2f %% of one core, %6.1f MB resident" % (cpu_visible, rss_visible))
         print("hidden (tray): %5.2f %% of one core, %6.1f MB resident" % (cpu_hidden, rss_hidden))
     finally:
@@ -72,4 +77,4 @@ def main(program, seconds):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30.0)
+    main(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30.0, sys.argv[3] if len(sys.argv) > 3 else None)

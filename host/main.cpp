@@ -22,6 +22,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Noorvale"));
     QApplication::setApplicationVersion(QStringLiteral(NOORVALE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(NOORVALE_APP_ID));
+    // The window changes once a second. On a machine without a GPU (Mesa's llvmpipe), the OpenGL
+    // scene graph measured 3.6 % of a core and 181 MB idle against 0.3 % and 78 MB for the
+    // software one, which draws only what changed; QT_QUICK_BACKEND still chooses another.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -59,6 +64,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
+    host.setDialogParent(window);
     host.notifier().setTrayIcon(windowHost->tray());
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
                      &noorvale::WindowHost::showAndFocus);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -37,24 +38,40 @@ struct QtHost::Timer
     qint64 deadline = 0; // wall-clock ms of the next firing
     qint64 period = 0;   // 0 for one-shot
     std::function<void()> callback;
+    std::function<void()> onLate; // deadline timers only
 };
 
-QtHost::QtHost(QString dataDir, QObject *parent)
+QtHost::QtHost(QString dataDir, std::function<qint64()> wallClock, QObject *parent)
     : QObject(parent)
     , m_dataDir(dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir)
     , m_storage(m_dataDir.path())
-{}
+    , m_wallClock(wallClock ? std::move(wallClock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_clockWatch(QDBusConnection::systemBus())
+{
+    connect(&m_clockWatch, &ClockWatch::changed, this, &QtHost::clockChanged);
+}
 
 QtHost::~QtHost() = default;
 
-qint64 QtHost::now() const { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 QtHost::now() const { return m_wallClock(); }
 
 TimerId QtHost::setTimeout(qint64 delayMs, std::function<void()> callback)
+{
+    return addOneShot(delayMs, std::move(callback), {});
+}
+
+TimerId QtHost::setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate)
+{
+    return addOneShot(delayMs, std::move(onTime), std::move(onLate));
+}
+
+TimerId QtHost::addOneShot(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate)
 {
     const TimerId id = m_nextTimer++;
     auto t = std::make_unique<Timer>();
     t->deadline = now() + std::max<qint64>(delayMs, 0);
-    t->callback = std::move(callback);
+    t->callback = std::move(onTime);
+    t->onLate = std::move(onLate);
     t->timer->setSingleShot(true);
     t->timer->setTimerType(Qt::PreciseTimer);
     connect(t->timer, &QTimer::timeout, this, [this, id] { arm(id); });
@@ -90,17 +107,31 @@ void QtHost::arm(TimerId id)
     if (it == m_timers.end())
         return;
     Timer &t = *it->second;
-    const qint64 remaining = t.deadline - now();
+    const qint64 nowMs = now();
+    const qint64 remaining = t.deadline - nowMs;
     if (remaining <= 0) {
-        auto run = std::move(t.callback);
+        auto run = t.onLate && isLate(t.deadline, nowMs) ? std::move(t.onLate) : std::move(t.callback);
         m_timers.erase(it);
-        run();
+        if (run)
+            run();
         return;
     }
     t.timer->start(static_cast<int>(std::min(remaining, wallCheckMs)));
 }
 
 void QtHost::clearTimer(TimerId id) { m_timers.erase(id); }
+
+void QtHost::clockChanged()
+{
+    if (m_clockChanged)
+        m_clockChanged();
+    std::vector<TimerId> oneShots;
+    for (const auto &[id, t] : m_timers)
+        if (t->period == 0)
+            oneShots.push_back(id);
+    for (TimerId id : oneShots)
+        arm(id); // each may run callbacks that clear or add timers
+}
 
 std::optional<QString> QtHost::storageGet(const QString &key) { return m_storage.get(key); }
 
@@ -194,13 +225,28 @@ void QtHost::printDocument(const QString &html, std::function<void(bool)> done)
     done(true);
 }
 
-void QtHost::confirm(const QString &text, std::function<void(bool)> answer)
+void QtHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                     std::function<void(bool)> answer)
 {
     auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Noorvale"), text,
                                 QMessageBox::Ok | QMessageBox::Cancel);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Cancel);
+    box->button(QMessageBox::Ok)->setText(okLabel);
+    box->button(QMessageBox::Cancel)->setText(cancelLabel);
+    if (text.isRightToLeft())
+        box->setLayoutDirection(Qt::RightToLeft);
+    box->setWindowModality(Qt::ApplicationModal);
+    // The window is a Qt Quick one, not a widget: the box is tied to it by its native window.
+    if (m_dialogParent) {
+        box->winId();
+        box->windowHandle()->setTransientParent(m_dialogParent);
+        box->adjustSize();
+        QRect frame(QPoint(), box->size());
+        frame.moveCenter(m_dialogParent->geometry().center());
+        box->move(frame.topLeft());
+    }
     connect(box, &QMessageBox::finished, this, [answer = std::move(answer), box](int) {
         answer(box->clickedButton() == box->button(QMessageBox::Ok));
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/host.h"
+#include "clockwatch.h"
 #include "desktopnotifier.h"
 #include "filestorage.h"
 #include "httpclient.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -18,14 +21,15 @@ class QTimer;
 namespace noorvale {
 
 // The program's Host: files in the user's data folder, Qt timers on the main thread (kept to the
-// wall clock, so a reminder is not late by however long the machine slept), QNetworkAccessManager,
+// wall clock; a deadline the machine slept through is reported late, not fired), QNetworkAccessManager,
 // Qt Multimedia, D-Bus notifications and the desktop services.
 class QtHost : public QObject, public Host
 {
     Q_OBJECT
 public:
     // dataDir: where "nv.json" and the user's recordings live (the AppDataLocation by default).
-    explicit QtHost(QString dataDir = QString(), QObject *parent = nullptr);
+    // wallClock: ms since the epoch (the system clock by default; tests move their own).
+    explicit QtHost(QString dataDir = QString(), std::function<qint64()> wallClock = {}, QObject *parent = nullptr);
     ~QtHost() override;
 
     // The window side answers the native commands.
@@ -36,7 +40,11 @@ public:
     qint64 now() const override;
     TimerId setTimeout(qint64 delayMs, std::function<void()> callback) override;
     TimerId setInterval(qint64 periodMs, std::function<void()> callback) override;
+    TimerId setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate) override;
     void clearTimer(TimerId id) override;
+    void setClockChangeHandler(std::function<void()> handler) override { m_clockChanged = std::move(handler); }
+    // The clock may have jumped: tell the logic, then look at every pending deadline at once.
+    void clockChanged();
 
     std::optional<QString> storageGet(const QString &key) override;
     bool storageSet(const QString &key, const QString &text) override;
@@ -70,7 +78,10 @@ public:
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
-    void confirm(const QString &text, std::function<void(bool)> answer) override;
+    void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                 std::function<void(bool)> answer) override;
+    // The window questions are asked over: centred on it, and modal.
+    void setDialogParent(QWindow *window) { m_dialogParent = window; }
     bool invokeCommand(const QString &name) override;
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
@@ -78,6 +89,7 @@ public:
 private:
     struct Timer;
     void arm(TimerId id);
+    TimerId addOneShot(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate);
     QDir recordingsDir() const;
 
     QDir m_dataDir;
@@ -89,6 +101,10 @@ private:
     std::function<bool(const QString &)> m_commands;
     std::map<TimerId, std::unique_ptr<Timer>> m_timers;
     TimerId m_nextTimer = 1;
+    std::function<qint64()> m_wallClock;
+    std::function<void()> m_clockChanged;
+    QPointer<QWindow> m_dialogParent;
+    ClockWatch m_clockWatch;
 };
 
 } // namespace noorvale

@@ -225,3 +225,41 @@ TEST(Services, BaseAddressesFollowTheEnvironment)
     EXPECT_EQ(f.lastUrl(), "http://127.0.0.1:8080/v1/search?name=Oslo&count=6&language=en&format=json");
     qunsetenv("NOORVALE_GEOCODING_API");
 }
+
+// A service that takes its time: the user sees at once that something is under way.
+TEST(SlowService, SearchingAndDetectingSayWhatTheyWaitFor)
+{
+    struct Case
+    {
+        const char *lang, *searching, *detecting;
+    };
+    for (const Case &c : {Case{"en", "Searching…", "Detecting…"}, Case{"fr", "Recherche…", "Détection…"},
+                          Case{"ar", "جارٍ البحث…", "جارٍ تحديد الموقع…"}, Case{"de", "Searching…", "Detecting…"}}) {
+        SCOPED_TRACE(c.lang);
+        AppFixture f(at("America/Chicago", 2025, 6, 21, 12, 0), {{"eula", true}, {"lang", c.lang}});
+        LocationSearch &s = f.app->location;
+        s.input("Lon");
+        EXPECT_TRUE(s.resultsShown()) << "before the debounce has even run out";
+        EXPECT_EQ(s.message(), QString::fromUtf8(c.searching));
+        f.host.advance(10'000); // sent, and no answer for ten seconds
+        EXPECT_EQ(s.message(), QString::fromUtf8(c.searching));
+        f.host.replyBody(0, london);
+        EXPECT_TRUE(s.message().isEmpty());
+        EXPECT_EQ(s.results().size(), 2);
+
+        s.input("Lond");
+        f.host.advance(300);
+        f.host.replyFailure(1);
+        EXPECT_EQ(s.message(), "Search needs an internet connection") << "the failure replaces it";
+
+        s.detect();
+        EXPECT_TRUE(s.detecting());
+        EXPECT_EQ(s.detectLabel(), QString::fromUtf8(c.detecting));
+        s.detect();
+        EXPECT_EQ(f.host.requests.size(), 3u) << "a second click while waiting asks nothing more";
+        f.host.advance(14'000);
+        f.host.replyFailure(2);
+        EXPECT_FALSE(s.detecting());
+        EXPECT_EQ(f.app->toast.text(), "Couldn't detect location");
+    }
+}

@@ -191,3 +191,55 @@ TEST(Reminders, AWholeDayAtTheDefaultPlace)
     EXPECT_EQ(f.host.audio.plays.count("audio/yahya.mp3"), 5);
     EXPECT_EQ(f.host.audio.plays.count("audio/dua.mp3"), 5); // asked for after each adhan
 }
+
+// The machine sleeps from 13:00 to 17:30: Dhuhr (13:24) and Asr (16:58) fell due while it slept.
+TEST(Reminders, APrayerSleptThroughIsNeverAnnouncedLateAndTheNextOneIsArmed)
+{
+    const qint64 maghrib = at(chicago, 2025, 6, 21, 20, 25);
+    const qint64 wake = at(chicago, 2025, 6, 21, 17, 30);
+    for (const bool resumeSignal : {false, true}) {
+        SCOPED_TRACE(resumeSignal ? "with the resume signal" : "without a resume signal");
+        AppFixture f(at(chicago, 2025, 6, 21, 13, 0));
+        f.host.setNow(wake); // overdue timers come at the next advance, as real ones do on waking
+        if (resumeSignal) {
+            f.host.clockChanged();
+            EXPECT_TRUE(f.card("maghrib").value("isNext").toBool()) << "redrawn at once, before any timer";
+            EXPECT_EQ(f.app->schedule.clock(), "5:30:00 PM");
+        }
+        f.host.advance(2000);
+
+        EXPECT_TRUE(f.host.notifications.empty()) << f.host.notifications[0].title.toStdString();
+        EXPECT_TRUE(f.host.audio.plays.isEmpty()) << "no adhan hours late";
+        EXPECT_EQ(f.app->schedule.nextName(), "Maghrib");
+        EXPECT_TRUE(f.card("maghrib").value("isNext").toBool()) << "the grid's badge catches up too";
+        EXPECT_EQ(f.app->schedule.clock(), "5:30:02 PM");
+        const auto due = f.host.pendingDueTimes();
+        EXPECT_NE(std::find(due.begin(), due.end(), maghrib - 300'000), due.end()) << "Maghrib's notice";
+        EXPECT_NE(std::find(due.begin(), due.end(), maghrib), due.end()) << "Maghrib's action";
+
+        f.host.advanceTo(maghrib + 1);
+        ASSERT_EQ(f.host.notifications.size(), 2u);
+        EXPECT_EQ(f.host.notifications[1].title, "Noorvale — Maghrib");
+        EXPECT_EQ(f.host.notifications[1].at, maghrib);
+    }
+}
+
+TEST(Reminders, WakingBetweenTheNoticeAndThePrayerDropsOnlyTheNotice)
+{
+    AppFixture f(at(chicago, 2025, 6, 21, 13, 0));
+    f.host.setNow(dhuhr - 120'000); // slept through the notice at 13:19
+    f.host.advanceTo(dhuhr + 1);
+    ASSERT_EQ(f.host.notifications.size(), 1u);
+    EXPECT_EQ(f.host.notifications[0].title, "Noorvale — Dhuhr");
+    EXPECT_EQ(f.host.notifications[0].at, dhuhr);
+}
+
+TEST(Reminders, ATimerAFewSecondsLateStillFires)
+{
+    // A busy machine may run a timer late by a moment; that is not sleep.
+    AppFixture f(dhuhr - 60'000);
+    f.host.setNow(dhuhr + Host::lateLimitMs);
+    f.host.advance(1);
+    ASSERT_EQ(f.host.notifications.size(), 1u);
+    EXPECT_EQ(f.host.notifications[0].title, "Noorvale — Dhuhr");
+}

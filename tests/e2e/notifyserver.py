@@ -27,7 +27,8 @@ class Server(dbus.service.Object):
     def Notify(self, app_name, replaces_id, app_icon, summary, body, actions, hints, timeout):
         self.next_id += 1
         print(json.dumps({"id": self.next_id, "app": str(app_name), "summary": str(summary), "body": str(body),
-                          "actions": [str(a) for a in actions]}), flush=True)
+                          "actions": [str(a) for a in actions],
+                          "desktop_entry": str(hints.get("desktop-entry", ""))}), flush=True)
         return self.next_id
 
     @dbus.service.method(NAME, in_signature="u", out_signature="")

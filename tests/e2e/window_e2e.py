@@ -20,12 +20,18 @@ def main(program):
     os.makedirs(runtime, mode=0o700)
     env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
                XDG_CONFIG_HOME=os.path.join(home, "config"), HOME=home,
-               QT_QUICK_BACKEND="software", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+               DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
     env.pop("QT_QPA_PLATFORM", None)
+    env.pop("QT_QUICK_BACKEND", None)  # a normal start
     first = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         x.wait(lambda: x.visible(TITLE), "the window titled Noorvale")
         time.sleep(1)
+        # The software scene graph by default: no GL driver (llvmpipe) is loaded, the heavy part
+        # of a GPU-less machine's footprint.
+        with open("/proc/%d/maps" % first.pid) as f:
+            gl = sorted(set(line.split()[-1] for line in f if "/dri/" in line or "libLLVM" in line))
+        assert not gl, "a GL driver was loaded: %s" % gl
         window = x.shown_window(TITLE)
         geometry = window.get_geometry()
         assert (geometry.width, geometry.height) == (1280, 820), (geometry.width, geometry.height)

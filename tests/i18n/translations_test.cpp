@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <ostream>
 
 // Lets failures show the texts themselves.
@@ -242,8 +243,10 @@ TEST(TranslationTable, RightToLeftRecordsUseTheirOwnLetters)
             continue;
         const QString ar = record("ar").value(key);
         const QString ur = record("ur").value(key);
-        EXPECT_TRUE(hasArabicScript(ar)) << "ar " << key.toStdString();
-        EXPECT_TRUE(hasArabicScript(ur)) << "ur " << key.toStdString();
+        // (A text without letters, such as the Urdu "of", a slash, has no script to be in.)
+        const auto hasLetters = [](const QString &t) { return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }); };
+        EXPECT_TRUE(hasArabicScript(ar) || !hasLetters(ar)) << "ar " << key.toStdString();
+        EXPECT_TRUE(hasArabicScript(ur) || !hasLetters(ur)) << "ur " << key.toStdString();
         for (QChar c : urduOnly)
             EXPECT_FALSE(ar.contains(c)) << "ar " << key.toStdString() << " has an Urdu letter";
         for (QChar c : arabicOnly)
@@ -346,4 +349,27 @@ TEST(StatusWords, PerLanguageAndEnglishForUnknownCodes)
         EXPECT_EQ(athanStatusText(lang, true), QString::fromUtf8(row.athanOn)) << row.lang;
         EXPECT_EQ(athanStatusText(lang, false), QString::fromUtf8(row.athanOff)) << row.lang;
     }
+}
+
+// Wordings a careful native reader corrected: what the texts mean where they are shown.
+TEST(TranslationTable, ReadersCorrections)
+{
+    struct Case
+    {
+        const char *lang, *key, *text;
+    };
+    const Case cases[] = {
+        {"ar", "verseTitle", "آية مختارة"},          {"ar", "current", "الموقع الحالي"},
+        {"ar", "detectNetwork", "تحديد الموقع عبر الشبكة"}, {"ur", "exitApp", "بند کریں"},
+        {"ur", "of", "/"},                           {"ur", "verseTitle", "منتخب آیت"},
+        {"fr", "colHijri", "Date hégirienne"},       {"id", "todaysPrayers", "Jadwal salat hari ini"},
+        {"id", "verseTitle", "Ayat pilihan"},        {"id", "current", "Lokasi saat ini"},
+        {"tr", "playAdhan", "Namaz vaktinde ezan okunsun"}, {"tr", "current", "Mevcut konum"},
+        {"tr", "verseTitle", "Anın ayeti"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(record(c.lang).value(c.key), QString::fromUtf8(c.text)) << c.lang << " " << c.key;
+    // The adhan "is heard" (سنائی جاتی ہے), not "runs" (چلتی ہے).
+    EXPECT_TRUE(record("ur").value("adhanSub").contains(QString::fromUtf8("سنائی جاتی ہے")));
+    EXPECT_FALSE(record("ur").value("adhanSub").contains(QString::fromUtf8("چلتی ہے")));
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThread>
@@ -51,11 +52,20 @@ int main(int argc, char *argv[])
         qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LANG", "en_US.UTF-8");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: noorvale-shots OUTDIR\n");
+    // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light]: with any option, the
+    // dashboard and the settings panel for every combination, instead of the fixed set.
+    QStringList args = app.arguments().mid(1);
+    QMap<QString, QStringList> lists;
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (!args[i].startsWith(QLatin1String("--")))
+            break;
+        lists[args[i].mid(2)] = args[i + 1].split(',', Qt::SkipEmptyParts);
+    }
+    if (args.size() < 1 || args.size() % 2 != 1 || args.first().startsWith(QLatin1String("--"))) {
+        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,…]\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(args.first());
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "noorvale-shots: cannot create %s\n", argv[1]);
         return 2;
@@ -85,6 +95,28 @@ int main(int argc, char *argv[])
     core.start();
 
     bool ok = true;
+    if (!lists.isEmpty()) {
+        core.gate.setChecked(true);
+        core.gate.accept();
+        host.advance(1000);
+        const QStringList widths = lists.value("widths", {"1280"});
+        for (const QString &theme : lists.value("themes", {"dark"})) {
+            core.shell.setTheme(theme);
+            for (const QString &lang : lists.value("langs", {"en"})) {
+                core.i18n.applyLang(lang);
+                core.schedule.compute();
+                for (const QString &w : widths) {
+                    window->resize(w.toInt(), 820);
+                    const QString tag = QStringLiteral("%1-%2-%3").arg(w, lang, theme);
+                    ok &= shoot(window, out.filePath(QStringLiteral("dashboard-%1.png").arg(tag)));
+                    core.shell.openView(QStringLiteral("settings"));
+                    ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(tag)));
+                    core.shell.closeView(QStringLiteral("settings"));
+                }
+            }
+        }
+        return ok ? 0 : 1;
+    }
     const QStringList themes = {"dark", "green", "light"};
     for (const QString &theme : themes) {
         core.shell.setTheme(theme);

@@ -7,7 +7,15 @@ namespace noorvale::test {
 TimerId FakeHost::setTimeout(qint64 delayMs, std::function<void()> callback)
 {
     const TimerId id = m_nextId++;
-    m_timers.push_back({id, m_now + std::max<qint64>(delayMs, 0), 0, std::move(callback)});
+    m_timers.push_back({id, m_now + std::max<qint64>(delayMs, 0), 0, std::move(callback), 0, {}});
+    return id;
+}
+
+TimerId FakeHost::setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate)
+{
+    const TimerId id = m_nextId++;
+    const qint64 due = m_now + std::max<qint64>(delayMs, 0);
+    m_timers.push_back({id, due, 0, std::move(onTime), due, std::move(onLate)});
     return id;
 }
 
@@ -15,7 +23,7 @@ TimerId FakeHost::setInterval(qint64 periodMs, std::function<void()> callback)
 {
     const TimerId id = m_nextId++;
     const qint64 period = std::max<qint64>(periodMs, 1);
-    m_timers.push_back({id, m_now + period, period, std::move(callback)});
+    m_timers.push_back({id, m_now + period, period, std::move(callback), 0, {}});
     return id;
 }
 
@@ -51,6 +59,8 @@ void FakeHost::advance(qint64 ms)
             break;
         m_now = std::max(m_now, next->due);
         std::function<void()> callback = next->callback;
+        if (next->onLate && isLate(next->deadline, m_now))
+            callback = next->onLate;
         if (next->period > 0)
             next->due += next->period;
         else
@@ -176,9 +186,11 @@ void FakeHost::printDocument(const QString &html, std::function<void(bool)> done
     done(true);
 }
 
-void FakeHost::confirm(const QString &text, std::function<void(bool)> answer)
+void FakeHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                       std::function<void(bool)> answer)
 {
     confirmTexts.append(text);
+    confirmButtons.append(okLabel + '|' + cancelLabel);
     bool ok = false;
     if (!confirmAnswers.empty()) {
         ok = confirmAnswers.front();

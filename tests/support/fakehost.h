@@ -28,7 +28,15 @@ public:
     void advanceTo(qint64 ms) { advance(ms - m_now); }
     TimerId setTimeout(qint64 delayMs, std::function<void()> callback) override;
     TimerId setInterval(qint64 periodMs, std::function<void()> callback) override;
+    TimerId setDeadline(qint64 delayMs, std::function<void()> onTime, std::function<void()> onLate) override;
     void clearTimer(TimerId id) override;
+    void setClockChangeHandler(std::function<void()> handler) override { m_clockChanged = std::move(handler); }
+    // The system's resume or clock-change signal.
+    void clockChanged()
+    {
+        if (m_clockChanged)
+            m_clockChanged();
+    }
     std::size_t pendingTimers() const { return m_timers.size(); }
     std::vector<qint64> pendingDueTimes() const;
 
@@ -102,7 +110,8 @@ public:
     void openUrl(const QUrl &url) override { urls.push_back(url); }
     bool writeClipboard(const QString &text) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
-    void confirm(const QString &text, std::function<void(bool)> answer) override;
+    void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
+                 std::function<void(bool)> answer) override;
     bool invokeCommand(const QString &name) override;
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
@@ -112,6 +121,7 @@ public:
     bool clipboardFails = false;
     QStringList printed;
     QStringList confirmTexts;
+    QStringList confirmButtons; // "OK|Cancel" per question
     std::deque<bool> confirmAnswers; // answered in order; none left → false
     QStringList commands;
     std::map<QString, QByteArray> assets;
@@ -130,10 +140,13 @@ private:
         qint64 due;
         qint64 period; // 0 for one-shot
         std::function<void()> callback;
+        qint64 deadline = 0;          // where a deadline timer was due, before any sleep moved it
+        std::function<void()> onLate; // set for deadline timers only
     };
     qint64 m_now;
     TimerId m_nextId = 1;
     std::vector<Timer> m_timers;
+    std::function<void()> m_clockChanged;
 };
 
 } // namespace noorvale::test

@@ -25,6 +25,15 @@ TEST(SettingsPanel, AdjustmentsAreReadAsNumbersAndLimitedOnSave)
     f.click("adjUp_isha");
     f.click("adjUp_isha");
     EXPECT_EQ(f.text("adj_isha"), "30");
+    // From a fraction the spinner steps to the next whole minute, as a number input does.
+    f.type("adj_isha", "2.6");
+    f.click("adjUp_isha");
+    EXPECT_EQ(f.text("adj_isha"), "3");
+    f.type("adj_isha", "2.6");
+    f.click("adjDown_isha");
+    EXPECT_EQ(f.text("adj_isha"), "2");
+    f.key(Qt::Key_Up); // the field's own arrow keys step too
+    EXPECT_EQ(f.text("adj_isha"), "3");
     f.click("settingsClose");
 }
 
@@ -142,4 +151,83 @@ TEST(SettingsPanel, TheVolumeSliderShowsTheStoredVolumeAndSavesItsMoves)
     f.settle();
     EXPECT_DOUBLE_EQ(f.prop("volume", "value").toDouble(), 60);
     EXPECT_EQ(f.stored().value("volume"), 60);
+}
+
+TEST(SettingsPanel, ThePlayerShowsAllFortyBarsAndTheVolumeFillsFromTheStartSide)
+{
+    for (const char *lang : {"en", "ar", "ur"}) {
+        SCOPED_TRACE(lang);
+        UiFixture f({{"eula", true}, {"lang", lang}, {"volume", 70}});
+        for (int width : {1024, 1280}) {
+            f.window->resize(width, 820);
+            f.click("btnSettingsGear");
+            (void)f.window->grabWindow();
+            QQuickItem *wave = f.item("wave");
+            ASSERT_NE(wave, nullptr);
+            auto *bars = qobject_cast<QQuickItem *>(f.findIn("wave", "bars"));
+            ASSERT_NE(bars, nullptr);
+            int whole = 0;
+            for (QQuickItem *bar : bars->childItems()) {
+                const QRectF r = bar->mapRectToItem(wave, QRectF(0, 0, bar->width(), bar->height()));
+                if (bar->inherits("QQuickRectangle") && r.left() >= 0 && r.right() <= wave->width())
+                    ++whole;
+            }
+            EXPECT_EQ(whole, 40) << width;
+
+            QQuickItem *fill = f.item("volumeFill");
+            const qreal track = fill->parentItem()->width();
+            EXPECT_NEAR(fill->width(), 0.7 * track, 1);
+            const bool rtl = QByteArray(lang) != "en";
+            EXPECT_NEAR(fill->x(), rtl ? 0.3 * track : 0, 1) << "the fill starts at the " << (rtl ? "right" : "left");
+
+            // The chosen language keeps its padding from the box's border on either side.
+            QQuickItem *select = f.item("selLang");
+            auto *shown = select->property("contentItem").value<QQuickItem *>();
+            const QRectF box = select->mapRectToScene(QRectF(0, 0, select->width(), select->height()));
+            const qreal textWidth = shown->property("contentWidth").toReal();
+            const QRectF item = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+            const qreal textLeft = rtl ? item.right() - shown->property("rightPadding").toReal() - textWidth
+                                       : item.left() + shown->property("leftPadding").toReal();
+            EXPECT_GE(textLeft - box.left(), 8);
+            EXPECT_GE(box.right() - (textLeft + textWidth), 8);
+            f.click("settingsClose");
+        }
+    }
+}
+
+TEST(RightToLeft, EveryTextAlignsRightAndKeyedParagraphsRunRightToLeft)
+{
+    for (const char *lang : {"ar", "ur"}) {
+        SCOPED_TRACE(lang);
+        UiFixture f({{"eula", true}, {"lang", lang}});
+        (void)f.window->grabWindow();
+        const QString body = f.text("supportBody");
+        EXPECT_TRUE(body.contains("Noorvale")) << "the paragraph that begins with a Latin word";
+        EXPECT_TRUE(body.isRightToLeft()) << "runs right to left";
+        for (const char *name : {"supportBody", "greeting", "trayNote", "todaysPrayers"})
+            EXPECT_EQ(f.prop(name, "effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight)) << name;
+        // English-only text aligns right too.
+        EXPECT_EQ(f.prop("verseText", "effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+
+        // The Hijri strip runs from the right: its first day is the rightmost.
+        auto *strip = f.item("hijriStrip");
+        QList<QQuickItem *> days;
+        for (QQuickItem *c : strip->childItems())
+            if (c->inherits("QQuickRectangle"))
+                days << c;
+        ASSERT_EQ(days.size(), 7);
+        EXPECT_GT(days.first()->x(), days.last()->x());
+    }
+    UiFixture en;
+    EXPECT_FALSE(en.text("supportBody").startsWith(QChar(0x200F))) << "left to right stays untouched";
+}
+
+TEST(SettingsPanel, AFrenchLabelTakesANoBreakSpaceBeforeItsColon)
+{
+    UiFixture f({{"eula", true}, {"lang", "fr"}});
+    f.click("btnSettingsGear");
+    EXPECT_EQ(f.text("currentLabel"), f.app->i18n.t("current") + QString::fromUtf8("\u00A0: "));
+    UiFixture en;
+    en.click("btnSettingsGear");
+    EXPECT_EQ(en.text("currentLabel"), "Current: ");
 }

@@ -1,4 +1,5 @@
 #include "uifixture.h"
+#include <QSignalSpy>
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -154,10 +155,96 @@ TEST(Dashboard, ExitAsksFirstInTheCurrentLanguage)
     EXPECT_TRUE(f.host.commands.isEmpty());
     ASSERT_EQ(f.host.confirmTexts.size(), 1);
     EXPECT_EQ(f.host.confirmTexts.first(), f.app->i18n.t("exitAppConfirm"));
+    EXPECT_EQ(f.host.confirmButtons.first(), "OK|Annuler") << "the buttons speak the language too";
     EXPECT_NE(f.host.confirmTexts.first(), "Quit Noorvale? Prayer reminders will stop until you reopen it.");
     f.host.confirmAnswers = {true};
     f.click("btnExitApp");
     EXPECT_EQ(f.host.commands, QStringList{"quit_app"});
     f.click("btnMinimize");
     EXPECT_EQ(f.host.commands.last(), "minimize_window");
+}
+
+TEST(Dashboard, ReChoosingTheValueASelectShowsChangesNothing)
+{
+    UiFixture f;
+    const int writes = f.host.writes;
+    QSignalSpy computed(&f.app->schedule, &Schedule::computed);
+
+    f.choose("methodLabel", "ISNA");
+    f.choose("madhabLabel", "Standard");
+    QQuickItem *fajrVoice = qobject_cast<QQuickItem *>(f.findIn("card_fajr", "perRec"));
+    ASSERT_NE(fajrVoice, nullptr);
+    fajrVoice->setObjectName("fajrVoice"); // to open it by name
+    f.choose("fajrVoice", "Adhan — Voice 1");
+
+    EXPECT_EQ(f.host.writes, writes) << "nothing saved";
+    EXPECT_EQ(computed.count(), 0) << "nothing recomputed";
+    EXPECT_FALSE(f.stored().value("reciterPer").toObject().contains("fajr")) << "Fajr still follows the default voice";
+
+    // A real change still acts.
+    f.choose("fajrVoice", "Beep");
+    EXPECT_EQ(f.stored().value("reciterPer").toObject().value("fajr"), "beep");
+    f.choose("methodLabel", "Muslim World League");
+    EXPECT_EQ(f.stored().value("method"), "mwl");
+    EXPECT_EQ(computed.count(), 1);
+}
+
+TEST(Dashboard, IdsThatAreNotInTheirTablesAreRefused)
+{
+    UiFixture f;
+    const int writes = f.host.writes;
+    f.app->schedule.selectMethod("");
+    f.app->schedule.selectMethod("nope");
+    f.app->schedule.selectMadhab("");
+    f.app->schedule.selectMadhab("Hanafi");
+    f.app->schedule.selectPrayerReciter("fajr", "");
+    f.app->schedule.selectPrayerReciter("sunrise", "beep");
+    f.app->schedule.selectPrayerReciter("nope", "beep");
+    f.app->player.selectReciter("");
+    f.app->player.selectReciter("../x");
+    EXPECT_EQ(f.host.writes, writes);
+    EXPECT_FALSE(f.stored().contains("method"));
+    EXPECT_EQ(f.app->settings.reciter(), "yahya");
+}
+
+TEST(Dashboard, TheQuickSelectorsShowTheirValuesWholeOnEveryStart)
+{
+    for (const char *lang : {"en", "fr", "id", "tr"}) {
+        UiFixture f({{"eula", true}, {"lang", lang}, {"madhab", "hanafi"}});
+        for (int run = 0; run < 2; ++run) { // the first start and a later one
+            (void)f.window->grabWindow();
+            for (const char *name : {"methodLabel", "madhabLabel"}) {
+                auto *combo = f.item(name);
+                ASSERT_NE(combo, nullptr);
+                auto *shown = combo->property("contentItem").value<QQuickItem *>();
+                ASSERT_NE(shown, nullptr);
+                EXPECT_FALSE(shown->property("truncated").toBool()) << lang << " " << name << " run " << run;
+                const qreal room = shown->width() - shown->property("leftPadding").toReal()
+                                   - shown->property("rightPadding").toReal();
+                EXPECT_GE(room + 0.5, shown->property("contentWidth").toReal()) << lang << " " << name;
+                EXPECT_FALSE(shown->property("text").toString().isEmpty());
+            }
+            f.restart();
+        }
+    }
+}
+
+TEST(Dashboard, TheDashboardItemScrollsTheClockToTheTop)
+{
+    UiFixture f;
+    f.window->setMinimumHeight(400);
+    f.window->resize(1024, 450); // short enough for the middle column to scroll past the clock
+    f.settle();
+    (void)f.window->grabWindow();
+    f.settle();
+    (void)f.window->grabWindow();
+    auto *column = f.item("mainColumn");
+    const qreal most = column->property("contentHeight").toReal() - column->height();
+    ASSERT_GT(most, 60) << "the column scrolls ";
+    column->setProperty("contentY", most);
+    f.click("nav_dashboard");
+    QTest::qWait(500); // the smooth scroll
+    QQuickItem *clock = f.item("clock");
+    const qreal clockTop = clock->mapToItem(column, QPointF(0, 0)).y();
+    EXPECT_NEAR(clockTop, 0, 1) << "the clock, not the card around it, is at the top";
 }

@@ -138,6 +138,54 @@ public:
         settle();
     }
     void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+
+    QQuickItem *focused() const { return window->activeFocusItem(); }
+    static bool inside(const QQuickItem *i, const QQuickItem *container)
+    {
+        for (; i; i = i->parentItem())
+            if (i == container)
+                return true;
+        return false;
+    }
+    // The drop-down list of a select, open or not.
+    QObject *popupOf(const QString &combo) const
+    {
+        QObject *c = find(combo);
+        return c ? c->property("popup").value<QObject *>() : nullptr;
+    }
+    bool popupOpen(const QString &combo) const
+    {
+        QObject *p = popupOf(combo);
+        return p && p->property("visible").toBool();
+    }
+    // Opens a select with a click and clicks the row that shows `text`, as a user does.
+    void choose(const QString &combo, const QString &text)
+    {
+        if (!popupOpen(combo))
+            click(combo);
+        QObject *popup = popupOf(combo);
+        ASSERT_TRUE(popup && popup->property("visible").toBool()) << "the list of " << combo.toStdString() << " opens";
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        ASSERT_NE(list, nullptr);
+        QQuickItem *row = nullptr;
+        // The list makes its rows when the window next lays itself out.
+        (void)QTest::qWaitFor([&] { return (row = rowWithText(list, text)) != nullptr; }, 2000);
+        ASSERT_NE(row, nullptr) << "no row " << text.toStdString();
+        click(row);
+    }
+    static QQuickItem *rowWithText(QQuickItem *from, const QString &text)
+    {
+        for (QQuickItem *child : from->childItems()) {
+            if (child->inherits("QQuickItemDelegate") && child->isVisible()) {
+                const QVariant data = child->property("modelData");
+                if (data.toMap().value("text").toString() == text)
+                    return child;
+            }
+            if (QQuickItem *r = rowWithText(child, text))
+                return r;
+        }
+        return nullptr;
+    }
     QJsonObject stored() const { return QJsonDocument::fromJson(host.storage.at("nv").toUtf8()).object(); }
     QVariantMap card(const QString &key) const
     {

@@ -40,6 +40,7 @@ ColumnLayout {
                     color: chip.modelData.active ? Theme.goldSoft : chip.hovered ? Theme.fillHover : Theme.fill
                     border.width: 1
                     border.color: chip.modelData.active ? Theme.gold : Theme.hairline
+                    FocusRing { control: chip; radius: 19 }
                 }
                 contentItem: Item {
                     Row {
@@ -54,7 +55,7 @@ ColumnLayout {
                         }
                         NvText {
                             text: chip.modelData.name
-                            color: chip.modelData.active ? Theme.gold : Theme.textSoft
+                            color: chip.modelData.active ? Theme.goldText : Theme.textSoft
                             font.pixelSize: 12
                             font.weight: Font.Bold
                             anchors.verticalCenter: parent.verticalCenter
@@ -99,6 +100,7 @@ ColumnLayout {
                     radius: 20
                     color: Theme.goldStrong
                     opacity: playBtn.hovered ? 0.9 : 1
+                    FocusRing { control: playBtn; radius: 23 }
                 }
                 contentItem: Item {
                     NvText {
@@ -123,6 +125,8 @@ ColumnLayout {
             }
             ColumnLayout {
                 spacing: 2
+                // Fixed: a child that fills would make the column fill too and squeeze the wave.
+                Layout.fillWidth: false
                 Layout.preferredWidth: 150
                 NvText {
                     objectName: "nowPlaying"
@@ -170,7 +174,10 @@ ColumnLayout {
                 radius: 2
                 color: Theme.track
                 Rectangle {
-                    width: volume.visualPosition * parent.width
+                    objectName: "volumeFill"
+                    // From the start side: the right one in Arabic and Urdu.
+                    width: volume.position * parent.width
+                    x: volume.mirrored ? parent.width - width : 0
                     height: parent.height
                     radius: 2
                     color: Theme.gold
@@ -181,6 +188,7 @@ ColumnLayout {
                 y: volume.topPadding + volume.availableHeight / 2 - height / 2
                 width: 16; height: 16; radius: 8
                 color: Theme.gold
+                FocusRing { control: volume; radius: 11 }
             }
         }
         TabularText { text: String(Player.volume); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }

@@ -12,6 +12,17 @@ ColumnLayout {
     signal edited(string text)
     spacing: 4
 
+    // One step up or down to the next whole minute, as a number input steps (2.6 → 3 or 2),
+    // within the limit.
+    function step(direction) {
+        const v = parseFloat(input.text)
+        const from = isNaN(v) ? 0 : v
+        const to = direction > 0 ? Math.floor(from) + 1 : Math.ceil(from) - 1
+        const limit = SettingsPanel.adjustLimit
+        input.text = String(Math.max(-limit, Math.min(limit, to)))
+        field.edited(input.text)
+    }
+
     NvText {
         text: field.name
         color: Theme.textMuted
@@ -25,7 +36,8 @@ ColumnLayout {
         radius: 10
         color: Theme.input
         border.width: 1
-        border.color: input.activeFocus ? Theme.gold : Theme.hairline
+        border.color: input.activeFocus ? Theme.focusRing : Theme.hairline
+        FocusRing { control: input; radius: 12 }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -43,6 +55,9 @@ ColumnLayout {
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 onTextEdited: field.edited(text)
+                // The arrow keys step like the spinner.
+                Keys.onUpPressed: field.step(1)
+                Keys.onDownPressed: field.step(-1)
             }
             Column {
                 Layout.preferredWidth: 18
@@ -53,19 +68,14 @@ ColumnLayout {
                         objectName: modelData > 0 ? "adjUp_" + field.key : "adjDown_" + field.key
                         width: 18
                         height: 16
+                        focusPolicy: Qt.NoFocus // the field's own Up and Down keys do this
                         contentItem: NvText {
                             text: parent.modelData > 0 ? "▴" : "▾"
                             color: Theme.textMuted
                             font.pixelSize: 11
                             horizontalAlignment: Text.AlignHCenter
                         }
-                        onClicked: {
-                            const v = parseFloat(input.text)
-                            const limit = SettingsPanel.adjustLimit
-                            const next = Math.max(-limit, Math.min(limit, (isNaN(v) ? 0 : Math.round(v)) + modelData))
-                            input.text = String(next)
-                            field.edited(input.text)
-                        }
+                        onClicked: field.step(modelData)
                     }
                 }
             }

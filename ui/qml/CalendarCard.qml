@@ -25,7 +25,6 @@ Card {
         Layout.fillWidth: true
         columns: 7
         columnSpacing: 4
-        LayoutMirroring.enabled: false
         Repeater {
             model: Clock.hijriStrip
             Rectangle {
@@ -59,7 +58,7 @@ Card {
             }
             NvText {
                 text: I18n.strings[modelData[1]]
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: 11
                 font.weight: Font.Bold
             }

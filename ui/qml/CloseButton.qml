@@ -18,5 +18,6 @@ Button {
     background: Rectangle {
         radius: 8
         color: control.hovered ? Theme.fillHover : Theme.fill
+        FocusRing { control: control }
     }
 }

@@ -66,7 +66,7 @@ Item {
             LayoutMirroring.enabled: false // an English label
             NvText {
                 text: "NEXT · "
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: ring.size > 120 ? 10 : 9
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1
@@ -74,7 +74,7 @@ Item {
             NvText {
                 objectName: "nextName"
                 text: Clock.nextName
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: ring.size > 120 ? 10 : 9
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1

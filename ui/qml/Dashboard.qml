@@ -10,7 +10,7 @@ Item {
 
     Connections {
         target: Shell
-        function onScrollToClock() { scroller.scrollTo(hero.y) }
+        function onScrollToClock() { scroller.scrollTo(clock.mapToItem(column, 0, 0).y) }
     }
 
     Flickable {
@@ -20,7 +20,14 @@ Item {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: NvScrollBar {}
+        ScrollBar.vertical: NvScrollBar {
+            // In the gap beside the column, never over its cards (mirrored with the layout).
+            parent: scroller.parent
+            anchors.top: scroller.top
+            anchors.bottom: scroller.bottom
+            anchors.left: scroller.right
+            anchors.leftMargin: 2
+        }
 
         function scrollTo(y) {
             scrollAnim.to = Math.max(0, Math.min(y, contentHeight - height))
@@ -78,7 +85,7 @@ Item {
                             }
                             NvText {
                                 text: "·"
-                                color: Theme.gold
+                                color: Theme.goldText
                                 font.pixelSize: 14
                                 font.weight: Font.ExtraBold
                             }
@@ -102,48 +109,63 @@ Item {
                 }
             }
 
-            RowLayout {
+            // Heading at the start, the two quick selectors at the end. Placed by a Row, which
+            // follows every change of their widths (a RowLayout missed the one after start-up).
+            Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                spacing: 8
+                implicitHeight: Math.max(todaysPrayers.implicitHeight, selectors.implicitHeight)
                 NvText {
+                    id: todaysPrayers
                     objectName: "todaysPrayers"
                     text: I18n.strings.todaysPrayers
                     font.pixelSize: 17
                     font.weight: Font.ExtraBold
-                    Layout.fillWidth: true
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width - selectors.width - 12)
                 }
-                NvText {
-                    text: I18n.strings.methodLbl
-                    color: Theme.textMuted
-                    font.pixelSize: 12
-                }
-                NvComboBox {
-                    id: methodLabel
-                    objectName: "methodLabel"
-                    quick: true
-                    Layout.maximumWidth: 150
-                    model: Clock.methodOptions.map(o => ({ value: o.id, text: o.label }))
-                    value: Clock.methodLabel
-                    ToolTip.visible: hovered && !popup.visible
-                    ToolTip.text: "Change calculation method"
-                    onSelected: v => Clock.selectMethod(v)
-                }
-                NvText {
-                    text: I18n.strings.asrLbl
-                    color: Theme.textMuted
-                    font.pixelSize: 12
-                }
-                NvComboBox {
-                    id: madhabLabel
-                    objectName: "madhabLabel"
-                    quick: true
-                    Layout.maximumWidth: 150
-                    model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
-                    value: Clock.madhabLabel
-                    ToolTip.visible: hovered && !popup.visible
-                    ToolTip.text: "Change Asr calculation"
-                    onSelected: v => Clock.selectMadhab(v)
+                Row {
+                    id: selectors
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    NvText {
+                        text: I18n.strings.methodLbl
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    NvComboBox {
+                        id: methodLabel
+                        objectName: "methodLabel"
+                        quick: true
+                        width: Math.min(implicitWidth, 150)
+                        anchors.verticalCenter: parent.verticalCenter
+                        model: Clock.methodOptions.map(o => ({ value: o.id, text: o.label }))
+                        value: Clock.methodLabel
+                        ToolTip.visible: hovered && !popup.visible
+                        ToolTip.text: "Change calculation method"
+                        onSelected: v => Clock.selectMethod(v)
+                    }
+                    NvText {
+                        text: I18n.strings.asrLbl
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    NvComboBox {
+                        id: madhabLabel
+                        objectName: "madhabLabel"
+                        quick: true
+                        width: Math.min(implicitWidth, 150)
+                        anchors.verticalCenter: parent.verticalCenter
+                        model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
+                        value: Clock.madhabLabel
+                        ToolTip.visible: hovered && !popup.visible
+                        ToolTip.text: "Change Asr calculation"
+                        onSelected: v => Clock.selectMadhab(v)
+                    }
                 }
             }
 
@@ -151,16 +173,29 @@ Item {
                 id: grid
                 objectName: "grid"
                 Layout.fillWidth: true
-                columns: dashboard.band === 2 ? 2 : 3
+                // Three columns where three cards fit whole side by side, else two (always two in
+                // the narrowest band).
+                readonly property real cardNeed: {
+                    let need = 0
+                    for (let i = 0; i < cards.count; ++i) {
+                        const c = cards.itemAt(i)
+                        if (c)
+                            need = Math.max(need, c.implicitWidth)
+                    }
+                    return need
+                }
+                columns: dashboard.band !== 2 && (width - 2 * columnSpacing) / 3 >= cardNeed ? 3 : 2
                 columnSpacing: 12
                 rowSpacing: 12
                 Repeater {
+                    id: cards
                     model: Clock.grid
                     PrayerCard {
                         required property var modelData
                         info: modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        Layout.minimumWidth: 0
                     }
                 }
             }

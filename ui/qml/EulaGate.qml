@@ -8,9 +8,10 @@ Item {
     id: gate
     objectName: "eula"
     visible: Gate.shown
+    enabled: visible
     // Keyboard users start on the check box: Tab reaches Decline, then Accept.
-    onVisibleChanged: if (visible) eulaCheck.forceActiveFocus()
-    Component.onCompleted: if (visible) eulaCheck.forceActiveFocus()
+    function takeFocus() { eulaCheck.forceActiveFocus() }
+    Component.onCompleted: if (visible) takeFocus()
 
     Rectangle {
         anchors.fill: parent
@@ -59,6 +60,7 @@ Item {
                     color: Theme.eulaBox
                     border.width: 1
                     border.color: Theme.hairline
+                    FocusRing { control: eulaText; inset: -1; radius: 13 }
                 }
                 TextArea {
                     id: eulaText

@@ -2,7 +2,7 @@ import QtQuick
 
 // Small gold caps above a heading or a section.
 NvText {
-    color: Theme.gold
+    color: Theme.goldText
     font.pixelSize: 11
     font.weight: Font.ExtraBold
     font.letterSpacing: 1.2

@@ -5,6 +5,7 @@ import Noorvale.Core
 // Top bar and the three columns; each column scrolls on its own.
 Item {
     id: frame
+    objectName: "frame"
     property int band: 0
     readonly property int leftWidth: [220, 190, 170][band]
     readonly property int rightWidth: [300, 260, 230][band]

@@ -23,5 +23,6 @@ Button {
         radius: 10
         color: Theme.goldStrong
         opacity: control.enabled ? (control.hovered ? 0.9 : 1) : 0.35
+        FocusRing { control: control; radius: 12 }
     }
 }

@@ -14,6 +14,7 @@ ColumnLayout {
         id: citySearch
         objectName: "citySearch"
         Layout.fillWidth: true
+        z: 1 // its result list lies over the lines below it
         placeholderText: "Search any city…"
         placeholderTextColor: Theme.textFaint
         color: Theme.text
@@ -31,7 +32,8 @@ ColumnLayout {
             radius: 10
             color: Theme.input
             border.width: 1
-            border.color: citySearch.activeFocus ? Theme.gold : Theme.hairline
+            border.color: citySearch.activeFocus ? Theme.focusRing : Theme.hairline
+            FocusRing { control: citySearch; radius: 12 }
             Emoji {
                 text: "🔎"
                 font.pixelSize: 13
@@ -69,10 +71,12 @@ ColumnLayout {
                         width: list.width
                         height: 34
                         hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus
                         onClicked: Location.choose(index)
                         background: Rectangle {
                             radius: 8
-                            color: row.hovered ? Theme.goldSoft : "transparent"
+                            color: row.hovered || row.visualFocus ? Theme.goldSoft : "transparent"
+                            FocusRing { control: row; inset: 0 }
                         }
                         contentItem: Row {
                             spacing: 6
@@ -103,36 +107,60 @@ ColumnLayout {
         }
     }
 
-    Flow {
+    // "Current: <place · zone> · detect from network" on one line; a long place name ends in "…".
+    Item {
+        id: currentLine
         Layout.fillWidth: true
-        spacing: 4
+        implicitHeight: Math.max(currentLabel.implicitHeight, btnIpLocate.implicitHeight)
         NvText {
-            text: I18n.strings.current + ": "
+            id: currentLabel
+            objectName: "currentLabel"
+            text: I18n.strings.current + I18n.colon
             color: Theme.textMuted
             font.pixelSize: 12
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
         }
         NvText {
+            id: setLoc
             objectName: "setLoc"
             text: Clock.setLoc
             font.pixelSize: 12
             font.weight: Font.Bold
+            anchors.left: currentLabel.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(implicitWidth, currentLine.width - currentLabel.width - separator.width
+                                                     - btnIpLocate.width - 12))
+            HoverHandler { id: setLocHover }
+            ToolTip.visible: setLocHover.hovered && truncated
+            ToolTip.text: text
         }
         NvText {
+            id: separator
             text: " · "
             color: Theme.textMuted
             font.pixelSize: 12
+            anchors.left: setLoc.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
         }
         AbstractButton {
             id: btnIpLocate
             objectName: "btnIpLocate"
             hoverEnabled: true
+            anchors.left: separator.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
             implicitWidth: detectText.implicitWidth
             implicitHeight: detectText.implicitHeight
             onClicked: Location.detect()
+            enabled: !Location.detecting
+            background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
                 id: detectText
-                text: I18n.strings.detectNetwork
-                color: Theme.gold
+                text: Location.detecting ? Location.detectLabel : I18n.strings.detectNetwork
+                color: Theme.goldText
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 font.underline: btnIpLocate.hovered

@@ -17,6 +17,46 @@ Window {
     // Width bands: above 1180, up to 1180, up to 1040.
     readonly property int band: width > 1180 ? 0 : width > 1040 ? 1 : 2
 
+    // The layer that takes the keyboard: the gate, else the view on top, else ("") the frame.
+    // Everything under it is disabled, so neither Tab nor a key press reaches it.
+    readonly property string top: Gate.shown ? "eula" : Shell.topView
+    property Item frameFocus: null // where focus was in the frame, to go back there
+    onTopChanged: Qt.callLater(focusTop)
+    function focusTop() {
+        if (top === "eula")
+            gate.takeFocus()
+        else if (top !== "")
+            views.takeFocus(top)
+        else if (frameFocus && frameFocus.visible && frameFocus.enabled)
+            frameFocus.forceActiveFocus()
+        else
+            frame.forceActiveFocus()
+    }
+    onActiveFocusItemChanged: {
+        const item = activeFocusItem
+        if (!item)
+            return
+        let inFrame = false
+        for (let p = item; p; p = p.parent)
+            if (p === frame) { inFrame = true; break }
+        if (inFrame && item !== frame)
+            frameFocus = item
+        reveal(item)
+    }
+    // Scrolls every column or view around a focused item so that it is on screen.
+    function reveal(item) {
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.flickableDirection === undefined || !p.contentItem)
+                continue
+            const y = item.mapToItem(p.contentItem, 0, 0).y
+            const max = Math.max(0, p.contentHeight - p.height)
+            if (y < p.contentY)
+                p.contentY = Math.max(0, Math.min(y - 12, max))
+            else if (y + item.height > p.contentY + p.height)
+                p.contentY = Math.max(0, Math.min(y + item.height - p.height + 12, max))
+        }
+    }
+
     Item {
         id: root
         objectName: "root"
@@ -37,6 +77,7 @@ Window {
             id: frame
             anchors.fill: parent
             band: main.band
+            enabled: main.top === ""
         }
 
         // The frame blurred behind a view or the gate. The software renderer cannot blur, so there
@@ -51,11 +92,13 @@ Window {
         }
 
         Views {
+            id: views
             anchors.fill: parent
             band: main.band
         }
 
         EulaGate {
+            id: gate
             anchors.fill: parent
         }
 
@@ -69,6 +112,7 @@ Window {
     Shortcut {
         sequence: "Escape"
         context: Qt.ApplicationShortcut
+        enabled: Popups.open === 0 // an open list takes the Escape itself
         onActivated: Shell.escape()
     }
 }

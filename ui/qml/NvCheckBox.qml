@@ -12,6 +12,7 @@ CheckBox {
         y: (control.height - height) / 2
         radius: 5
         color: control.checked ? Theme.goldStrong : Theme.input
+        FocusRing { control: control; radius: 7 }
         border.width: 1
         border.color: control.checked ? Theme.goldStrong : Theme.dim(0.3)
         NvText {

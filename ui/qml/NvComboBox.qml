@@ -15,31 +15,48 @@ ComboBox {
     hoverEnabled: true
     // Depends on count too, so the selection follows a model that arrives after the value.
     currentIndex: count > 0 ? indexOfValue(value) : -1
-    onActivated: index => control.selected(valueAt(index))
+    // Re-choosing the value already shown is no choice at all.
+    onActivated: index => { if (valueAt(index) !== control.value) control.selected(valueAt(index)) }
     implicitHeight: quick ? 24 : 36
     leftPadding: quick ? 2 : 12
+    rightPadding: quick ? 2 : 12
+    // The bare selectors are as wide as the value they show (the arrow included), measured from the
+    // text itself: a width taken before the options arrived would cut the value to nothing.
+    TextMetrics {
+        id: shown
+        font: control.font
+        text: control.displayText
+    }
+    implicitWidth: quick ? Math.ceil(shown.advanceWidth) + 1 + 18 + leftPadding + rightPadding
+                         : Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    implicitContentWidth + leftPadding + rightPadding)
 
     contentItem: NvText {
         text: control.displayText
         font: control.font
-        color: control.quick ? Theme.gold : Theme.text
+        color: control.quick ? Theme.goldText : Theme.text
         verticalAlignment: Text.AlignVCenter
         leftPadding: control.mirrored ? 18 : 0
         rightPadding: control.mirrored ? 0 : 18
     }
     indicator: NvText {
-        x: control.mirrored ? control.leftPadding : control.width - width - (control.quick ? 2 : 10)
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
-        color: control.quick ? Theme.gold : Theme.textMuted
+        color: control.quick ? Theme.goldText : Theme.textMuted
         font.pixelSize: 12
     }
-    background: Rectangle {
-        visible: !control.quick
-        radius: 10
-        color: Theme.input
-        border.width: 1
-        border.color: control.activeFocus ? Theme.gold : Theme.hairline
+    background: Item {
+        implicitHeight: control.quick ? 24 : 36
+        Rectangle {
+            anchors.fill: parent
+            visible: !control.quick
+            radius: 10
+            color: Theme.input
+            border.width: 1
+            border.color: Theme.hairline
+        }
+        FocusRing { control: control; inset: control.quick ? -2 : -3; radius: control.quick ? 6 : 12 }
     }
     delegate: ItemDelegate {
         id: item
@@ -58,7 +75,11 @@ ComboBox {
         }
     }
     popup: Popup {
+        onOpened: Popups.open++
+        onClosed: Popups.open = Math.max(0, Popups.open - 1)
+        Component.onDestruction: if (visible) Popups.open = Math.max(0, Popups.open - 1)
         y: control.height + 2
+        margins: 8 // kept inside the window: opens upwards, or shorter and scrolling, where room ends
         width: Math.max(control.width, 220)
         padding: 4
         implicitHeight: Math.min(contentItem.implicitHeight + 8, 360)

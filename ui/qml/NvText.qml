@@ -8,4 +8,6 @@ Text {
     font.weight: Font.Medium
     wrapMode: Text.NoWrap
     elide: Text.ElideRight
+    // Start-aligned, so that in Arabic and Urdu every text aligns right, whatever script it is in.
+    horizontalAlignment: Text.AlignLeft
 }

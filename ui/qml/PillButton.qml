@@ -13,18 +13,26 @@ Button {
     topPadding: 7
     bottomPadding: 7
     hoverEnabled: true
-    contentItem: Row {
-        spacing: 6
+    // Sized by its whole text; a narrower pill (a long place name) ends the text with "…".
+    contentItem: Item {
+        implicitWidth: (icon.visible ? icon.implicitWidth + 6 : 0) + label.implicitWidth
+        implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight)
         Emoji {
+            id: icon
             visible: control.emoji !== ""
             text: control.emoji
             font.pixelSize: 13
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }
         NvText {
+            id: label
             text: control.text
             font: control.font
             color: control.danger ? Theme.danger : Theme.text
+            anchors.left: icon.visible ? icon.right : parent.left
+            anchors.leftMargin: icon.visible ? 6 : 0
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -33,5 +41,6 @@ Button {
         color: control.danger ? "transparent" : control.hovered ? Theme.fillHover : Theme.fill
         border.width: 1
         border.color: control.danger ? Theme.dangerBorder : Theme.hairline
+        FocusRing { control: control; radius: height / 2 }
     }
 }

@@ -10,7 +10,10 @@ Rectangle {
     property var info: ({})
     readonly property bool isNext: info.isNext === true
     objectName: "card_" + info.key
-    implicitHeight: body.implicitHeight + 28
+    implicitHeight: body.implicitHeight + 2 * pad
+    // What the card needs to show everything whole; the grid picks its columns from it.
+    implicitWidth: body.implicitWidth + 2 * pad
+    readonly property int pad: 12
     radius: Theme.radius
     color: isNext ? Qt.tint(Theme.card, Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.06)) : Theme.card
     border.width: 1
@@ -31,7 +34,7 @@ Rectangle {
     ColumnLayout {
         id: body
         anchors.fill: parent
-        anchors.margins: 14
+        anchors.margins: card.pad
         spacing: 4
 
         RowLayout {
@@ -42,7 +45,7 @@ Rectangle {
                 font.family: Theme.arabicFamily
                 font.pixelSize: 19
                 font.weight: Font.Bold
-                color: card.isNext ? Theme.gold : Theme.textSoft
+                color: card.isNext ? Theme.goldText : Theme.textSoft
                 Layout.fillWidth: true
             }
             Rectangle {
@@ -76,20 +79,20 @@ Rectangle {
             text: card.info.time || "—"
             pixelSize: 24
             weight: Font.ExtraBold
-            color: card.isNext ? Theme.gold : Theme.text
+            color: card.isNext ? Theme.goldText : Theme.text
         }
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 6
-            spacing: 6
+            spacing: 4
 
             AbstractButton {
                 id: bell
                 objectName: "bellToggle"
                 enabled: !card.info.informational
                 hoverEnabled: true
-                implicitWidth: 26
-                implicitHeight: 26
+                implicitWidth: 24
+                implicitHeight: 24
                 // 85 %, 100 % on hover, 45 % while muted
                 opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
                 checkable: false
@@ -106,6 +109,7 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: bell.hovered ? Theme.fill : "transparent"
+                    FocusRing { control: bell; inset: -1 }
                 }
                 // Sunrise's bell is informational and inactive, but still shows its hover text.
                 HoverHandler { id: bellHover; enabled: card.info.informational === true }
@@ -129,7 +133,6 @@ Rectangle {
                 objectName: "perRec"
                 visible: !card.info.informational
                 quick: true
-                Layout.maximumWidth: 128
                 font.pixelSize: 11
                 model: Player.reciters.map(r => ({ value: r.id, text: r.name }))
                 value: card.info.reciter || ""

@@ -73,7 +73,7 @@ Card {
                     text: modelData.t
                     x: modelData.x - width / 2
                     y: modelData.y - height / 2
-                    color: modelData.t === "N" ? Theme.gold : Theme.textMuted
+                    color: modelData.t === "N" ? Theme.goldText : Theme.textMuted
                     font.pixelSize: 12
                     font.weight: Font.ExtraBold
                 }
@@ -134,7 +134,6 @@ Card {
             text: "from true north"
             color: Theme.textMuted
             font.pixelSize: 11
-            Layout.topMargin: -4
             Layout.bottomMargin: 4
         }
         Row {

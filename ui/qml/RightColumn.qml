@@ -5,14 +5,23 @@ import Noorvale.Core
 
 Item {
     id: right
+    objectName: "rightColumn"
     property int band: 0
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: NvScrollBar {}
+        ScrollBar.vertical: NvScrollBar {
+            // In the gap beside the column, never over its cards (mirrored with the layout).
+            parent: flick.parent
+            anchors.top: flick.top
+            anchors.bottom: flick.bottom
+            anchors.left: flick.right
+            anchors.leftMargin: 2
+        }
 
         ColumnLayout {
             id: column

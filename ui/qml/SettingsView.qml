@@ -42,6 +42,7 @@ ViewLayer {
                         color: swatch.active ? Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.1) : swatch.hovered ? Theme.fill : "transparent"
                         border.width: 1
                         border.color: swatch.active ? Theme.gold : Theme.hairline
+                        FocusRing { control: swatch; radius: 14 }
                     }
                     contentItem: Column {
                         spacing: 6
@@ -56,7 +57,7 @@ ViewLayer {
                         NvText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: I18n.strings[swatch.modelData.key]
-                            color: swatch.active ? Theme.gold : Theme.textSoft
+                            color: swatch.active ? Theme.goldText : Theme.textSoft
                             font.pixelSize: 12
                             font.weight: Font.Bold
                         }
@@ -66,34 +67,17 @@ ViewLayer {
         }
     }
 
-    GridLayout {
-        Layout.fillWidth: true
-        columns: 2
-        columnSpacing: 18
-        rowSpacing: 14
-
-        Section {
-            label: I18n.strings.lblLanguage
-            Layout.preferredWidth: 1
-            NvComboBox {
-                id: selLang
-                objectName: "selLang"
-                Layout.fillWidth: true
-                model: I18n.languages.map(l => ({ value: l.code, text: l.name }))
-                value: SettingsPanel.lang
-                onSelected: v => SettingsPanel.lang = v
-            }
-        }
-        Section {
-            label: I18n.strings.lblTimeFormat
-            Layout.preferredWidth: 1
-            NvCheckBox {
-                id: set24h
-                objectName: "set24h"
-                text: I18n.strings.hour24
-                checked: SettingsPanel.hour24
-                onToggled: SettingsPanel.hour24 = checked
-            }
+    // In the order of the record: language, place, method, Asr rule, clock, adjustments.
+    Section {
+        label: I18n.strings.lblLanguage
+        NvComboBox {
+            id: selLang
+            objectName: "selLang"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 360
+            model: I18n.languages.map(l => ({ value: l.code, text: l.name }))
+            value: SettingsPanel.lang
+            onSelected: v => SettingsPanel.lang = v
         }
     }
 
@@ -139,6 +123,17 @@ ViewLayer {
                 value: SettingsPanel.madhab
                 onSelected: v => SettingsPanel.madhab = v
             }
+        }
+    }
+
+    Section {
+        label: I18n.strings.lblTimeFormat
+        NvCheckBox {
+            id: set24h
+            objectName: "set24h"
+            text: I18n.strings.hour24
+            checked: SettingsPanel.hour24
+            onToggled: SettingsPanel.hour24 = checked
         }
     }
 

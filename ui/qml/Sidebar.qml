@@ -9,11 +9,19 @@ Item {
 
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: NvScrollBar {}
+        ScrollBar.vertical: NvScrollBar {
+            // In the gap beside the column, never over its cards (mirrored with the layout).
+            parent: flick.parent
+            anchors.top: flick.top
+            anchors.bottom: flick.bottom
+            anchors.left: flick.right
+            anchors.leftMargin: 2
+        }
 
         ColumnLayout {
             id: column
@@ -36,6 +44,7 @@ Item {
                         width: nav.width
                         height: 40
                         hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus // a list row by default; here Tab reaches every item
                         onClicked: Shell.navigate(modelData.value)
                         contentItem: Row {
                             spacing: 10
@@ -49,13 +58,14 @@ Item {
                                 text: I18n.strings[navItem.modelData.key]
                                 font.pixelSize: 13
                                 font.weight: navItem.active ? Font.Bold : Font.DemiBold
-                                color: navItem.active ? Theme.gold : Theme.dim(0.6)
+                                color: navItem.active ? Theme.goldText : Theme.dim(0.6)
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }
                         background: Rectangle {
                             radius: 10
                             color: navItem.active ? Theme.goldSoft : navItem.hovered ? Theme.fill : "transparent"
+                            FocusRing { control: navItem; inset: -1 }
                         }
                     }
                 }
@@ -74,6 +84,7 @@ Item {
                     wrapMode: Text.WordWrap
                 }
                 NvText {
+                    objectName: "supportBody"
                     text: I18n.strings.supportBody
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap

@@ -10,6 +10,12 @@ QtObject {
     readonly property bool green: name === "green"
 
     readonly property color gold: "#fbbf24"
+    // Text drawn in the accent. Gold text on the light grounds is unreadable (about 1.6:1); there it
+    // takes a deep amber (the print amber #b45309 a shade darker, so that it reaches 4.5:1 on the
+    // cream ground and on the gold-tinted active item too). Fills and rings stay gold in every theme.
+    readonly property color goldText: light ? "#9c4708" : gold
+    // A keyboard-focus ring that stands out on every ground.
+    readonly property color focusRing: light ? "#9c4708" : gold
     readonly property color goldStrong: "#f59e0b"
     readonly property color textOnGold: "#070d16"
 
@@ -30,7 +36,8 @@ QtObject {
     function dim(alpha) { return light ? "#4b6358" : Qt.rgba(1, 1, 1, alpha) }
     readonly property color textSoft: dim(0.7)
     readonly property color textMuted: dim(0.5)
-    readonly property color textFaint: dim(0.35)
+    // The faintest text still reads at 4.5:1 (white at 35 % would not on these grounds).
+    readonly property color textFaint: dim(0.5)
 
     readonly property color card: light ? "#ffffff" : green ? Qt.rgba(16 / 255, 185 / 255, 129 / 255, 0.055) : Qt.rgba(1, 1, 1, 0.035)
     readonly property color cardBorder: light ? Qt.rgba(6 / 255, 78 / 255, 59 / 255, 0.12)
@@ -51,7 +58,8 @@ QtObject {
 
     readonly property color goldSoft: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.12)
     readonly property color goldRing: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.35)
-    readonly property color danger: Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.85)
+    // The exit button's red; on the light grounds a deeper red that stays readable.
+    readonly property color danger: light ? "#b91c1c" : Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.85)
     readonly property color dangerBorder: Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.3)
 
     readonly property string arabicFamily: "Amiri"

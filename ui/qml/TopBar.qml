@@ -5,6 +5,7 @@ import Noorvale.Core
 
 Rectangle {
     id: bar
+    objectName: "topBar"
     implicitHeight: 44
     color: Theme.topBar
 
@@ -33,7 +34,7 @@ Rectangle {
             }
             NvText {
                 text: "vale"
-                color: Theme.gold
+                color: Theme.goldText
                 font.pixelSize: 17
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.4

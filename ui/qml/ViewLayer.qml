@@ -14,7 +14,12 @@ Item {
     property real cardWidth: 640
     default property alias content: body.data
     visible: Shell.views[viewId] === true
+    // Only the view on top takes the keyboard and the pointer.
+    enabled: visible && Shell.topView === viewId && !Gate.shown
     objectName: viewId
+
+    // Opening (or coming back on top) moves the keyboard into the card; Tab then walks its controls.
+    function takeFocus() { card.forceActiveFocus() }
 
     Rectangle {
         anchors.fill: parent
@@ -27,15 +32,19 @@ Item {
         }
     }
 
-    Rectangle {
+    FocusScope {
         id: card
         anchors.centerIn: parent
         width: Math.min(layer.cardWidth, layer.width - 48)
         height: Math.min(20 + header.height + 12 + body.implicitHeight + 20, layer.height * 0.92)
-        radius: 18
-        color: Theme.light ? "#ffffff" : Qt.tint(Theme.ground, Theme.dim(0.04))
-        border.width: 1
-        border.color: Theme.cardBorder
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Theme.light ? "#ffffff" : Qt.tint(Theme.ground, Theme.dim(0.04))
+            border.width: 1
+            border.color: Theme.cardBorder
+        }
 
         RowLayout {
             id: header
@@ -67,10 +76,17 @@ Item {
             contentHeight: body.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: NvScrollBar {}
+            ScrollBar.vertical: NvScrollBar {
+            // In the gap beside the column, never over its cards (mirrored with the layout).
+            parent: flick.parent
+            anchors.top: flick.top
+            anchors.bottom: flick.bottom
+            anchors.left: flick.right
+            anchors.leftMargin: 6
+        }
             ColumnLayout {
                 id: body
-                width: flick.width - 14 // room for the scroll bar
+                width: flick.width
                 spacing: 14
             }
         }

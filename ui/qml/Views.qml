@@ -6,6 +6,12 @@ Item {
     id: views
     property int band: 0
 
+    function takeFocus(viewId) {
+        for (let i = 0; i < children.length; ++i)
+            if (children[i].viewId === viewId)
+                children[i].takeFocus()
+    }
+
     PlaceholderView { anchors.fill: parent; viewId: "guidesView"; closeId: "guidesClose"; title: I18n.strings.guidesTitle }
     PlaceholderView { anchors.fill: parent; viewId: "toolsView"; closeId: "toolsClose"; title: I18n.strings.toolsTitle }
     PlaceholderView { anchors.fill: parent; viewId: "ramadanView"; closeId: "ramadanClose"; title: I18n.strings.ramadanTitle }

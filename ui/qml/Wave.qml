@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // 40 gold bars, 6 px high at rest; while playing each swings to 30 px and back in 1.1 s, the bars
 // in positions 3, 6, 9 … 0.2 s late and those in 1, 4, 7 … 0.45 s late.
@@ -6,10 +7,13 @@ Item {
     id: wave
     property bool playing: false
     implicitHeight: 32
+    implicitWidth: 40 * 3 + 39 * 2
+    Layout.minimumWidth: 40 * 3 + 39
     clip: true
     LayoutMirroring.enabled: false
 
     Row {
+        objectName: "bars"
         anchors.verticalCenter: parent.verticalCenter
         spacing: Math.max(1, (wave.width - 40 * 3) / 39)
         Repeater {

@@ -1,0 +1,202 @@
+#include "uifixture.h"
+
+#include <set>
+
+using namespace noorvale;
+using namespace noorvale::test;
+
+namespace {
+// Where focus lands on each of `steps` Tab presses.
+std::vector<QQuickItem *> tabWalk(UiFixture &f, int steps, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    std::vector<QQuickItem *> seen;
+    for (int i = 0; i < steps; ++i) {
+        f.key(mods & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, mods);
+        seen.push_back(f.focused());
+    }
+    return seen;
+}
+} // namespace
+
+TEST(Keyboard, TabCyclesInsideTheAgreementGate)
+{
+    UiFixture f(UiFixture::firstRun());
+    QQuickItem *gate = f.item("eula");
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE(UiFixture::inside(f.focused(), gate)) << "focus starts in the gate";
+    for (const auto mods : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (QQuickItem *i : tabWalk(f, 12, mods))
+            EXPECT_TRUE(UiFixture::inside(i, gate)) << (i ? i->objectName().toStdString() + " " + i->metaObject()->className() : "none");
+    }
+    f.click("eulaCheck");
+    bool acceptReached = false;
+    for (QQuickItem *i : tabWalk(f, 6)) {
+        EXPECT_TRUE(UiFixture::inside(i, gate));
+        acceptReached = acceptReached || i == f.item("eulaAccept");
+    }
+    EXPECT_TRUE(acceptReached) << "Accept, once enabled, is reachable";
+}
+
+TEST(Keyboard, NoKeyPressBehindTheGateChangesAnything)
+{
+    UiFixture f(UiFixture::firstRun());
+    QQuickItem *decline = f.item("eulaDecline");
+    // Every control Tab reaches gets Space, Return and the arrow keys, as a curious user would.
+    for (int i = 0; i < 30; ++i) {
+        f.key(Qt::Key_Tab);
+        if (f.focused() == decline)
+            continue;
+        for (int k : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return})
+            f.key(k);
+        f.key(Qt::Key_Escape);
+    }
+    EXPECT_EQ(f.host.storage.count("nv"), 0u) << "nothing stored: " << f.host.storage["nv"].toStdString();
+    EXPECT_EQ(f.host.pendingTimers(), 0u) << "nothing armed";
+    EXPECT_TRUE(f.host.notifications.empty());
+    EXPECT_TRUE(f.host.urls.empty()) << "no link opened";
+    EXPECT_TRUE(f.host.commands.isEmpty());
+    EXPECT_TRUE(f.app->schedule.seq().empty()) << "nothing computed";
+    EXPECT_TRUE(f.shown("eula"));
+}
+
+TEST(Keyboard, TabStaysInsideAnOpenView)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    QQuickItem *panel = f.item("settings");
+    EXPECT_TRUE(UiFixture::inside(f.focused(), panel)) << "focus moves into the view that opens";
+    for (QQuickItem *i : tabWalk(f, 60))
+        ASSERT_TRUE(UiFixture::inside(i, panel)) << (i ? i->objectName().toStdString() : "none");
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("settings"));
+    EXPECT_EQ(f.focused(), f.item("btnSettingsGear")) << "focus returns to the opener";
+}
+
+TEST(Keyboard, EscapeClosesAnOpenDropDownFirstAndKeepsTheEdits)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    f.type("adj_asr", "7");
+    f.click("selMethod");
+    ASSERT_TRUE(f.popupOpen("selMethod"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.popupOpen("selMethod"));
+    EXPECT_TRUE(f.shown("settings")) << "one Escape closes one thing";
+    EXPECT_EQ(f.text("adj_asr"), "7");
+    f.click("settingsSave");
+    EXPECT_EQ(f.stored().value("adjust").toObject().value("asr").toDouble(), 7);
+
+    // A list opened over a view closes alone, and the view stays.
+    f.click("nav_calendar");
+    f.click("btnSettingsGear"); // (behind the view: refused)
+    f.app->shell.openView("settings");
+    f.settle();
+    f.click("selMadhab");
+    ASSERT_TRUE(f.popupOpen("selMadhab"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.popupOpen("selMadhab"));
+    EXPECT_TRUE(f.shown("settings"));
+    EXPECT_TRUE(f.shown("calendarView"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("settings"));
+    EXPECT_TRUE(f.shown("calendarView"));
+}
+
+namespace {
+// The ring drawn for a focused control: its own, or that of the control it belongs to.
+QQuickItem *ringOf(QQuickItem *focused)
+{
+    for (QQuickItem *c = focused; c; c = c->parentItem()) {
+        QList<QQuickItem *> stack{c};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeLast();
+            if (i->objectName() == "focusRing" && i->isVisible())
+                return i;
+            if (i == c || !i->property("visualFocus").isValid()) // not into other controls
+                stack.append(i->childItems());
+        }
+        if (c->property("visualFocus").isValid())
+            break;
+    }
+    return nullptr;
+}
+
+// Which of the frame's four regions holds an item, in the order they are read.
+int region(UiFixture &f, QQuickItem *i)
+{
+    const char *regions[] = {"topBar", "sidebar", "mainColumn", "rightColumn"};
+    for (int r = 0; r < 4; ++r)
+        if (UiFixture::inside(i, f.item(regions[r])))
+            return r;
+    return -1;
+}
+} // namespace
+
+TEST(Keyboard, EveryStopOfTabShowsARingAndFollowsTheReadingOrder)
+{
+    for (const char *lang : {"en", "ar"}) {
+        const bool rtl = QByteArray(lang) == "ar";
+        for (const char *theme : {"dark", "green", "light"}) {
+            SCOPED_TRACE(std::string(lang) + " " + theme);
+            UiFixture f({{"eula", true}, {"lang", lang}, {"theme", theme}});
+            f.window->resize(1280, 1400); // everything on screen at once
+            (void)f.window->grabWindow();
+            struct Stop
+            {
+                QQuickItem *item;
+                QQuickItem *ring;
+            };
+            std::vector<Stop> stops;
+            for (int i = 0; i < 80; ++i) {
+                f.key(Qt::Key_Tab);
+                QQuickItem *now = f.focused();
+                if (!stops.empty() && now == stops.front().item)
+                    break; // round once
+                stops.push_back({now, ringOf(now)});
+            }
+            std::set<QString> seen;
+            for (const Stop &s : stops)
+                seen.insert(s.item->objectName());
+            for (const char *must : {"locBtn", "btnSettingsGear", "nav_dashboard", "nav_settings", "supportBtn",
+                                     "methodLabel", "madhabLabel", "btnOpenCalendar", "btnExitApp"})
+                EXPECT_TRUE(seen.count(must)) << must << " is reached by Tab";
+
+            int lastRegion = 0;
+            QRectF last;
+            for (const Stop &stop : stops) {
+                QQuickItem *s = stop.item;
+                EXPECT_NE(stop.ring, nullptr) << s->objectName().toStdString() << " shows no focus ring";
+                if (stop.ring) {
+                    const QColor c = stop.ring->property("border").value<QObject *>()->property("color").value<QColor>();
+                    EXPECT_EQ(c, QColor(QByteArray(theme) == "light" ? "#9c4708" : "#fbbf24"));
+                }
+                const int r = region(f, s);
+                EXPECT_GE(r, lastRegion) << s->objectName().toStdString() << " comes after a later region";
+                const QRectF rect = s->mapRectToScene(QRectF(0, 0, s->width(), s->height()));
+                if (r == lastRegion && !last.isNull()) {
+                    const bool nextLine = rect.center().y() > last.bottom() - 2;
+                    const bool sameLine = std::abs(rect.center().y() - last.center().y()) < std::min(rect.height(), last.height()) / 2 + 4;
+                    const bool onward = rtl ? rect.center().x() < last.center().x() : rect.center().x() > last.center().x();
+                    EXPECT_TRUE(nextLine || (sameLine && onward))
+                        << s->objectName().toStdString() << " at " << rect.x() << "," << rect.y() << " after " << last.x() << "," << last.y();
+                }
+                lastRegion = r;
+                last = rect;
+            }
+
+            // And every control of the settings panel.
+            f.app->shell.openView("settings");
+            f.settle();
+            QQuickItem *first = nullptr;
+            for (int i = 0; i < 80; ++i) {
+                f.key(Qt::Key_Tab);
+                QQuickItem *now = f.focused();
+                if (now == first)
+                    break;
+                first = first ? first : now;
+                EXPECT_NE(ringOf(now), nullptr) << now->objectName().toStdString() << " "
+                                                << now->metaObject()->className() << " shows no focus ring";
+            }
+        }
+    }
+}
