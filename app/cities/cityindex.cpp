@@ -151,37 +151,64 @@ QString CityIndex::fold(const QString &text)
     return out;
 }
 
-QString CityIndex::shared(const QString &s)
+CityIndex::Span CityIndex::store(QStringView s)
 {
-    const auto it = m_strings.constFind(s);
-    if (it != m_strings.constEnd())
-        return *it;
-    m_strings.insert(s);
-    return s;
+    const Span span{quint32(m_text.size()), quint32(s.size())};
+    m_text += s;
+    return span;
 }
 
-void CityIndex::add(City city, const QStringList &aliases)
+quint32 CityIndex::label(const QString &s)
 {
-    Entry e;
-    e.names << fold(city.name);
+    const auto it = m_labelIndex.constFind(s);
+    if (it != m_labelIndex.constEnd())
+        return *it;
+    const auto at = quint32(m_labels.size());
+    m_labels << s;
+    m_labelIndex.insert(s, at);
+    return at;
+}
+
+void CityIndex::add(const City &city, const QStringList &aliases)
+{
+    Entry e{};
+    e.name = store(city.name);
+    e.firstName = quint32(m_names.size());
+    QStringList folded{fold(city.name)};
     for (const QString &alias : aliases) {
-        const QString folded = fold(alias);
-        if (!folded.isEmpty() && !e.names.contains(folded))
-            e.names << folded;
+        const QString f = fold(alias);
+        if (!f.isEmpty() && !folded.contains(f))
+            folded << f;
     }
-    e.place = shared(fold(city.region + u' ' + city.country));
-    e.initials = initialsOf(e.place);
-    for (const QString &name : e.names)
-        e.initials |= initialsOf(name);
-    city.region = shared(city.region);
-    city.country = shared(city.country);
-    city.tz = shared(city.tz);
-    city.match = CityMatch::None;
-    e.latRad = rad(city.lat);
-    e.lonRad = rad(city.lon);
-    e.cosLat = std::cos(e.latRad);
-    e.city = std::move(city);
-    m_entries.push_back(std::move(e));
+    for (const QString &f : folded)
+        m_names.push_back(store(f));
+    e.nameCount = quint32(folded.size());
+    e.region = label(city.region);
+    e.country = label(city.country);
+    e.tz = label(city.tz);
+    const QString place = fold(city.region + u' ' + city.country);
+    e.place = label(place);
+    e.lat = city.lat;
+    e.lon = city.lon;
+    e.population = city.population;
+    e.initials = initialsOf(place);
+    for (const QString &f : folded)
+        e.initials |= initialsOf(f);
+    m_entries.push_back(e);
+}
+
+void CityIndex::squeeze()
+{
+    m_labelIndex = {};
+    m_text.squeeze();
+    m_names.shrink_to_fit();
+    m_entries.shrink_to_fit();
+}
+
+City CityIndex::cityOf(const Entry &e) const
+{
+    return City{str(e.name).toString(), m_labels[e.region], m_labels[e.country], e.lat, e.lon, m_labels[e.tz],
+                e.population, CityMatch::None};
 }
 
 std::vector<City> CityIndex::search(const QString &text, int limit) const
@@ -199,8 +226,10 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
         const Entry &e = m_entries[i];
         if ((e.initials & wanted) != wanted)
             continue;
+        const QStringView place = m_labels[e.place];
         CityMatch best = CityMatch::None;
-        for (const QString &name : e.names) {
+        for (quint32 k = 0; k < e.nameCount; ++k) {
+            const QStringView name = str(m_names[e.firstName + k]);
             CityMatch m = CityMatch::None;
             if (name == query)
                 m = CityMatch::Exact;
@@ -213,7 +242,7 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
                 const bool covered = std::all_of(tokens.begin(), tokens.end(), [&](const QString &t) {
                     const bool n = startsAWord(name, t);
                     inName = inName || n;
-                    return n || startsAWord(e.place, t);
+                    return n || startsAWord(place, t);
                 });
                 if (covered && inName)
                     m = CityMatch::Place;
@@ -221,10 +250,10 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
             if (m != CityMatch::None && (best == CityMatch::None || m < best))
                 best = m;
         }
-        if (best == CityMatch::None && everyTokenStartsAWord(tokens, e.place))
+        if (best == CityMatch::None && everyTokenStartsAWord(tokens, place))
             best = CityMatch::Region;
         if (best != CityMatch::None)
-            hits.push_back({best, 0, e.city.population, i});
+            hits.push_back({best, 0, e.population, i});
     }
 
     // Nothing at all: allow a slip of the finger, once the text is long enough to mean something.
@@ -234,18 +263,20 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
             if (!(m_entries[i].initials & first))
                 continue;
+            const Entry &e = m_entries[i];
             int fewest = most + 1;
-            for (const QString &name : m_entries[i].names) {
+            for (quint32 k = 0; k < e.nameCount; ++k) {
+                const QStringView name = str(m_names[e.firstName + k]);
                 for (qsizetype start = 0; start < name.size(); start = name.indexOf(u' ', start) + 1) {
                     // the first letter is seldom the slip, and checking it skips most names
                     if (name[start] == query[0])
-                        fewest = std::min(fewest, editsToAStart(query, QStringView(name).sliced(start), most));
+                        fewest = std::min(fewest, editsToAStart(query, name.sliced(start), most));
                     if (name.indexOf(u' ', start) < 0)
                         break;
                 }
             }
             if (fewest <= most)
-                hits.push_back({CityMatch::Fuzzy, fewest, m_entries[i].city.population, i});
+                hits.push_back({CityMatch::Fuzzy, fewest, e.population, i});
         }
     }
 
@@ -263,7 +294,7 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
     std::vector<City> out;
     out.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
-        out.push_back(m_entries[hits[k].index].city);
+        out.push_back(cityOf(m_entries[hits[k].index]));
         out.back().match = hits[k].match;
     }
     return out;
@@ -280,9 +311,9 @@ std::optional<City> CityIndex::nearest(double lat, double lon) const
     const Entry *found = nullptr;
     for (const Entry &e : m_entries) {
         // haversine without the arc: it grows with the distance, which is all we compare
-        const double a = std::sin((e.latRad - la) / 2);
-        const double b = std::sin((e.lonRad - lo) / 2);
-        const double h = a * a + cosLa * e.cosLat * b * b;
+        const double a = std::sin((rad(e.lat) - la) / 2);
+        const double b = std::sin((rad(e.lon) - lo) / 2);
+        const double h = a * a + cosLa * std::cos(rad(e.lat)) * b * b;
         if (h < best) {
             best = h;
             found = &e;
@@ -290,7 +321,7 @@ std::optional<City> CityIndex::nearest(double lat, double lon) const
     }
     if (!found)
         return std::nullopt;
-    return found->city;
+    return cityOf(*found);
 }
 
 } // namespace noorvale

@@ -2,7 +2,7 @@
 
 #include "citysource.h"
 
-#include <QSet>
+#include <QHash>
 #include <QStringList>
 
 #include <cstddef>
@@ -11,13 +11,17 @@
 namespace noorvale {
 
 // The searchable list behind every city source: cities kept in memory with their names folded
-// once, so a search is a scan of plain strings and takes well under a frame.
+// once, so a search is a scan of plain strings and takes a few milliseconds for the whole list.
+// Compact, as it may stay loaded all day: every name in one buffer, each region, country and
+// zone name once.
 class CityIndex : public CitySource
 {
 public:
     // `aliases` are other spellings that find the city too (its names in other languages).
-    void add(City city, const QStringList &aliases = {});
+    void add(const City &city, const QStringList &aliases = {});
     void reserve(std::size_t count) { m_entries.reserve(count); }
+    // Gives back what the adding needed and the searching does not.
+    void squeeze();
     std::size_t size() const { return m_entries.size(); }
 
     std::vector<City> search(const QString &text, int limit) const override;
@@ -29,20 +33,31 @@ public:
     static QString fold(const QString &text);
 
 private:
+    struct Span // a string in m_text
+    {
+        quint32 at = 0;
+        quint32 size = 0;
+    };
     struct Entry
     {
-        City city;
-        QStringList names; // folded: the name, then its aliases
-        QString place;     // folded region and country
-        quint64 initials;  // initialBit() of the first letter of every word above
-        double latRad;
-        double lonRad;
-        double cosLat;
+        Span name;                   // as shown
+        quint32 firstName, nameCount; // folded name, then aliases: m_names[firstName...]
+        quint32 region, country, tz; // in m_labels
+        quint32 place;               // folded region and country, in m_labels
+        double lat, lon;             // degrees
+        quint32 population;
+        quint64 initials;            // a hashed set of the first letters of every word above
     };
-    QString shared(const QString &s);
+    QStringView str(Span s) const { return QStringView(m_text).sliced(s.at, s.size); }
+    Span store(QStringView s);
+    quint32 label(const QString &s);
+    City cityOf(const Entry &e) const;
 
     std::vector<Entry> m_entries;
-    QSet<QString> m_strings; // one copy of each region, country and zone name
+    std::vector<Span> m_names;
+    QString m_text;
+    QStringList m_labels;
+    QHash<QString, quint32> m_labelIndex; // only while adding
 };
 
 } // namespace noorvale

@@ -83,10 +83,13 @@ void GeonamesCitySource::load() const
         if (city.name.isEmpty() || !std::isfinite(city.lat) || !std::isfinite(city.lon))
             continue;
         const QStringList other = aliases.value(city.name);
-        index->add(std::move(city), other);
+        index->add(city, other);
     }
+    index->squeeze();
     m_index = std::move(index);
 }
+
+void GeonamesCitySource::release() { m_index.reset(); }
 
 const CityIndex &GeonamesCitySource::index() const
 {

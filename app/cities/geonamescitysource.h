@@ -25,6 +25,8 @@ public:
 
     // Reads the list now rather than at the first use (it takes a noticeable moment, once).
     void load() const;
+    // Gives the memory back (a few MiB) until the next use, when the settings are closed.
+    void release();
     std::size_t size() const;
 
 private:

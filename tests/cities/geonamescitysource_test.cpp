@@ -198,8 +198,13 @@ TEST(GeonamesCitySource, WithoutTheNameCataloguesEnglishStillWorks)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    const GeonamesCitySource source(empty.path());
+    GeonamesCitySource source(empty.path());
     ASSERT_FALSE(source.search("Makkah", 1).empty());
     EXPECT_EQ(source.search("Makkah", 1).front().name, "Makkah al Mukarramah");
     EXPECT_TRUE(source.search(u8("مكة"), 5).empty());
+
+    // given back, and read again at the next use
+    source.release();
+    ASSERT_EQ(source.search("Jakarta", 1).size(), 1u);
+    EXPECT_EQ(source.search("Jakarta", 1).front().tz, "Asia/Jakarta");
 }
