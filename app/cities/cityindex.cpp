@@ -174,9 +174,9 @@ void CityIndex::add(const City &city, const QStringList &aliases)
     Entry e{};
     e.name = store(city.name);
     e.firstName = quint32(m_names.size());
-    QStringList folded{fold(city.name)};
-    for (const QString &alias : aliases) {
-        const QString f = fold(alias);
+    QStringList folded; // never empty strings: a name of only punctuation finds nothing
+    for (const QString &spelling : QStringList{city.name} + aliases) {
+        const QString f = fold(spelling);
         if (!f.isEmpty() && !folded.contains(f))
             folded << f;
     }
@@ -267,12 +267,14 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
             int fewest = most + 1;
             for (quint32 k = 0; k < e.nameCount; ++k) {
                 const QStringView name = str(m_names[e.firstName + k]);
-                for (qsizetype start = 0; start < name.size(); start = name.indexOf(u' ', start) + 1) {
-                    // the first letter is seldom the slip, and checking it skips most names
+                // from the start of each word; the first letter is seldom the slip, and checking
+                // it skips most words
+                for (qsizetype start = 0; start >= 0;) {
                     if (name[start] == query[0])
                         fewest = std::min(fewest, editsToAStart(query, name.sliced(start), most));
-                    if (name.indexOf(u' ', start) < 0)
-                        break;
+                    start = name.indexOf(u' ', start);
+                    if (start >= 0)
+                        ++start;
                 }
             }
             if (fewest <= most)

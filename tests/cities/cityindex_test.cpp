@@ -112,6 +112,13 @@ TEST(CityIndex, LimitsAndTextsThatFindNothing)
     EXPECT_TRUE(source.search("Lndn", 5).empty()) << "two slips in four letters";
     for (const City &c : source.search("Lon", 10))
         EXPECT_NE(c.match, CityMatch::Fuzzy);
+    // a name with no letters is found by its region and nearby, and breaks no search
+    const CannedCitySource odd({{City{"?!", "Nowhere", "Land", 10, 10, "Etc/UTC", 5}, {"", "…"}}});
+    EXPECT_EQ(odd.search("nowhere", 5).size(), 1u);
+    EXPECT_TRUE(odd.search("Lodon", 5).empty());
+    EXPECT_TRUE(odd.search("?!", 5).empty());
+    ASSERT_TRUE(odd.nearest(0, 0));
+    EXPECT_EQ(odd.nearest(0, 0)->name, "?!");
     // one letter lists the cities that start with it, the biggest first
     EXPECT_EQ(placesOf(source.search("j", 5)), QStringList({"Jakarta, Indonesia", "Jeddah, Saudi Arabia"}));
 }
