@@ -1,8 +1,11 @@
 #include "filestorage.h"
 
+#include "datafiles.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <cstdio>
 
 namespace noorvale {
 
@@ -34,18 +37,20 @@ std::optional<QString> FileStorage::get(const QString &key) const
 bool FileStorage::set(const QString &key, const QString &text)
 {
     const QString p = path(key);
-    if (p.isEmpty() || !m_dir.mkpath(QStringLiteral(".")))
+    if (p.isEmpty())
         return false;
-    // Written beside the old file, flushed, then renamed over it.
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+    QString error;
+    bool ok = ensureDataDir(m_dir.path(), &error);
+    if (ok) {
+        AtomicFileWriter f(m_dir.path(), key + QStringLiteral(".json"));
+        ok = f.write(text.toUtf8()) && f.commit();
+        error = f.error();
     }
-    return f.commit();
+    if (!ok && !m_failureSaid)
+        std::fprintf(stderr, "noorvale: could not save %s (%s); the previous file is kept\n", qPrintable(p),
+                     qPrintable(error));
+    m_failureSaid = !ok;
+    return ok;
 }
 
 } // namespace noorvale

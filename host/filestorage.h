@@ -7,11 +7,12 @@
 
 namespace noorvale {
 
-// One file per key in a folder ("nv" → nv.json), each written atomically: a crash or a kill
-// leaves the previous text or the new one, never a torn one.
 // A name that can stand as a file name in a folder and nothing else (no path, no dot files).
 bool isPlainName(const QString &name);
 
+// One file per key in a folder ("nv" → nv.json), each written atomically: a crash, a kill or a
+// full disk leaves the previous text or the new one, never a torn or empty one. A failed save
+// is said once on stderr (until a save succeeds again); the caller keeps working from memory.
 class FileStorage
 {
 public:
@@ -23,6 +24,7 @@ public:
 
 private:
     QDir m_dir;
+    bool m_failureSaid = false;
 };
 
 } // namespace noorvale

@@ -1,5 +1,7 @@
 #include "qthost.h"
 
+#include "datafiles.h"
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -10,10 +12,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace noorvale {
 
@@ -132,27 +135,27 @@ std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const
     if (!isPlainName(voiceId) || !recordingSuffixes.contains(suffix) || !source.isFile()
         || source.size() <= 0 || source.size() > maxRecordingBytes)
         return std::nullopt;
-    QDir dir = recordingsDir();
-    if (!dir.mkpath(QStringLiteral(".")))
-        return std::nullopt;
+    const QDir dir = recordingsDir();
     QFile in(source.absoluteFilePath());
-    const QString target = dir.filePath(voiceId + '.' + suffix);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    if (!ensureDataDir(dir.path()) || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
-    while (!in.atEnd()) {
+    const QString name = voiceId + '.' + suffix;
+    AtomicFileWriter out(dir.path(), name);
+    bool ok = true;
+    while (ok && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return std::nullopt;
-        }
+        ok = !chunk.isEmpty() && out.write(chunk);
     }
-    if (!out.commit())
+    if (!ok || !out.commit()) {
+        if (!out.error().isEmpty()) // the copy failed, not the source
+            std::fprintf(stderr, "noorvale: could not store the recording %s (%s); the previous one is kept\n",
+                         qPrintable(dir.filePath(name)), qPrintable(out.error()));
         return std::nullopt;
+    }
     for (const QString &other : recordingSuffixes)
         if (other != suffix)
-            dir.remove(voiceId + '.' + other);
-    return target;
+            QDir(dir).remove(voiceId + '.' + other);
+    return dir.filePath(name);
 }
 
 void QtHost::removeUserRecording(const QString &voiceId)

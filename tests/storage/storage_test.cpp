@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/resource.h>
 
 using namespace noorvale;
 
@@ -56,7 +57,102 @@ int writer(const QString &dir)
         storage.set("nv", QString::fromUtf8(QJsonDocument(record(seq)).toJson(QJsonDocument::Compact)));
 }
 
+// The child: saves a record of `bytes` bytes `times` times; the exit status tells whether the
+// last save succeeded.
+int saver(const QString &dir, int bytes, int times)
+{
+    FileStorage storage(dir);
+    bool ok = false;
+    for (int i = 0; i < times; ++i)
+        ok = storage.set("nv", QString(bytes, 'x'));
+    return ok ? 0 : 1;
+}
+
+// The child: imports a recording for the voice "mustafa".
+int importer(const QString &dataDir, const QString &file)
+{
+    QtHost host(dataDir);
+    return host.importUserRecording("mustafa", file) ? 0 : 1;
+}
+
+// Runs this test program as a child whose files may not grow beyond maxFileBytes: a write past
+// it fails with EFBIG, as on a full disk it fails with ENOSPC (and no root is needed).
+struct Child
+{
+    int exitCode = -1;
+    QString err;
+};
+Child runLimited(qint64 maxFileBytes, const QStringList &args)
+{
+    QProcess child;
+    child.setChildProcessModifier([maxFileBytes] {
+        ::signal(SIGXFSZ, SIG_IGN); // else the kernel ends the process instead of failing the write
+        const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(30000);
+    Child c;
+    if (child.exitStatus() == QProcess::NormalExit)
+        c.exitCode = child.exitCode();
+    c.err = QString::fromLocal8Bit(child.readAllStandardError());
+    return c;
+}
+
+QStringList allEntries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 } // namespace
+
+TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    const QString before = QString::fromUtf8(QJsonDocument(QJsonObject{{"eula", true}, {"theme", "light"}})
+                                                 .toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(storage.set("nv", before));
+
+    // Three saves of a record larger than the file system lets through.
+    const Child c = runLimited(64, {"--save", dir.path(), "500", "3"});
+    EXPECT_EQ(c.exitCode, 1) << "the failed save is reported as failed";
+    EXPECT_EQ(contents(dir.filePath("nv.json")), before.toUtf8());
+    EXPECT_EQ(allEntries(dir.path()), QStringList{"nv.json"}) << "no temporary file is left behind";
+    EXPECT_EQ(c.err.count("could not save"), 1) << c.err.toStdString();
+    EXPECT_TRUE(c.err.contains("File too large")) << c.err.toStdString();
+
+    // A record that fits is saved as usual under the same limit.
+    EXPECT_EQ(runLimited(64, {"--save", dir.path(), "40", "1"}).exitCode, 0);
+    EXPECT_EQ(contents(dir.filePath("nv.json")), QByteArray(40, 'x'));
+}
+
+TEST(QtHost, AFullDiskKeepsThePreviousRecording)
+{
+    QTemporaryDir data, elsewhere;
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(elsewhere.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    {
+        QtHost host(data.path());
+        ASSERT_TRUE(host.importUserRecording("mustafa", file("old.mp3", "ID3-old")).has_value());
+    }
+    const QString recordings = data.filePath("recordings");
+    const Child c = runLimited(4096, {"--import", data.path(), file("new.mp3", QByteArray(100000, 'n'))});
+    EXPECT_EQ(c.exitCode, 1);
+    EXPECT_EQ(allEntries(recordings), QStringList{"mustafa.mp3"});
+    EXPECT_EQ(contents(recordings + "/mustafa.mp3"), "ID3-old");
+    EXPECT_EQ(c.err.count("could not store the recording"), 1) << c.err.toStdString();
+}
 
 TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
 {
@@ -149,6 +245,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--writer")
         return writer(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && QByteArray(argv[1]) == "--save")
+        return saver(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+    if (argc == 4 && QByteArray(argv[1]) == "--import")
+        return importer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
