@@ -109,4 +109,53 @@ bool ensureDataDir(const QString &dir, QString *error)
     return true;
 }
 
+ReadResult readRegularFile(const QString &path, qint64 maxBytes)
+{
+    ReadResult r;
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        r.failure = errno == ENOENT ? ReadFailure::Absent : ReadFailure::Unreadable;
+        r.error = errnoText();
+        return r;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.failure = ReadFailure::NotRegular;
+        r.error = QStringLiteral("not a regular file");
+    } else if (st.st_size > maxBytes) {
+        r.failure = ReadFailure::TooLarge;
+    } else {
+        QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+        qint64 total = 0;
+        // One byte more than the size said: a file that grew meanwhile is noticed.
+        while (total < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                r.failure = ReadFailure::Unreadable;
+                r.error = errnoText();
+                break;
+            }
+            if (n == 0)
+                break;
+            total += n;
+            if (total == bytes.size() && total <= maxBytes)
+                bytes.resize(std::min<qint64>(bytes.size() * 2, maxBytes + 1));
+        }
+        if (r.failure == ReadFailure::None && total > maxBytes)
+            r.failure = ReadFailure::TooLarge;
+        if (r.failure == ReadFailure::None) {
+            bytes.resize(total);
+            r.bytes = std::move(bytes);
+        }
+    }
+    if (r.failure == ReadFailure::TooLarge)
+        r.error = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+    ::close(fd);
+    return r;
+}
+
 } // namespace noorvale

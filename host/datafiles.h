@@ -40,4 +40,17 @@ private:
 // Creates the folder (and its parents) when missing.
 bool ensureDataDir(const QString &dir, QString *error = nullptr);
 
+enum class ReadFailure { None, Absent, NotRegular, TooLarge, Unreadable };
+
+struct ReadResult
+{
+    std::optional<QByteArray> bytes;
+    ReadFailure failure = ReadFailure::None;
+    QString error; // for the one line on stderr
+};
+
+// Reads a regular file (a symlink is followed to one) of at most maxBytes. A device, a FIFO, a
+// folder or anything larger is refused without reading it, and never blocks.
+ReadResult readRegularFile(const QString &path, qint64 maxBytes);
+
 } // namespace noorvale

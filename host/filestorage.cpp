@@ -28,10 +28,14 @@ QString FileStorage::path(const QString &key) const
 std::optional<QString> FileStorage::get(const QString &key) const
 {
     const QString p = path(key);
-    QFile f(p);
-    if (p.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (p.isEmpty())
         return std::nullopt;
-    return QString::fromUtf8(f.readAll());
+    const ReadResult r = readRegularFile(p, maxFileBytes);
+    if (r.failure != ReadFailure::None && r.failure != ReadFailure::Absent)
+        std::fprintf(stderr, "noorvale: not reading %s (%s)\n", qPrintable(p), qPrintable(r.error));
+    if (!r.bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*r.bytes);
 }
 
 bool FileStorage::set(const QString &key, const QString &text)

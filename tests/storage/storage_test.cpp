@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 using namespace noorvale;
@@ -49,12 +54,17 @@ bool complete(const QJsonObject &s)
     return true;
 }
 
-// The child: saves as fast as it can until it is killed.
+// The child: saves as fast as it can until it is killed, saying so after its first save.
 int writer(const QString &dir)
 {
     FileStorage storage(dir);
-    for (int seq = 1;; ++seq)
+    for (int seq = 1;; ++seq) {
         storage.set("nv", QString::fromUtf8(QJsonDocument(record(seq)).toJson(QJsonDocument::Compact)));
+        if (seq == 1) {
+            std::fputs("saving\n", stdout);
+            std::fflush(stdout);
+        }
+    }
 }
 
 // The child: saves a record of `bytes` bytes `times` times; the exit status tells whether the
@@ -154,6 +164,92 @@ TEST(QtHost, AFullDiskKeepsThePreviousRecording)
     EXPECT_EQ(c.err.count("could not store the recording"), 1) << c.err.toStdString();
 }
 
+TEST(FileStorage, OnlyARegularFileIsReadAndNothingBlocks)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    const QString nv = dir.filePath("nv.json");
+    const auto getInTime = [&] {
+        // Read on another thread: a reader stuck on a FIFO is released by opening its other end.
+        auto pending = std::async(std::launch::async, [&] { return storage.get("nv"); });
+        if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            const int fd = ::open(QFile::encodeName(nv).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            ADD_FAILURE() << "reading blocked";
+        }
+        return pending.get();
+    };
+
+    struct Case { const char *what; std::function<void()> make; };
+    const Case cases[] = {
+        {"a symlink to /dev/zero", [&] { QFile::link("/dev/zero", nv); }},
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(nv).constData(), 0600); }},
+        {"a folder", [&] { QDir(dir.path()).mkdir("nv.json"); }},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(getInTime().has_value()) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what;
+        QFile::remove(nv);
+        QDir(dir.path()).rmdir("nv.json");
+    }
+
+    // A symlink to a regular file is read; nothing at all is silence, not a complaint.
+    QTemporaryDir elsewhere;
+    QFile target(elsewhere.filePath("kept.json"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("{\"theme\":\"green\"}");
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), nv));
+    EXPECT_EQ(storage.get("nv").value_or(""), "{\"theme\":\"green\"}");
+    QFile::remove(nv);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.get("nv").has_value());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndLeftAlone)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    const QString nv = dir.filePath("nv.json");
+    const auto fill = [&](qint64 bytes) {
+        QFile f(nv);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(bytes, ' '));
+    };
+    fill(FileStorage::maxFileBytes);
+    EXPECT_EQ(storage.get("nv").value_or("").size(), FileStorage::maxFileBytes) << "the limit itself is read";
+
+    fill(FileStorage::maxFileBytes + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.get("nv").has_value());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+    EXPECT_EQ(QFileInfo(nv).size(), FileStorage::maxFileBytes + 1);
+}
+
+TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
+{
+    QTemporaryDir dir, elsewhere;
+    FileStorage storage(dir.path());
+    const QString nv = dir.filePath("nv.json");
+    QFile target(elsewhere.filePath("precious.txt"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("precious");
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), nv));
+
+    EXPECT_TRUE(storage.set("nv", "{}"));
+    EXPECT_EQ(contents(target.fileName()), "precious");
+    EXPECT_FALSE(QFileInfo(nv).isSymLink());
+    EXPECT_EQ(contents(nv), "{}");
+}
+
 TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
 {
     QTemporaryDir dir;
@@ -165,13 +261,14 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--writer", dir.path()});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(5, 120));
+        // Killed at a random moment among the saves, however long a loaded machine takes to start it.
+        ASSERT_TRUE(child.waitForReadyRead(20000)) << "round " << round;
+        QThread::msleep(QRandomGenerator::global()->bounded(0, 40));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
 
         const std::optional<QString> text = storage.get("nv");
-        if (!text)
-            continue; // killed before its first save
+        ASSERT_TRUE(text.has_value()) << "round " << round;
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round << ": " << text->left(80).toStdString();
@@ -179,8 +276,8 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
         lastSeq = doc.object().value("seq").toInt();
         ++killedWithRecord;
     }
-    EXPECT_GT(killedWithRecord, 30) << "most rounds must have saved something before the kill";
-    EXPECT_GT(lastSeq, 0);
+    EXPECT_EQ(killedWithRecord, 60);
+    EXPECT_GT(lastSeq, 1);
 }
 
 TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
