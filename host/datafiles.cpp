@@ -25,12 +25,15 @@ AtomicFileWriter::AtomicFileWriter(const QString &dir, const QString &name)
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
         const QString temp = QStringLiteral(".%1.tmp-%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         m_temp = QFile::encodeName(QDir(dir).filePath(temp));
-        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0 && errno != EEXIST)
             break;
     }
-    if (m_fd < 0)
+    if (m_fd < 0) {
         fail("create");
+        return;
+    }
+    ::fchmod(m_fd, 0600); // whatever the umask left
 }
 
 AtomicFileWriter::~AtomicFileWriter() { cancel(); }
@@ -106,6 +109,17 @@ bool ensureDataDir(const QString &dir, QString *error)
             *error = QStringLiteral("cannot create the folder");
         return false;
     }
+    struct stat st{};
+    const QByteArray path = QFile::encodeName(dir);
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        if (error)
+            *error = QStringLiteral("not a folder");
+        return false;
+    }
+    // Tightened when found wider (older versions made it 0755); a folder that is not the
+    // user's own is left as it is.
+    if ((st.st_mode & 07777) != 0700 && st.st_uid == ::geteuid())
+        ::chmod(path.constData(), 0700);
     return true;
 }
 

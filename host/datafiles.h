@@ -7,8 +7,9 @@
 
 namespace noorvale {
 
-// A file of the data folder, written beside the old file and renamed over it only after every
-// write, the flush to disk and the close have succeeded. A kill, a full disk or a file size
+// A file of the data folder, private to the user (0600: it holds the user's home location),
+// written beside the old file and renamed over it only after every write, the flush to disk
+// and the close have succeeded. A kill, a full disk or a file size
 // limit therefore leaves the previous file or the new one, never an empty or torn one.
 // Writing never follows a symlink: the link itself is replaced, whatever it points to.
 class AtomicFileWriter
@@ -37,7 +38,7 @@ private:
     QString m_error;
 };
 
-// Creates the folder (and its parents) when missing.
+// Creates the folder (and its parents) when missing and makes it private to the user (0700).
 bool ensureDataDir(const QString &dir, QString *error = nullptr);
 
 enum class ReadFailure { None, Absent, NotRegular, TooLarge, Unreadable };

@@ -137,7 +137,7 @@ std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const
         return std::nullopt;
     const QDir dir = recordingsDir();
     QFile in(source.absoluteFilePath());
-    if (!ensureDataDir(dir.path()) || !in.open(QIODevice::ReadOnly))
+    if (!ensureDataDir(m_dataDir.path()) || !ensureDataDir(dir.path()) || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QString name = voiceId + '.' + suffix;
     AtomicFileWriter out(dir.path(), name);

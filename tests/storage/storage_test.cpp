@@ -250,6 +250,54 @@ TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
     EXPECT_EQ(contents(nv), "{}");
 }
 
+namespace {
+int mode(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+} // namespace
+
+TEST(FileStorage, TheDataFolderAndItsFilesArePrivate)
+{
+    const mode_t oldMask = ::umask(022); // the usual desktop umask: new files world-readable
+    QTemporaryDir parent;
+
+    // Made by the first save.
+    const QString fresh = parent.filePath("fresh/Noorvale");
+    FileStorage(fresh).set("nv", "{}");
+    EXPECT_EQ(mode(fresh), 0700);
+    EXPECT_EQ(mode(fresh + "/nv.json"), 0600);
+
+    // Left wide open by an older version: tightened by the next save.
+    const QString old = parent.filePath("old");
+    QDir().mkpath(old);
+    ::chmod(QFile::encodeName(old).constData(), 0755);
+    QFile record(old + "/nv.json");
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("{}");
+    record.close();
+    ::chmod(QFile::encodeName(record.fileName()).constData(), 0644);
+    FileStorage(old).set("nv", "{\"theme\":\"light\"}");
+    EXPECT_EQ(mode(old), 0700);
+    EXPECT_EQ(mode(old + "/nv.json"), 0600);
+
+    // A recording imported before any save: its folders and the copy are private too.
+    const QString data = parent.filePath("data/Noorvale");
+    const QString source = parent.filePath("adhan.mp3");
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ID3-recording");
+    f.close();
+    ::chmod(QFile::encodeName(source).constData(), 0644);
+    QtHost host(data);
+    ASSERT_TRUE(host.importUserRecording("mustafa", source).has_value());
+    EXPECT_EQ(mode(data), 0700);
+    EXPECT_EQ(mode(data + "/recordings"), 0700);
+    EXPECT_EQ(mode(data + "/recordings/mustafa.mp3"), 0600);
+    ::umask(oldMask);
+}
+
 TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
 {
     QTemporaryDir dir;
