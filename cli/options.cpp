@@ -51,9 +51,6 @@ std::optional<DateComponents> isoDate(std::string_view text)
     return isValidDate(date) ? std::optional(date) : std::nullopt;
 }
 
-// Further than a day either way is a typing mistake, and would carry instants off the calendar.
-constexpr double maxAdjustMinutes = 1440;
-
 bool parseAdjust(std::string_view text, ParamsInput::Adjust &out)
 {
     ParamsInput::Adjust a;
@@ -66,7 +63,7 @@ bool parseAdjust(std::string_view text, ParamsInput::Adjust &out)
             return false;
         const std::string_view key = item.substr(0, eq);
         const std::optional<double> minutes = finiteNumber(item.substr(eq + 1));
-        if (!minutes || std::fabs(*minutes) > maxAdjustMinutes || !keys.insert(key).second)
+        if (!minutes || std::fabs(*minutes) > maxAdjustmentMinutes || !keys.insert(key).second)
             return false;
         if (key == "fajr") a.fajr = minutes;
         else if (key == "dhuhr") a.dhuhr = minutes;

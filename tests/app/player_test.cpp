@@ -124,14 +124,16 @@ TEST(Player, VolumeZeroIsSilentButThePlayerStillRuns)
     EXPECT_EQ(f.host.audio.volume, 0);
 }
 
-TEST(Player, AHandEditedVolumeBeyondTheRangeIsHeldToIt)
+TEST(Player, AHandEditedVolumeBeyondTheRangeCountsAsMissing)
 {
     PlayerFixture f({{"eula", true}, {"volume", 500}});
     f.player().playAthan("yahya", false);
-    EXPECT_DOUBLE_EQ(f.host.audio.volume, 1.0);
+    EXPECT_DOUBLE_EQ(f.host.audio.volume, 0.7);
     f.player().chime();
-    EXPECT_DOUBLE_EQ(f.host.toneCalls.back()[0].gain[1].value, 0.25);
-    EXPECT_EQ(f.player().volume(), 100);
+    EXPECT_DOUBLE_EQ(f.host.toneCalls.back()[0].gain[1].value, 0.7 * 0.25);
+    EXPECT_EQ(f.player().volume(), 70);
+    // Whoever calls the chime with such a number still cannot overdrive the output.
+    EXPECT_DOUBLE_EQ(chimeTones(500)[0].gain[1].value, 0.25);
 }
 
 TEST(Player, TheSliderAppliesAtOnceAndSavesEveryStep)

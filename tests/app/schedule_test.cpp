@@ -302,3 +302,16 @@ TEST(Schedule, NearTheDateLineAPrayerIsAheadAtEveryStartExceptAcrossItFromTheirZ
             EXPECT_EQ(startsWithNothingAhead, 0) << p.name;
     }
 }
+
+TEST(Schedule, AnAdjustmentOfAQuadrillionMinutesCountsAsNoneAndFajrStillComes)
+{
+    const qint64 start = at(chicago, 2025, 6, 21, 3, 0);
+    AppFixture f(start, {{"eula", true}, {"adjust", QJsonObject{{"fajr", 1e15}}}, {"location",
+        QJsonObject{{"name", "Houston"}, {"lat", 1e308}, {"lon", -95.3698}, {"tz", chicago}}}});
+    EXPECT_EQ(f.card("fajr").value("time"), "5:04 AM");
+    EXPECT_EQ(f.card("fajr").value("adjust"), "0 min");
+    EXPECT_EQ(f.app->qiblah.qBearing(), "45°") << "the default latitude, not 1e308";
+    f.host.advanceTo(at(chicago, 2025, 6, 21, 5, 4, 1));
+    ASSERT_FALSE(f.host.notifications.empty());
+    EXPECT_EQ(f.host.notifications.back().title, "Noorvale — Fajr");
+}

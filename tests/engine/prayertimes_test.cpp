@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace noorvale;
 using test::hm;
 using test::utc;
@@ -285,4 +288,23 @@ TEST(PrayerTimesRun, MatchesPrayerTimesDayByDayToTheMillisecond)
                                                   << ": " << utc(run.today().fajr) << " vs " << utc(alone.fajr);
         }
     }
+}
+
+TEST(Instant, SumsNoMillisecondCountHoldsAreInvalidNotWrapped)
+{
+    const Instant t = startOfDayUtc(june21);
+    for (double minutes : {1e15, -1e15, 1e300, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(t.plusMinutes(minutes).isValid()) << minutes;
+    EXPECT_TRUE(t.plusMinutes(1e9).isValid()); // two thousand years on: still a count of milliseconds
+    EXPECT_FALSE(Instant::fromMs(std::numeric_limits<std::int64_t>::max()).plusMs(1).isValid());
+    EXPECT_FALSE(Instant::fromMs(std::numeric_limits<std::int64_t>::min()).plusMs(-1).isValid());
+    EXPECT_EQ(Instant::fromMs(std::numeric_limits<std::int64_t>::max() - 1).plusMs(1).ms(),
+              std::numeric_limits<std::int64_t>::max());
+
+    // In a day's times, only the prayer whose adjustment has no instant is lost.
+    CalculationParameters p = CalculationMethod::NorthAmerica();
+    p.adjustments.fajr = 1e15;
+    const PrayerTimes day(houston, june21, p);
+    EXPECT_FALSE(day.fajr.isValid());
+    EXPECT_EQ(hm(day.dhuhr), "18:24");
 }
