@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include "app/timefmt.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -155,7 +157,7 @@ std::string icsUtc(qint64 ms)
 
 std::string formatText(const Options &o, const std::vector<DayTimes> &days)
 {
-    const QTimeZone zone(QByteArray::fromStdString(o.zone));
+    const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
     std::string out = "Prayer times at " + placeText(o) + " \u00b7 " + methodText(o) + " \u00b7 " + o.zone + "\n";
 
     struct TextColumn
@@ -207,7 +209,7 @@ std::string formatJson(const std::vector<DayTimes> &days)
 
 std::string formatCsv(const Options &o, const std::vector<DayTimes> &days)
 {
-    const QTimeZone zone(QByteArray::fromStdString(o.zone));
+    const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
     std::string out = "date,hijri";
     for (const Column &c : COLUMNS)
         out.append(",").append(c.name);

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "app/timefmt.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -157,8 +159,8 @@ const std::array<OptionRule, 11> OPTIONS = {{
      }},
     {"--tz", "an IANA time zone such as Europe/London or UTC",
      [](Options &o, std::string_view v) {
-         const QByteArray id(v.data(), static_cast<qsizetype>(v.size()));
-         return !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id) && (o.zone = v, true);
+         const QString name = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+         return timefmt::resolveZone(name) && (o.zone = v, true);
      }},
     {"--format", "text, json, csv or ics",
      [](Options &o, std::string_view v) {
@@ -241,7 +243,7 @@ ParseResult parseArguments(const std::vector<std::string_view> &args)
         }
     }
     if (!given.contains("--date")) {
-        const QTimeZone zone(QByteArray::fromStdString(o.zone));
+        const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
         const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
         o.date = {today.year(), today.month(), today.day()};
     }

@@ -769,3 +769,20 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv); // QProcess wants one
     return RUN_ALL_TESTS();
 }
+
+TEST(CliOptions, ZoneNamesTheSystemResolvesAreAcceptedAsGiven)
+{
+    const QStringList place = {"--lat", "28.6139", "--lon", "77.209", "--date", "2025-06-21", "--format", "csv"};
+    const QList<QByteArray> calcutta = lines(output(place + QStringList{"--tz", "Asia/Calcutta"}));
+    const QList<QByteArray> kolkata = lines(output(place + QStringList{"--tz", "Asia/Kolkata"}));
+    ASSERT_EQ(calcutta.size(), 2);
+    EXPECT_EQ(calcutta, kolkata);
+    EXPECT_TRUE(calcutta[1].contains("+05:30")) << calcutta[1].toStdString();
+    const QList<QByteArray> text = lines(output({"--lat", "40.7", "--lon", "-74", "--tz", "US/Eastern"}));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text[0].contains("US/Eastern")) << text[0].toStdString();
+    for (const char *bad : {"../../../../etc/passwd", "/usr/share/zoneinfo/UTC", "Asia/../UTC"}) {
+        const Result r = run(place + QStringList{"--tz", bad});
+        EXPECT_EQ(r.exitCode, 2) << bad;
+    }
+}
