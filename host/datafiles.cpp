@@ -123,6 +123,30 @@ bool ensureDataDir(const QString &dir, QString *error)
     return true;
 }
 
+bool copyRegularFile(const QString &path, qint64 maxBytes, AtomicFileWriter &out)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= maxBytes;
+    qint64 total = 0;
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0 && total > 0;
+            break;
+        }
+        total += n;
+        ok = total <= maxBytes && out.write(buffer, n); // a file that grows while it is copied stops at the limit
+    }
+    ::close(fd);
+    return ok;
+}
+
 ReadResult readRegularFile(const QString &path, qint64 maxBytes)
 {
     ReadResult r;

@@ -50,6 +50,10 @@ struct ReadResult
     QString error; // for the one line on stderr
 };
 
+// Copies a regular file of 1..maxBytes bytes into the writer (which the caller commits); the
+// same checks as readRegularFile, on the file actually opened.
+bool copyRegularFile(const QString &path, qint64 maxBytes, AtomicFileWriter &out);
+
 // Reads a regular file (a symlink is followed to one) of at most maxBytes. A device, a FIFO, a
 // folder or anything larger is refused without reading it, and never blocks.
 ReadResult readRegularFile(const QString &path, qint64 maxBytes);

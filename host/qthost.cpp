@@ -130,23 +130,18 @@ std::optional<QString> QtHost::userRecording(const QString &voiceId)
 
 std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const QString &file)
 {
-    const QFileInfo source(file);
-    const QString suffix = source.suffix().toLower();
-    if (!isPlainName(voiceId) || !recordingSuffixes.contains(suffix) || !source.isFile()
-        || source.size() <= 0 || source.size() > maxRecordingBytes)
+    // A symlink counts as the file it leads to: its name gives the kind, and that file is what
+    // is checked (regular, readable, within the size limit) and copied.
+    const QString resolved = QFileInfo(file).canonicalFilePath();
+    const QString suffix = QFileInfo(resolved).suffix().toLower();
+    if (!isPlainName(voiceId) || resolved.isEmpty() || !recordingSuffixes.contains(suffix))
         return std::nullopt;
     const QDir dir = recordingsDir();
-    QFile in(source.absoluteFilePath());
-    if (!ensureDataDir(m_dataDir.path()) || !ensureDataDir(dir.path()) || !in.open(QIODevice::ReadOnly))
+    if (!ensureDataDir(m_dataDir.path()) || !ensureDataDir(dir.path()))
         return std::nullopt;
     const QString name = voiceId + '.' + suffix;
     AtomicFileWriter out(dir.path(), name);
-    bool ok = true;
-    while (ok && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        ok = !chunk.isEmpty() && out.write(chunk);
-    }
-    if (!ok || !out.commit()) {
+    if (!copyRegularFile(resolved, maxRecordingBytes, out) || !out.commit()) {
         if (!out.error().isEmpty()) // the copy failed, not the source
             std::fprintf(stderr, "noorvale: could not store the recording %s (%s); the previous one is kept\n",
                          qPrintable(dir.filePath(name)), qPrintable(out.error()));

@@ -298,6 +298,42 @@ TEST(FileStorage, TheDataFolderAndItsFilesArePrivate)
     ::umask(oldMask);
 }
 
+TEST(QtHost, ARecordingBehindASymlinkIsCheckedAsTheFileItLeadsTo)
+{
+    QTemporaryDir data, elsewhere;
+    QtHost host(data.path());
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(elsewhere.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const auto link = [&](const QString &target, const QString &name) {
+        QFile::link(target, elsewhere.filePath(name));
+        return elsewhere.filePath(name);
+    };
+    const QString recordings = data.filePath("recordings");
+
+    // The kind is the real file's: a link named .mp3 to a text file is no recording.
+    EXPECT_FALSE(host.importUserRecording("mustafa", link(file("notes.txt", "private"), "adhan.mp3")).has_value());
+    const QString fifo = elsewhere.filePath("pipe.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(host.importUserRecording("mustafa", link(fifo, "fifo.mp3")).has_value());
+    EXPECT_FALSE(host.importUserRecording("mustafa", link("/dev/zero", "zero.mp3")).has_value());
+    QFile big(elsewhere.filePath("long.wav"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(64LL * 1024 * 1024 + 1)); // sparse
+    big.close();
+    EXPECT_FALSE(host.importUserRecording("mustafa", link(big.fileName(), "big.wav")).has_value());
+    EXPECT_TRUE(QDir(recordings).entryList(QDir::Files).isEmpty());
+
+    // A link to a recording brings the recording, stored under its own kind.
+    const std::optional<QString> stored = host.importUserRecording("mustafa", link(file("real.mp3", "ID3-real"), "adhan.ogg"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, recordings + "/mustafa.mp3");
+    EXPECT_EQ(contents(*stored), "ID3-real");
+    EXPECT_FALSE(QFileInfo(*stored).isSymLink());
+}
+
 TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
 {
     QTemporaryDir dir;
