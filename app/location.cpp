@@ -4,11 +4,11 @@
 #include "translations.h"
 #include "services.h"
 #include "settings.h"
+#include "timefmt.h"
 #include "toast.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimeZone>
 
 #include <cmath>
 
@@ -110,8 +110,8 @@ QString LocationSearch::cleanText(const QString &text)
 
 QString LocationSearch::knownZone(const QString &name)
 {
-    if (!name.isEmpty() && QTimeZone::isTimeZoneIdAvailable(name.toUtf8()))
-        return name;
+    if (timefmt::resolveZone(name))
+        return name; // as given, not as Qt would canonicalize it
     return QStringLiteral("UTC");
 }
 

@@ -43,7 +43,7 @@ public:
     static QByteArray encodeComponent(const QString &text);
     // Trimmed, without control characters, at most maxNameLength characters.
     static QString cleanText(const QString &text);
-    // A zone name the system knows, else "UTC".
+    // A zone name the system's zone database resolves, as given; else "UTC".
     static QString knownZone(const QString &name);
 
     bool resultsShown() const { return m_shown; }

@@ -77,10 +77,17 @@ void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
 
     m_host.audioSetSource(sourceFor(QString::fromUtf8(r.id)));
     m_host.audioSetVolume(std::clamp(m_settings.volume(), 0.0, 100.0) / 100);
+    const qint64 startedAt = m_host.now();
     m_host.audioSetHandlers(
-        [this, attempt, thenDua] {
+        [this, attempt, thenDua, name, startedAt] {
             if (attempt != m_attempt)
                 return;
+            // A recording whose header lies "plays" to its end at once and reports no error: an
+            // adhan that is over within a second is a broken one, and the chime stands in for it.
+            if (m_host.now() - startedAt < shortestPlayMs) {
+                fail(attempt, name + QStringLiteral(" audio unavailable — playing a notification chime instead"));
+                return;
+            }
             if (thenDua && m_settings.dua())
                 startDua(attempt);
             else

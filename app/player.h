@@ -30,6 +30,7 @@ public:
     static constexpr qint64 beepMs = 1800;
     static constexpr qint64 failureResetMs = 2500;
     static constexpr qint64 elapsedStepMs = 500;
+    static constexpr qint64 shortestPlayMs = 1000; // an adhan ending sooner did not play
 
     AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *parent = nullptr);
     ~AdhanPlayer() override;

@@ -32,13 +32,19 @@ double distanceKm(double lat, double lon)
     return 2 * earthRadiusKm * std::asin(std::sqrt(h));
 }
 
+// A place that is no place (NaN from a broken record) shows a dash, never a converted NaN.
 QString bearingText(double b)
 {
+    if (!std::isfinite(b))
+        return QStringLiteral("—");
     return QStringLiteral("%1°").arg(astro::roundHalfUp(b), 0, 'f', 0);
 }
 
 QString distanceText(double km, const QLocale &locale)
 {
+    // No distance on Earth comes near the limits of the conversion.
+    if (!(km >= 0 && km <= 1e6))
+        return QStringLiteral("— km");
     return locale.toString(static_cast<qlonglong>(astro::roundHalfUp(km))) + QStringLiteral(" km");
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -83,6 +84,8 @@ CalculationParameters Schedule::params() const
 
 void Schedule::compute()
 {
+    // compute ends with a tick, and a tick may compute: never the one inside the other.
+    const QScopedValueRollback<bool> computing(m_computing, true);
     const Location l = m_settings.location();
     const Coordinates coords{l.lat, l.lon};
     const CalculationParameters p = params();
@@ -242,7 +245,10 @@ void Schedule::tick()
     }
     emit ticked();
 
-    if (now >= n.at)
+    // Everything past: rebuilt when the schedule is from an earlier day (after a long sleep). A
+    // schedule made today with nothing ahead (a place across the date line from its zone, or
+    // hand-edited adjustments) would come out the same: it stays until the date check's next day.
+    if (now >= n.at && !m_computing && m_times && !(ymd() == m_times->date))
         compute();
 }
 

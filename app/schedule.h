@@ -119,6 +119,7 @@ private:
     mutable std::optional<QTimeZone> m_zone; // of the stored place; dropped when the place changes
     QDate m_linesDate;                       // the local day the two date lines were made for
     int m_linesOffset = 0;
+    bool m_computing = false;
     TimerId m_tickTimer = 0;
     TimerId m_dateTimer = 0;
 

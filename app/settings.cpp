@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "engine/methods.h"
 #include "host.h"
 #include "prayers.h"
 
@@ -7,6 +8,7 @@
 #include <QJsonParseError>
 
 #include <cmath>
+#include <optional>
 
 namespace noorvale {
 
@@ -139,17 +141,28 @@ bool Settings::athan() const { return truthy(m_s.value("athan")); }
 bool Settings::dua() const { return truthy(m_s.value("dua")); }
 bool Settings::notify() const { return truthy(m_s.value("notify")); }
 
+namespace {
+// A stored number within [low, high]; anything else (a string, infinity, 1e308) counts as missing.
+std::optional<double> numberIn(const QJsonValue &v, double low, double high)
+{
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    return d >= low && d <= high ? std::optional(d) : std::nullopt; // NaN fails both
+}
+} // namespace
+
 Location Settings::location() const
 {
-    // Taken whole as stored; a member that is missing or of the wrong type takes the default's,
-    // so a hand-edited record still yields a usable place.
+    // Taken whole as stored; a member that is missing, of the wrong type or out of range takes
+    // the default's, so a hand-edited record still yields a usable place.
     const Location d = defaultLocation();
     const QJsonObject o = m_s.value("location").toObject();
     Location l;
-    const QJsonValue name = o.value("name"), lat = o.value("lat"), lon = o.value("lon"), tz = o.value("tz");
+    const QJsonValue name = o.value("name"), tz = o.value("tz");
     l.name = name.isString() ? name.toString() : d.name;
-    l.lat = lat.isDouble() ? lat.toDouble() : d.lat;
-    l.lon = lon.isDouble() ? lon.toDouble() : d.lon;
+    l.lat = numberIn(o.value("lat"), -90, 90).value_or(d.lat);
+    l.lon = numberIn(o.value("lon"), -180, 180).value_or(d.lon);
     l.tz = tz.isString() ? tz.toString() : d.tz;
     return l;
 }
@@ -157,7 +170,7 @@ Location Settings::location() const
 double Settings::adjust(const QString &key) const
 {
     const QJsonValue v = m_s.value("adjust").toObject().value(key);
-    return v.isDouble() && std::isfinite(v.toDouble()) ? v.toDouble() : 0.0;
+    return numberIn(v, -maxAdjustmentMinutes, maxAdjustmentMinutes).value_or(0.0);
 }
 
 bool Settings::prayerEnabled(const QString &key) const
@@ -174,8 +187,7 @@ QString Settings::reciterPer(const QString &key) const
 
 double Settings::volume() const
 {
-    const QJsonValue v = m_s.value("volume");
-    return v.isDouble() && std::isfinite(v.toDouble()) ? v.toDouble() : 70.0;
+    return numberIn(m_s.value("volume"), 0, 100).value_or(70.0);
 }
 
 QJsonObject Settings::tasbih() const { return m_s.value("tasbih").toObject(); }

@@ -19,8 +19,8 @@ struct Location
 
 // The one settings record of the running program. Stored as one JSON text under the key "nv";
 // members the program does not know are carried along and written back by every save. Values are
-// never validated on load: each reader converts leniently at the moment of use, so a hand-edited
-// record cannot break anything.
+// never validated on load: each reader converts leniently at the moment of use, and a number that
+// is out of range counts as missing, so a hand-edited record cannot break anything.
 class Settings : public QObject
 {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
     QString method() const;
     QString madhab() const;
     Location location() const;
-    // The stored adjustment of a prayer in minutes; 0 when absent or not a number.
+    // The stored adjustment of a prayer in minutes; 0 when absent, not a number or beyond a day.
     double adjust(const QString &key) const;
     // Muted only when the member is exactly false.
     bool prayerEnabled(const QString &key) const;
@@ -60,7 +60,7 @@ public:
     bool athan() const;
     bool dua() const;
     bool notify() const;
-    double volume() const; // percent, 0..100 as stored
+    double volume() const; // percent, 0..100 as stored; 70 for anything else
     QJsonObject tasbih() const;
 
     // JavaScript-like truthiness, for flags stored as anything.

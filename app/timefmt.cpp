@@ -2,17 +2,25 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace noorvale::timefmt {
 
+std::optional<QTimeZone> resolveZone(const QString &name)
+{
+    // Zone names are letters, digits and _ + - / (and : in the fixed-offset forms). Qt opens the
+    // file of that name under the zone folder, so a name with ".." or a leading "/" could make it
+    // read anything, a FIFO included; and an empty name would mean the computer's own zone.
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_+:-]+(/[A-Za-z0-9_+:-]+)*$"));
+    if (name.size() > 64 || !shape.match(name).hasMatch())
+        return std::nullopt;
+    QTimeZone z(name.toUtf8());
+    return z.isValid() ? std::optional(z) : std::nullopt;
+}
+
 QTimeZone zone(const QString &ianaName)
 {
-    if (!ianaName.isEmpty()) {
-        QTimeZone z(ianaName.toUtf8());
-        if (z.isValid())
-            return z;
-    }
-    return QTimeZone::utc();
+    return resolveZone(ianaName).value_or(QTimeZone::utc());
 }
 
 QString fmt(Instant t, bool hour24, bool withSeconds, const QTimeZone &z)

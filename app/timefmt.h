@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <optional>
+
 namespace noorvale {
 
 // Times and dates of the place, in fixed en-US patterns whatever the interface language.
@@ -13,6 +15,11 @@ namespace timefmt {
 
 // "5:07 PM" … from clock fields already in the place's zone.
 QString fmtTime(const QTime &time, bool hour24, bool withSeconds);
+
+// The zone a name stands for, if the system's zone database (or Qt's fixed "UTC+05:30" forms)
+// resolves it: also the backward names Qt does not list ("Asia/Calcutta", "US/Eastern",
+// "Etc/UTC"). A name is never followed out of the database: no "..", no absolute path.
+std::optional<QTimeZone> resolveZone(const QString &name);
 
 // A zone for the stored name; an unknown or empty name gives UTC so every date stays defined.
 QTimeZone zone(const QString &ianaName);

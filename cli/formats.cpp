@@ -1,5 +1,7 @@
 #include "formats.h"
 
+#include "app/timefmt.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -22,6 +24,14 @@ std::string sprint(const char *format, auto... values)
 }
 
 std::string dateText(const DateComponents &d) { return sprint("%04d-%02d-%02d", d.year, d.month, d.day); }
+
+// An instant's date: four-digit years as usual; past 9999 (the last day east of the date line
+// reaches into 10000) the expanded form of ISO 8601 that JavaScript writes and reads,
+// "+010000-01-01", never a bare five-digit year that RFC 3339 readers take for garbage.
+std::string instantDateText(const DateComponents &d)
+{
+    return d.year > 9999 ? sprint("+%06d-%02d-%02d", d.year, d.month, d.day) : dateText(d);
+}
 
 std::string hijriText(const DayTimes &day) { return day.hijri ? hijri::isoText(*day.hijri).toStdString() : ""; }
 
@@ -75,8 +85,7 @@ std::string jsonString(const std::string &text) { return std::string(1, '"').app
 std::string utcIso(Instant t)
 {
     const UtcFields f = utcFields(t);
-    return sprint("%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", f.date.year, f.date.month, f.date.day, f.hour, f.minute,
-                  f.second, f.millisecond);
+    return instantDateText(f.date) + sprint("T%02d:%02d:%02d.%03dZ", f.hour, f.minute, f.second, f.millisecond);
 }
 
 // 2025-06-21T05:04:00-05:00; milliseconds only when there are any, offset seconds only when the
@@ -85,7 +94,7 @@ std::string localIso(Instant t, const QTimeZone &zone)
 {
     const LocalTime l = localTime(t, zone);
     const UtcFields &f = l.fields;
-    std::string s = dateText(f.date) + sprint("T%02d:%02d:%02d", f.hour, f.minute, f.second);
+    std::string s = instantDateText(f.date) + sprint("T%02d:%02d:%02d", f.hour, f.minute, f.second);
     if (f.millisecond != 0)
         s += sprint(".%03d", f.millisecond);
     const int off = std::abs(l.offsetSeconds);
@@ -155,7 +164,7 @@ std::string icsUtc(qint64 ms)
 
 std::string formatText(const Options &o, const std::vector<DayTimes> &days)
 {
-    const QTimeZone zone(QByteArray::fromStdString(o.zone));
+    const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
     std::string out = "Prayer times at " + placeText(o) + " \u00b7 " + methodText(o) + " \u00b7 " + o.zone + "\n";
 
     struct TextColumn
@@ -207,7 +216,7 @@ std::string formatJson(const std::vector<DayTimes> &days)
 
 std::string formatCsv(const Options &o, const std::vector<DayTimes> &days)
 {
-    const QTimeZone zone(QByteArray::fromStdString(o.zone));
+    const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
     std::string out = "date,hijri";
     for (const Column &c : COLUMNS)
         out.append(",").append(c.name);

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "app/timefmt.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -51,9 +53,6 @@ std::optional<DateComponents> isoDate(std::string_view text)
     return isValidDate(date) ? std::optional(date) : std::nullopt;
 }
 
-// Further than a day either way is a typing mistake, and would carry instants off the calendar.
-constexpr double maxAdjustMinutes = 1440;
-
 bool parseAdjust(std::string_view text, ParamsInput::Adjust &out)
 {
     ParamsInput::Adjust a;
@@ -66,7 +65,7 @@ bool parseAdjust(std::string_view text, ParamsInput::Adjust &out)
             return false;
         const std::string_view key = item.substr(0, eq);
         const std::optional<double> minutes = finiteNumber(item.substr(eq + 1));
-        if (!minutes || std::fabs(*minutes) > maxAdjustMinutes || !keys.insert(key).second)
+        if (!minutes || std::fabs(*minutes) > maxAdjustmentMinutes || !keys.insert(key).second)
             return false;
         if (key == "fajr") a.fajr = minutes;
         else if (key == "dhuhr") a.dhuhr = minutes;
@@ -160,8 +159,8 @@ const std::array<OptionRule, 11> OPTIONS = {{
      }},
     {"--tz", "an IANA time zone such as Europe/London or UTC",
      [](Options &o, std::string_view v) {
-         const QByteArray id(v.data(), static_cast<qsizetype>(v.size()));
-         return !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id) && (o.zone = v, true);
+         const QString name = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+         return timefmt::resolveZone(name) && (o.zone = v, true);
      }},
     {"--format", "text, json, csv or ics",
      [](Options &o, std::string_view v) {
@@ -244,7 +243,7 @@ ParseResult parseArguments(const std::vector<std::string_view> &args)
         }
     }
     if (!given.contains("--date")) {
-        const QTimeZone zone(QByteArray::fromStdString(o.zone));
+        const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
         const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
         o.date = {today.year(), today.month(), today.day()};
     }

@@ -163,12 +163,60 @@ struct HourAngleTerms
     double delta2, delta1, delta3;
 };
 
+// The Sun's altitude at day fraction m, from the same interpolations as the correction step.
+double altitudeAt(const HourAngleTerms &t, double m)
+{
+    const double Theta = wrapAngle(t.Theta0 + 360.985647 * m);
+    const double alpha = wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m));
+    const double delta = interpolate(t.delta2, t.delta1, t.delta3, m);
+    const double H = Theta + t.longitude - alpha;
+    return degrees(std::asin(t.sinPhi * sinDeg(delta) + t.cosPhi * cosDeg(delta) * cosDeg(H)));
+}
+
+// The day fraction at which the altitude passes h0 in the event's half day (from the transit to
+// the antitransit after it, or from the antitransit before it to the transit); NaN where the
+// altitude does not pass h0 there. Regula falsi with the Illinois step keeps the root bracketed
+// and converges in a handful of steps.
+double solveHalfDay(const HourAngleTerms &t, double h0, bool afterTransit)
+{
+    const double transit = correctedTransitWrapped(t.m0, t.longitude, t.Theta0, t.alpha2, t.alphaBefore,
+                                                   t.alphaAfter) / 24.0;
+    const double halfDay = 180.0 / 360.985647;
+    double a = transit, b = afterTransit ? transit + halfDay : transit - halfDay;
+    double fa = altitudeAt(t, a) - h0, fb = altitudeAt(t, b) - h0;
+    if (!(fa >= 0 && fb <= 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    int side = 0;
+    for (int i = 0; i < 100 && std::fabs(b - a) > 1e-9 && fa != fb; ++i) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        const double fc = altitudeAt(t, c) - h0;
+        if (fc >= 0) {
+            a = c;
+            fa = fc;
+            if (side == -1)
+                fb /= 2;
+            side = -1;
+        } else {
+            b = c;
+            fb = fc;
+            if (side == 1)
+                fa /= 2;
+            side = 1;
+        }
+        if (fc == 0)
+            return c;
+    }
+    return (a + b) / 2;
+}
+
 double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool afterTransit)
 {
     const double Lw = -t.longitude;
     const double term1 = sinH0 - t.sinPhiSinDelta2;
     const double term2 = t.cosPhiCosDelta2;
     const double H0 = degrees(std::acos(term1 / term2));
+    if (std::isnan(H0))
+        return H0; // the altitude is out of the day's reach
     const double m = afterTransit ? t.m0 + H0 / 360.0 : t.m0 - H0 / 360.0;
     const double Theta = wrapAngle(t.Theta0 + 360.985647 * m);
     const double alpha = wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m));
@@ -176,8 +224,34 @@ double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool
     const double H = Theta - Lw - alpha;
     const double cosDelta = cosDeg(delta);
     const double h = degrees(std::asin(t.sinPhi * sinDeg(delta) + t.cosPhi * cosDelta * cosDeg(H)));
-    const double dm = (h - h0) / (360.0 * cosDelta * t.cosPhi * sinDeg(H));
-    return 24.0 * (m + dm);
+    const double sinH = sinDeg(H);
+    const double dm = (h - h0) / (360.0 * cosDelta * t.cosPhi * sinH);
+    const double mc = m + dm;
+
+    // The correction is one Newton step along the altitude curve. Where the altitude sought is
+    // near the day's highest or lowest, sin H is near 0: the first guess can lie across the
+    // meridian, and the step can throw the event hours away (Asr after sunset near the polar
+    // circles) or days away. An ordinary step (a few minutes at most) stands as it is; a larger
+    // one stands when it lands on its half day within that margin of the altitude equation's
+    // own solution, which otherwise replaces it. No solution in the half day: no event.
+    constexpr double ordinaryStep = 5.0 / 1440.0; // a day's fraction
+    // At least 2° from the meridian and the antimeridian, a step that small (1.25° of hour
+    // angle) cannot cross either: the common case needs no further look.
+    constexpr double sinTwoDegrees = 0.0348994967;
+    if (std::fabs(dm) <= ordinaryStep && (afterTransit ? sinH > sinTwoDegrees : sinH < -sinTwoDegrees))
+        return 24.0 * (m + dm);
+    const double Hc = centerAngle(wrapAngle(wrapAngle(t.Theta0 + 360.985647 * mc) - Lw
+                                            - wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, mc))));
+    const bool sameSide = afterTransit ? sinH > 0 && Hc >= 0 && mc > t.m0 - 0.25 && mc < t.m0 + 0.75
+                                       : sinH < 0 && Hc <= 0 && mc > t.m0 - 0.75 && mc < t.m0 + 0.25;
+    if (sameSide && std::fabs(dm) <= ordinaryStep)
+        return 24.0 * (m + dm);
+    const double solution = solveHalfDay(t, h0, afterTransit);
+    if (std::isnan(solution))
+        return solution;
+    if (sameSide && std::fabs(mc - solution) <= ordinaryStep)
+        return 24.0 * (m + dm);
+    return 24.0 * solution;
 }
 } // namespace
 

@@ -21,16 +21,25 @@ public:
     // Milliseconds since the epoch; 0 for the invalid instant (check isValid first).
     constexpr std::int64_t ms() const { return m_valid ? m_ms : 0; }
 
-    // instant + 1000·s milliseconds, truncated toward zero to a whole millisecond.
+    // instant + 1000·s milliseconds, truncated toward zero to a whole millisecond. A sum that no
+    // millisecond count can hold (a NaN, an infinity, 1e15 minutes) is no instant either.
     Instant plusSeconds(double s) const
     {
         if (!m_valid || !std::isfinite(s))
             return {};
         const double v = std::trunc(static_cast<double>(m_ms) + 1000.0 * s);
+        // 2^63 is exact in a double; every double below it converts without overflow.
+        constexpr double limit = 9223372036854775808.0;
+        if (!(v >= -limit && v < limit))
+            return {};
         return Instant(static_cast<std::int64_t>(v));
     }
     Instant plusMinutes(double minutes) const { return plusSeconds(60.0 * minutes); }
-    constexpr Instant plusMs(std::int64_t ms) const { return m_valid ? Instant(m_ms + ms) : Instant(); }
+    constexpr Instant plusMs(std::int64_t ms) const
+    {
+        std::int64_t sum = 0;
+        return m_valid && !__builtin_add_overflow(m_ms, ms, &sum) ? Instant(sum) : Instant();
+    }
 
     // (this − other) in seconds; NaN when either is invalid.
     constexpr double secondsSince(Instant other) const

@@ -25,6 +25,9 @@ const MethodChoice &methodChoice(std::string_view id);
 // The label cut before its first " (": "ISNA", "Diyanet"; others whole.
 std::string_view shortLabel(std::string_view label);
 
+// Further than a day either way is a typing mistake, and would carry instants off the calendar.
+inline constexpr double maxAdjustmentMinutes = 1440;
+
 // The settings members that decide a computation. adjust holds whatever keys the stored
 // record has (normally the five obligatory prayers); an absent key is nullopt.
 struct ParamsInput

@@ -1,8 +1,11 @@
 #include "filestorage.h"
 
+#include "datafiles.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <cstdio>
 
 namespace noorvale {
 
@@ -25,27 +28,33 @@ QString FileStorage::path(const QString &key) const
 std::optional<QString> FileStorage::get(const QString &key) const
 {
     const QString p = path(key);
-    QFile f(p);
-    if (p.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (p.isEmpty())
         return std::nullopt;
-    return QString::fromUtf8(f.readAll());
+    const ReadResult r = readRegularFile(p, maxFileBytes);
+    if (r.failure != ReadFailure::None && r.failure != ReadFailure::Absent)
+        std::fprintf(stderr, "noorvale: not reading %s (%s)\n", qPrintable(p), qPrintable(r.error));
+    if (!r.bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*r.bytes);
 }
 
 bool FileStorage::set(const QString &key, const QString &text)
 {
     const QString p = path(key);
-    if (p.isEmpty() || !m_dir.mkpath(QStringLiteral(".")))
+    if (p.isEmpty())
         return false;
-    // Written beside the old file, flushed, then renamed over it.
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+    QString error;
+    bool ok = ensureDataDir(m_dir.path(), &error);
+    if (ok) {
+        AtomicFileWriter f(m_dir.path(), key + QStringLiteral(".json"));
+        ok = f.write(text.toUtf8()) && f.commit();
+        error = f.error();
     }
-    return f.commit();
+    if (!ok && !m_failureSaid)
+        std::fprintf(stderr, "noorvale: could not save %s (%s); the previous file is kept\n", qPrintable(p),
+                     qPrintable(error));
+    m_failureSaid = !ok;
+    return ok;
 }
 
 } // namespace noorvale

@@ -1,5 +1,7 @@
 #include "qthost.h"
 
+#include "datafiles.h"
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -11,10 +13,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace noorvale {
 
@@ -158,32 +161,27 @@ std::optional<QString> QtHost::userRecording(const QString &voiceId)
 
 std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const QString &file)
 {
-    const QFileInfo source(file);
-    const QString suffix = source.suffix().toLower();
-    if (!isPlainName(voiceId) || !recordingSuffixes.contains(suffix) || !source.isFile()
-        || source.size() <= 0 || source.size() > maxRecordingBytes)
+    // A symlink counts as the file it leads to: its name gives the kind, and that file is what
+    // is checked (regular, readable, within the size limit) and copied.
+    const QString resolved = QFileInfo(file).canonicalFilePath();
+    const QString suffix = QFileInfo(resolved).suffix().toLower();
+    if (!isPlainName(voiceId) || resolved.isEmpty() || !recordingSuffixes.contains(suffix))
         return std::nullopt;
-    QDir dir = recordingsDir();
-    if (!dir.mkpath(QStringLiteral(".")))
+    const QDir dir = recordingsDir();
+    if (!ensureDataDir(m_dataDir.path()) || !ensureDataDir(dir.path()))
         return std::nullopt;
-    QFile in(source.absoluteFilePath());
-    const QString target = dir.filePath(voiceId + '.' + suffix);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    const QString name = voiceId + '.' + suffix;
+    AtomicFileWriter out(dir.path(), name);
+    if (!copyRegularFile(resolved, maxRecordingBytes, out) || !out.commit()) {
+        if (!out.error().isEmpty()) // the copy failed, not the source
+            std::fprintf(stderr, "noorvale: could not store the recording %s (%s); the previous one is kept\n",
+                         qPrintable(dir.filePath(name)), qPrintable(out.error()));
         return std::nullopt;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return std::nullopt;
-        }
     }
-    if (!out.commit())
-        return std::nullopt;
     for (const QString &other : recordingSuffixes)
         if (other != suffix)
-            dir.remove(voiceId + '.' + other);
-    return target;
+            QDir(dir).remove(voiceId + '.' + other);
+    return dir.filePath(name);
 }
 
 void QtHost::removeUserRecording(const QString &voiceId)

@@ -8,8 +8,13 @@ namespace noorvale {
 
 namespace {
 
-quint32 u32(const QByteArray &b, qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray &b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
+// Byte by byte: GCC 12 with the sanitizers cannot see the callers' size checks through
+// constData() and takes every read for one past QByteArray's one-byte empty buffer.
+quint16 u16(const QByteArray &b, qsizetype at)
+{
+    return quint16(quint16(static_cast<uchar>(b.at(at))) << 8 | static_cast<uchar>(b.at(at + 1)));
+}
+quint32 u32(const QByteArray &b, qsizetype at) { return quint32(u16(b, at)) << 16 | u16(b, at + 2); }
 void put32(QByteArray &b, quint32 v) { char c[4]; qToBigEndian(v, c); b.append(c, 4); }
 void put16(QByteArray &b, quint16 v) { char c[2]; qToBigEndian(v, c); b.append(c, 2); }
 

@@ -1,4 +1,5 @@
 #include "app/location.h"
+#include "app/timefmt.h"
 #include "appfixture.h"
 
 #include <gtest/gtest.h>
@@ -261,5 +262,32 @@ TEST(SlowService, SearchingAndDetectingSayWhatTheyWaitFor)
         f.host.replyFailure(2);
         EXPECT_FALSE(s.detecting());
         EXPECT_EQ(f.app->toast.text(), "Couldn't detect location");
+    }
+}
+
+TEST(CitySearch, ZoneNamesTheSystemResolvesAreKeptAsGivenEvenWhereQtDoesNotListThem)
+{
+    // Backward names Qt 6.4 does not list as available, and two it does.
+    struct Case { const char *zone; const char *stored; const char *clock; };
+    const Case cases[] = {
+        {"Asia/Calcutta", "Asia/Calcutta", "10:30:00 PM"},
+        {"US/Eastern", "US/Eastern", "1:00:00 PM"},
+        {"Europe/Kiev", "Europe/Kiev", "8:00:00 PM"},
+        {"Etc/UTC", "Etc/UTC", "5:00:00 PM"},
+        {"America/Buenos_Aires", "America/Buenos_Aires", "2:00:00 PM"},
+        {"Asia/Kolkata", "Asia/Kolkata", "10:30:00 PM"},
+        {"../../../../etc/passwd", "UTC", "5:00:00 PM"},
+        {"/usr/share/zoneinfo/Asia/Kolkata", "UTC", "5:00:00 PM"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.zone);
+        LocationFixture f; // 12:00 in Chicago, 17:00 UTC
+        f.search().input("somewhere");
+        f.host.advance(300);
+        const QJsonObject match{{"name", "Somewhere"}, {"latitude", 20.0}, {"longitude", 70.0}, {"timezone", c.zone}};
+        f.host.replyBody(0, QJsonDocument(QJsonObject{{"results", QJsonArray{match}}}).toJson());
+        f.search().choose(0);
+        EXPECT_EQ(f.storedLocation().value("tz"), c.stored);
+        EXPECT_EQ(f.app->schedule.clock(), c.clock);
     }
 }

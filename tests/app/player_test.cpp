@@ -56,6 +56,7 @@ TEST(Player, TheDuaPhaseAndAMissingDuaStopQuietly)
 
     // A preview is never followed by the dua.
     f.player().playButton();
+    f.host.advance(60'000);
     f.host.audioEnded();
     EXPECT_EQ(f.host.audio.plays.last(), "audio/yahya.mp3");
     EXPECT_FALSE(f.player().playing());
@@ -124,14 +125,16 @@ TEST(Player, VolumeZeroIsSilentButThePlayerStillRuns)
     EXPECT_EQ(f.host.audio.volume, 0);
 }
 
-TEST(Player, AHandEditedVolumeBeyondTheRangeIsHeldToIt)
+TEST(Player, AHandEditedVolumeBeyondTheRangeCountsAsMissing)
 {
     PlayerFixture f({{"eula", true}, {"volume", 500}});
     f.player().playAthan("yahya", false);
-    EXPECT_DOUBLE_EQ(f.host.audio.volume, 1.0);
+    EXPECT_DOUBLE_EQ(f.host.audio.volume, 0.7);
     f.player().chime();
-    EXPECT_DOUBLE_EQ(f.host.toneCalls.back()[0].gain[1].value, 0.25);
-    EXPECT_EQ(f.player().volume(), 100);
+    EXPECT_DOUBLE_EQ(f.host.toneCalls.back()[0].gain[1].value, 0.7 * 0.25);
+    EXPECT_EQ(f.player().volume(), 70);
+    // Whoever calls the chime with such a number still cannot overdrive the output.
+    EXPECT_DOUBLE_EQ(chimeTones(500)[0].gain[1].value, 0.25);
 }
 
 TEST(Player, TheSliderAppliesAtOnceAndSavesEveryStep)
@@ -193,4 +196,25 @@ TEST(Player, AUserRecordingReplacesTheBuiltInOneUntilReset)
     EXPECT_EQ(f.app->toast.text(), "Couldn't use that file — choose an MP3, OGG, WAV or FLAC recording");
     f.player().useOwnRecording("beep", QUrl::fromLocalFile("/home/me/adhan.ogg"));
     EXPECT_FALSE(f.host.userRecordings.count("beep"));
+}
+
+TEST(Player, ARecordingThatEndsWithinASecondTakesTheBrokenRecordingPath)
+{
+    PlayerFixture f;
+    f.player().playAthan("yusuf", true);
+    f.host.advance(400);
+    f.host.audioEnded(); // what a lying WAV header does: the end at once, and no error
+    EXPECT_EQ(f.app->toast.text(), "Adhan — Voice 3 audio unavailable — playing a notification chime instead");
+    EXPECT_EQ(f.host.toneCalls.size(), 1u);
+    EXPECT_EQ(f.host.audio.plays, QStringList{"audio/yusuf.mp3"}) << "no dua after a broken adhan";
+    EXPECT_TRUE(f.player().playing());
+    f.host.advance(AdhanPlayer::failureResetMs);
+    EXPECT_FALSE(f.player().playing());
+
+    // A second later it is an adhan that ended: no chime, and the dua follows.
+    f.player().playAthan("yusuf", true);
+    f.host.advance(AdhanPlayer::shortestPlayMs);
+    f.host.audioEnded();
+    EXPECT_EQ(f.host.toneCalls.size(), 1u);
+    EXPECT_EQ(f.host.audio.plays.last(), "audio/dua.mp3");
 }

@@ -74,3 +74,12 @@ TEST(Qiblah, TheCardTurnsItsNeedleAndDrawsTheTicksOnce)
     EXPECT_EQ(card.qDist(), "4,794 km");
     EXPECT_EQ(card.qResult(), "12,574 km · bearing 45.5° from Houston, Texas");
 }
+
+TEST(Qiblah, APlaceThatIsNoPlaceShowsDashes)
+{
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const double nan = std::nan("");
+    EXPECT_EQ(qiblah::bearingText(qiblah::bearing(nan, 0)), "—");
+    EXPECT_EQ(qiblah::distanceText(qiblah::distanceKm(nan, 0), en), "— km");
+    EXPECT_EQ(qiblah::distanceText(1e300, en), "— km");
+}

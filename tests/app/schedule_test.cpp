@@ -190,3 +190,128 @@ TEST(Schedule, NothingIsComputedBehindTheAgreementGate)
     EXPECT_EQ(f.host.pendingTimers(), 0u);
     EXPECT_TRUE(f.app->gate.shown());
 }
+
+namespace {
+constexpr const char *adak = "America/Adak";
+// Shemya, Alaska: across the date line from its zone (UTC−10, solar time +11.6 h), so the
+// place's civil day runs a day behind the solar days the engine is asked for.
+const QJsonObject shemya{{"name", "Shemya, Alaska"}, {"lat", 52.72}, {"lon", 174.11}, {"tz", adak}};
+
+int countComputes(AppFixture &f, const std::function<void()> &during)
+{
+    int n = 0;
+    const auto c = QObject::connect(&f.app->schedule, &Schedule::computed, [&n] { ++n; });
+    during();
+    QObject::disconnect(c);
+    return n;
+}
+} // namespace
+
+TEST(Schedule, NothingAheadAtShemyaAfterIshaShowsTheLastPrayerAndWaitsForTheNextDay)
+{
+    // Local Isha of 11 January is 8:18 PM; every start after it and before midnight used to
+    // recurse tick → compute → tick until the stack overflowed.
+    AppFixture f(at(adak, 2025, 1, 11, 21, 0), {{"eula", true}, {"location", shemya}});
+    Schedule &s = f.app->schedule;
+    EXPECT_EQ(s.countdown(), "00:00:00");
+    EXPECT_EQ(s.nextName(), "Isha");
+    EXPECT_EQ(s.nextAt(), "8:18 PM");
+    EXPECT_FALSE(s.nextEnabledPrayer().has_value());
+
+    // The tick does not rebuild a schedule that would come out the same, second after second.
+    EXPECT_EQ(countComputes(f, [&] { f.host.advance(10 * 60'000); }), 0);
+
+    // The place's next day brings its prayers, within the minute of the date check.
+    EXPECT_EQ(countComputes(f, [&] { f.host.advanceTo(at(adak, 2025, 1, 12, 0, 1)); }), 1);
+    EXPECT_EQ(s.nextName(), "Fajr");
+    EXPECT_EQ(s.nextAt(), "8:45 AM");
+    ASSERT_TRUE(s.nextEnabledPrayer().has_value());
+    EXPECT_EQ(s.nextEnabledPrayer()->at.ms(), at(adak, 2025, 1, 12, 8, 45));
+    f.host.advanceTo(at(adak, 2025, 1, 12, 8, 45, 1));
+    ASSERT_FALSE(f.host.notifications.empty());
+    EXPECT_EQ(f.host.notifications.back().title, "Noorvale — Fajr");
+}
+
+TEST(Schedule, ChoosingShemyaAfterItsIshaSavesItAndKeepsRunning)
+{
+    AppFixture f(at(adak, 2025, 1, 11, 21, 0));
+    f.app->location.input("Shemya");
+    f.host.advance(LocationSearch::debounceMs);
+    ASSERT_EQ(f.host.requests.size(), 1u);
+    f.host.replyBody(0, R"({"results":[{"name":"Shemya","admin1":"Alaska","country":"United States",
+        "latitude":52.72,"longitude":174.11,"timezone":"America/Adak"}]})");
+    f.app->location.choose(0);
+    EXPECT_EQ(f.stored().value("location").toObject().value("lon").toDouble(), 174.11);
+    EXPECT_EQ(f.app->schedule.nextName(), "Isha");
+    EXPECT_EQ(countComputes(f, [&] { f.host.advance(60'000); }), 0);
+}
+
+TEST(Schedule, AdjustmentsThatLeaveNothingAheadNeitherRecurseNorRecomputeEveryTick)
+{
+    const auto allPrayers = [](int minutes) {
+        QJsonObject a;
+        for (const char *k : {"fajr", "dhuhr", "asr", "maghrib", "isha"})
+            a.insert(k, minutes);
+        return a;
+    };
+    for (const int minutes : {-1440, -2880}) {
+        SCOPED_TRACE(minutes);
+        AppFixture f(at(chicago, 2025, 6, 21, 23, 0), {{"eula", true}, {"adjust", allPrayers(minutes)}});
+        EXPECT_EQ(f.app->schedule.seq().size(), 15u);
+        EXPECT_EQ(countComputes(f, [&] { f.host.advance(5 * 60'000); }), 0);
+    }
+    // A day earlier for every prayer: after today's Isha, tomorrow's shifted Isha is past too.
+    AppFixture f(at(chicago, 2025, 6, 21, 23, 0), {{"eula", true}, {"adjust", allPrayers(-1440)}});
+    EXPECT_FALSE(f.app->schedule.nextEnabledPrayer().has_value());
+    f.host.advanceTo(at(chicago, 2025, 6, 22, 0, 1));
+    EXPECT_TRUE(f.app->schedule.nextEnabledPrayer().has_value());
+}
+
+TEST(Schedule, NearTheDateLineAPrayerIsAheadAtEveryStartExceptAcrossItFromTheirZone)
+{
+    struct Place { const char *name; double lat, lon; const char *tz; bool gapExpected; };
+    const Place places[] = {
+        {"Kiritimati", 1.87, -157.4, "Pacific/Kiritimati", false}, // UTC+14, solar time −10.5 h
+        {"Apia", -13.83, -171.76, "Pacific/Apia", false},
+        {"Nuku'alofa", -21.13, -175.2, "Pacific/Tongatapu", false},
+        {"Chatham Islands", -43.95, -176.55, "Pacific/Chatham", false}, // UTC+12:45/+13:45
+        {"Anadyr", 64.73, 177.5, "Asia/Anadyr", false},
+        {"Tarawa", 1.45, 173.0, "Pacific/Tarawa", false},
+        {"Pago Pago", -14.28, -170.7, "Pacific/Pago_Pago", false}, // UTC−11
+        {"Niue", -19.05, -169.87, "Pacific/Niue", false},
+        {"Baker Island", 0.19, -176.48, "Etc/GMT+12", false},     // UTC−12
+        {"Adak", 51.88, -176.66, adak, false},
+        {"Attu", 52.93, 172.9, adak, true}, // UTC−10/−9 at solar time +11.5 h
+        {"Shemya", 52.72, 174.11, adak, true},
+    };
+    for (const Place &p : places) {
+        const QJsonObject loc{{"name", p.name}, {"lat", p.lat}, {"lon", p.lon}, {"tz", p.tz}};
+        int startsWithNothingAhead = 0;
+        for (const int month : {1, 6}) {
+            for (int minute = 0; minute < 24 * 60; minute += 20) {
+                AppFixture f(at(p.tz, 2025, month, 15, minute / 60, minute % 60),
+                             {{"eula", true}, {"location", loc}});
+                if (!f.app->schedule.nextEnabledPrayer())
+                    ++startsWithNothingAhead;
+                EXPECT_EQ(f.app->schedule.seq().size(), 15u);
+            }
+        }
+        if (p.gapExpected)
+            EXPECT_GT(startsWithNothingAhead, 0) << p.name;
+        else
+            EXPECT_EQ(startsWithNothingAhead, 0) << p.name;
+    }
+}
+
+TEST(Schedule, AnAdjustmentOfAQuadrillionMinutesCountsAsNoneAndFajrStillComes)
+{
+    const qint64 start = at(chicago, 2025, 6, 21, 3, 0);
+    AppFixture f(start, {{"eula", true}, {"adjust", QJsonObject{{"fajr", 1e15}}}, {"location",
+        QJsonObject{{"name", "Houston"}, {"lat", 1e308}, {"lon", -95.3698}, {"tz", chicago}}}});
+    EXPECT_EQ(f.card("fajr").value("time"), "5:04 AM");
+    EXPECT_EQ(f.card("fajr").value("adjust"), "0 min");
+    EXPECT_EQ(f.app->qiblah.qBearing(), "45°") << "the default latitude, not 1e308";
+    f.host.advanceTo(at(chicago, 2025, 6, 21, 5, 4, 1));
+    ASSERT_FALSE(f.host.notifications.empty());
+    EXPECT_EQ(f.host.notifications.back().title, "Noorvale — Fajr");
+}

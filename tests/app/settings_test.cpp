@@ -113,3 +113,24 @@ TEST(Settings, MistypedValuesAreReadLeniently)
     EXPECT_EQ(s.settings.location().lat, 29.7604);
     EXPECT_EQ(s.settings.location().tz, "America/Chicago");
 }
+
+TEST(Settings, NumbersOutOfRangeCountAsMissing)
+{
+    struct Case { const char *json; double lat, lon, fajr, volume; };
+    const Case cases[] = {
+        {R"({"location":{"lat":1e308,"lon":1e308},"adjust":{"fajr":1e15},"volume":1e308})", 29.7604, -95.3698, 0, 70},
+        {R"({"location":{"lat":-90.5,"lon":180.5},"adjust":{"fajr":-2880},"volume":101})", 29.7604, -95.3698, 0, 70},
+        {R"({"location":{"lat":1e999,"lon":-1e999},"adjust":{"fajr":1e999},"volume":-1})", 29.7604, -95.3698, 0, 70},
+        // The bounds themselves are kept.
+        {R"({"location":{"lat":-90,"lon":180},"adjust":{"fajr":-1440},"volume":0})", -90, 180, -1440, 0},
+        {R"({"location":{"lat":90,"lon":-180},"adjust":{"fajr":1440.0},"volume":100})", 90, -180, 1440, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        Loaded s(QString::fromUtf8(c.json));
+        EXPECT_EQ(s.settings.location().lat, c.lat);
+        EXPECT_EQ(s.settings.location().lon, c.lon);
+        EXPECT_EQ(s.settings.adjust("fajr"), c.fajr);
+        EXPECT_EQ(s.settings.volume(), c.volume);
+    }
+}

@@ -1,9 +1,11 @@
 #include "audiotest.h"
 #include "dsp.h"
+#include "app/player.h"
 #include "host/mediaaudio.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
@@ -183,6 +185,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MediaAudioBadSources,
                                          BadSourceCase{"missingResource", QStringLiteral(":/testassets/audio/dua.mp3")},
                                          BadSourceCase{"undecodableFile", QStringLiteral("%bad")}),
                          ByName());
+
+TEST_F(MediaAudioTest, AWavWhoseHeaderLiesIsOverWithinTheShortestPlayOrAnError)
+{
+    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    // 16-bit mono at 44.1 kHz, with a data chunk that says `claimed` bytes over `actual` ones.
+    const auto wav = [&](quint32 claimed, int actual) {
+        return "RIFF" + le32(36 + claimed) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(44100) + le32(88200)
+            + le16(2) + le16(16) + "data" + le32(claimed) + QByteArray(actual, '\x10');
+    };
+    struct Lie { const char *name; QByteArray bytes; };
+    const Lie lies[] = {
+        {"ten seconds promised, ten milliseconds given", wav(882000, 882)},
+        {"a few samples promised, ten seconds given", wav(8, 882000)},
+    };
+    for (const Lie &lie : lies) {
+        SCOPED_TRACE(lie.name);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("lying.wav"));
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lie.bytes);
+        f.close();
+
+        MediaAudio audio(dir.path() + QLatin1Char('/'));
+        Observer seen;
+        QElapsedTimer clock;
+        qint64 endedAfter = -1;
+        audio.setHandlers([&] { ++seen.ended; endedAfter = clock.elapsed(); }, [&] { ++seen.errors; });
+        audio.setSource(source);
+        clock.start();
+        audio.play(seen.done());
+        ASSERT_TRUE(waitUntil([&] { return seen.ended > 0 || seen.errors > 0; }, 20000)) << describe(*playerOf(audio), seen);
+        // Either the element says it is broken, or it ends so soon that the player treats it as broken.
+        if (seen.errors == 0) {
+            EXPECT_LT(endedAfter, AdhanPlayer::shortestPlayMs) << describe(*playerOf(audio), seen);
+        }
+    }
+}
 
 TEST_F(MediaAudioTest, NoSourceIsRefused)
 {

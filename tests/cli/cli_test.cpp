@@ -144,6 +144,9 @@ std::string expectedJson(Instant t)
         return "null";
     std::string s = test::utc(t);
     s[s.find(' ')] = 'T';
+    const std::size_t yearDigits = s.find('-');
+    if (yearDigits > 4) // past 9999: "+010000-01-01T…"
+        s = "+" + std::string(6 - yearDigits, '0') + s;
     return s + "Z";
 }
 
@@ -768,4 +771,41 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv); // QProcess wants one
     return RUN_ALL_TESTS();
+}
+
+TEST(CliOptions, ZoneNamesTheSystemResolvesAreAcceptedAsGiven)
+{
+    const QStringList place = {"--lat", "28.6139", "--lon", "77.209", "--date", "2025-06-21", "--format", "csv"};
+    const QList<QByteArray> calcutta = lines(output(place + QStringList{"--tz", "Asia/Calcutta"}));
+    const QList<QByteArray> kolkata = lines(output(place + QStringList{"--tz", "Asia/Kolkata"}));
+    ASSERT_EQ(calcutta.size(), 2);
+    EXPECT_EQ(calcutta, kolkata);
+    EXPECT_TRUE(calcutta[1].contains("+05:30")) << calcutta[1].toStdString();
+    const QList<QByteArray> text = lines(output({"--lat", "40.7", "--lon", "-74", "--tz", "US/Eastern"}));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text[0].contains("US/Eastern")) << text[0].toStdString();
+    for (const char *bad : {"../../../../etc/passwd", "/usr/share/zoneinfo/UTC", "Asia/../UTC"}) {
+        const Result r = run(place + QStringList{"--tz", bad});
+        EXPECT_EQ(r.exitCode, 2) << bad;
+    }
+}
+
+TEST(CliJson, InstantsPastTheYear9999AreWrittenInTheExpandedIsoForm)
+{
+    // East of the date line the last supported day's afternoon is already 1 January 10000 in UTC.
+    const std::vector<QJsonObject> days = jsonLines(output({"--lat", "0", "--lon", "-180", "--date", "9999-12-31",
+                                                      "--format", "json"}));
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].value("date"), "9999-12-31");
+    EXPECT_EQ(days[0].value("dhuhr"), "9999-12-31T23:59:00.000Z");
+    EXPECT_EQ(days[0].value("asr"), "+010000-01-01T03:24:00.000Z");
+    const QList<QByteArray> csv = lines(output({"--lat", "0", "--lon", "-180", "--date", "9999-12-31", "--format",
+                                                "csv", "--tz", "Pacific/Kiritimati"}));
+    ASSERT_EQ(csv.size(), 2);
+    EXPECT_TRUE(csv[1].contains(",+010000-01-01T13:59:00+14:00,")) << csv[1].toStdString();
+    // The first day reaches back into year 0, which has four digits.
+    const std::vector<QJsonObject> first = jsonLines(output({"--lat", "0", "--lon", "180", "--date", "0001-01-01",
+                                                       "--format", "json"}));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].value("fajr"), "0000-12-31T17:03:00.000Z");
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace noorvale;
 using test::hm;
 using test::utc;
@@ -285,4 +288,99 @@ TEST(PrayerTimesRun, MatchesPrayerTimesDayByDayToTheMillisecond)
                                                   << ": " << utc(run.today().fajr) << " vs " << utc(alone.fajr);
         }
     }
+}
+
+TEST(Instant, SumsNoMillisecondCountHoldsAreInvalidNotWrapped)
+{
+    const Instant t = startOfDayUtc(june21);
+    for (double minutes : {1e15, -1e15, 1e300, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(t.plusMinutes(minutes).isValid()) << minutes;
+    EXPECT_TRUE(t.plusMinutes(1e9).isValid()); // two thousand years on: still a count of milliseconds
+    EXPECT_FALSE(Instant::fromMs(std::numeric_limits<std::int64_t>::max()).plusMs(1).isValid());
+    EXPECT_FALSE(Instant::fromMs(std::numeric_limits<std::int64_t>::min()).plusMs(-1).isValid());
+    EXPECT_EQ(Instant::fromMs(std::numeric_limits<std::int64_t>::max() - 1).plusMs(1).ms(),
+              std::numeric_limits<std::int64_t>::max());
+
+    // In a day's times, only the prayer whose adjustment has no instant is lost.
+    CalculationParameters p = CalculationMethod::NorthAmerica();
+    p.adjustments.fajr = 1e15;
+    const PrayerTimes day(houston, june21, p);
+    EXPECT_FALSE(day.fajr.isValid());
+    EXPECT_EQ(hm(day.dhuhr), "18:24");
+}
+
+TEST(PrayerTimes, NearThePolarCirclesAsrFallsBetweenDhuhrAndSunsetOfItsOwnDay)
+{
+    // One correction step near the day's highest Sun used to throw Asr days away or past sunset.
+    struct Case { Coordinates place; DateComponents date; const char *asr; };
+    const Case cases[] = {
+        {{70, 20}, {5001, 1, 20}, "5001-01-20 11:07"}, // was 5001-01-28
+        {{70, 20}, {5001, 1, 21}, "5001-01-21 11:08"}, // was 13:16, an hour after sunset
+        // The noon Sun stays below the Asr altitude: no Asr (was 13:28, after sunset; the day
+        // before at 08:21, before Dhuhr).
+        {{71, 20}, {2025, 11, 17}, "invalid"},
+        {{71, 20}, {2025, 11, 16}, "invalid"},
+    };
+    for (const Case &c : cases) {
+        const PrayerTimes t(c.place, c.date, CalculationMethod::MuslimWorldLeague());
+        EXPECT_EQ(utc(t.asr).substr(0, 16), c.asr) << c.place.latitude << " " << c.date.year;
+    }
+
+    // Every day of a year from 60° to 89° in both hemispheres, both shadow rules: Asr is on its
+    // own afternoon or does not happen.
+    int valid = 0;
+    for (int lat = -89; lat <= 89; ++lat) {
+        if (std::abs(lat) < 60)
+            continue;
+        for (const Madhab madhab : {Madhab::Shafi, Madhab::Hanafi}) {
+            CalculationParameters p = CalculationMethod::MuslimWorldLeague();
+            p.madhab = madhab;
+            PrayerTimesRun run({double(lat), 20}, {2025, 1, 1}, p);
+            for (int day = 0; day < 365; ++day, run.advance()) {
+                const PrayerTimes &t = run.today();
+                if (!t.asr.isValid())
+                    continue;
+                ++valid;
+                const double afterDhuhr = t.asr.secondsSince(t.dhuhr);
+                ASSERT_GE(afterDhuhr, -60) << lat << "° " << utc(t.asr) << " dhuhr " << utc(t.dhuhr);
+                ASSERT_LT(afterDhuhr, 12 * 3600.0) << lat << "° " << utc(t.asr);
+                // Past sunset only where the noon Sun barely clears the horizon: by minutes.
+                if (t.sunset.isValid()) {
+                    ASSERT_LT(t.asr.secondsSince(t.sunset), 600) << lat << "° " << utc(t.asr) << " sunset " << utc(t.sunset);
+                }
+            }
+        }
+    }
+    EXPECT_GT(valid, 20000);
+}
+
+TEST(SolarDay, AnEventIsOnItsSideOfTheMeridianOrDoesNotHappen)
+{
+    // Twilight near the antitransit (the lowest Sun) in high summer at 45–60°, and the horizon and
+    // Asr near the transit at the edge of polar night: each time lies in its half day.
+    int found = 0;
+    for (int lat = 45; lat <= 89; lat += 2) {
+        for (const double lon : {-170.0, 20.0, 100.0}) {
+            DateComponents d{2025, 1, 1};
+            for (int day = 0; day < 365; ++day, d = nextDay(d)) {
+                const SolarDay s(d, {double(lat), lon});
+                for (const double angle : {-0.8333333333333334, -15.0, -18.0, -19.5}) {
+                    for (const bool after : {false, true}) {
+                        const double v = s.hourAngle(angle, after);
+                        if (std::isnan(v))
+                            continue;
+                        ++found;
+                        const double off = v - s.transit;
+                        ASSERT_TRUE(after ? off > 0 && off < 12 : off < 0 && off > -12)
+                            << lat << "° " << lon << " " << d.month << "-" << d.day << " " << angle << ": " << off;
+                    }
+                }
+                const double asr = s.afternoon(1);
+                if (!std::isnan(asr)) {
+                    ASSERT_TRUE(asr > s.transit - 1.0 / 60 && asr < s.transit + 12) << lat << " " << d.day;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 100000);
 }

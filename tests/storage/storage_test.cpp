@@ -14,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <sys/resource.h>
 
 using namespace noorvale;
 
@@ -48,15 +54,285 @@ bool complete(const QJsonObject &s)
     return true;
 }
 
-// The child: saves as fast as it can until it is killed.
+// The child: saves as fast as it can until it is killed, saying so after its first save.
 int writer(const QString &dir)
 {
     FileStorage storage(dir);
-    for (int seq = 1;; ++seq)
+    for (int seq = 1;; ++seq) {
         storage.set("nv", QString::fromUtf8(QJsonDocument(record(seq)).toJson(QJsonDocument::Compact)));
+        if (seq == 1) {
+            std::fputs("saving\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The child: saves a record of `bytes` bytes `times` times; the exit status tells whether the
+// last save succeeded.
+int saver(const QString &dir, int bytes, int times)
+{
+    FileStorage storage(dir);
+    bool ok = false;
+    for (int i = 0; i < times; ++i)
+        ok = storage.set("nv", QString(bytes, 'x'));
+    return ok ? 0 : 1;
+}
+
+// The child: imports a recording for the voice "mustafa".
+int importer(const QString &dataDir, const QString &file)
+{
+    QtHost host(dataDir);
+    return host.importUserRecording("mustafa", file) ? 0 : 1;
+}
+
+// Runs this test program as a child whose files may not grow beyond maxFileBytes: a write past
+// it fails with EFBIG, as on a full disk it fails with ENOSPC (and no root is needed).
+struct Child
+{
+    int exitCode = -1;
+    QString err;
+};
+Child runLimited(qint64 maxFileBytes, const QStringList &args)
+{
+    QProcess child;
+    child.setChildProcessModifier([maxFileBytes] {
+        ::signal(SIGXFSZ, SIG_IGN); // else the kernel ends the process instead of failing the write
+        const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(30000);
+    Child c;
+    if (child.exitStatus() == QProcess::NormalExit)
+        c.exitCode = child.exitCode();
+    c.err = QString::fromLocal8Bit(child.readAllStandardError());
+    return c;
+}
+
+QStringList allEntries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
+
+TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    const QString before = QString::fromUtf8(QJsonDocument(QJsonObject{{"eula", true}, {"theme", "light"}})
+                                                 .toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(storage.set("nv", before));
+
+    // Three saves of a record larger than the file system lets through.
+    const Child c = runLimited(64, {"--save", dir.path(), "500", "3"});
+    EXPECT_EQ(c.exitCode, 1) << "the failed save is reported as failed";
+    EXPECT_EQ(contents(dir.filePath("nv.json")), before.toUtf8());
+    EXPECT_EQ(allEntries(dir.path()), QStringList{"nv.json"}) << "no temporary file is left behind";
+    EXPECT_EQ(c.err.count("could not save"), 1) << c.err.toStdString();
+    EXPECT_TRUE(c.err.contains("File too large")) << c.err.toStdString();
+
+    // A record that fits is saved as usual under the same limit.
+    EXPECT_EQ(runLimited(64, {"--save", dir.path(), "40", "1"}).exitCode, 0);
+    EXPECT_EQ(contents(dir.filePath("nv.json")), QByteArray(40, 'x'));
+}
+
+TEST(QtHost, AFullDiskKeepsThePreviousRecording)
+{
+    QTemporaryDir data, elsewhere;
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(elsewhere.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    {
+        QtHost host(data.path());
+        ASSERT_TRUE(host.importUserRecording("mustafa", file("old.mp3", "ID3-old")).has_value());
+    }
+    const QString recordings = data.filePath("recordings");
+    const Child c = runLimited(4096, {"--import", data.path(), file("new.mp3", QByteArray(100000, 'n'))});
+    EXPECT_EQ(c.exitCode, 1);
+    EXPECT_EQ(allEntries(recordings), QStringList{"mustafa.mp3"});
+    EXPECT_EQ(contents(recordings + "/mustafa.mp3"), "ID3-old");
+    EXPECT_EQ(c.err.count("could not store the recording"), 1) << c.err.toStdString();
+}
+
+TEST(FileStorage, OnlyARegularFileIsReadAndNothingBlocks)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    const QString nv = dir.filePath("nv.json");
+    const auto getInTime = [&] {
+        // Read on another thread: a reader stuck on a FIFO is released by opening its other end.
+        auto pending = std::async(std::launch::async, [&] { return storage.get("nv"); });
+        if (pending.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            const int fd = ::open(QFile::encodeName(nv).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            ADD_FAILURE() << "reading blocked";
+        }
+        return pending.get();
+    };
+
+    struct Case { const char *what; std::function<void()> make; };
+    const Case cases[] = {
+        {"a symlink to /dev/zero", [&] { QFile::link("/dev/zero", nv); }},
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(nv).constData(), 0600); }},
+        {"a folder", [&] { QDir(dir.path()).mkdir("nv.json"); }},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(getInTime().has_value()) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what;
+        QFile::remove(nv);
+        QDir(dir.path()).rmdir("nv.json");
+    }
+
+    // A symlink to a regular file is read; nothing at all is silence, not a complaint.
+    QTemporaryDir elsewhere;
+    QFile target(elsewhere.filePath("kept.json"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("{\"theme\":\"green\"}");
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), nv));
+    EXPECT_EQ(storage.get("nv").value_or(""), "{\"theme\":\"green\"}");
+    QFile::remove(nv);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.get("nv").has_value());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndLeftAlone)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    const QString nv = dir.filePath("nv.json");
+    const auto fill = [&](qint64 bytes) {
+        QFile f(nv);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(bytes, ' '));
+    };
+    fill(FileStorage::maxFileBytes);
+    EXPECT_EQ(storage.get("nv").value_or("").size(), FileStorage::maxFileBytes) << "the limit itself is read";
+
+    fill(FileStorage::maxFileBytes + 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.get("nv").has_value());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+    EXPECT_EQ(QFileInfo(nv).size(), FileStorage::maxFileBytes + 1);
+}
+
+TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
+{
+    QTemporaryDir dir, elsewhere;
+    FileStorage storage(dir.path());
+    const QString nv = dir.filePath("nv.json");
+    QFile target(elsewhere.filePath("precious.txt"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("precious");
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), nv));
+
+    EXPECT_TRUE(storage.set("nv", "{}"));
+    EXPECT_EQ(contents(target.fileName()), "precious");
+    EXPECT_FALSE(QFileInfo(nv).isSymLink());
+    EXPECT_EQ(contents(nv), "{}");
+}
+
+namespace {
+int mode(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+} // namespace
+
+TEST(FileStorage, TheDataFolderAndItsFilesArePrivate)
+{
+    const mode_t oldMask = ::umask(022); // the usual desktop umask: new files world-readable
+    QTemporaryDir parent;
+
+    // Made by the first save.
+    const QString fresh = parent.filePath("fresh/Noorvale");
+    FileStorage(fresh).set("nv", "{}");
+    EXPECT_EQ(mode(fresh), 0700);
+    EXPECT_EQ(mode(fresh + "/nv.json"), 0600);
+
+    // Left wide open by an older version: tightened by the next save.
+    const QString old = parent.filePath("old");
+    QDir().mkpath(old);
+    ::chmod(QFile::encodeName(old).constData(), 0755);
+    QFile record(old + "/nv.json");
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("{}");
+    record.close();
+    ::chmod(QFile::encodeName(record.fileName()).constData(), 0644);
+    FileStorage(old).set("nv", "{\"theme\":\"light\"}");
+    EXPECT_EQ(mode(old), 0700);
+    EXPECT_EQ(mode(old + "/nv.json"), 0600);
+
+    // A recording imported before any save: its folders and the copy are private too.
+    const QString data = parent.filePath("data/Noorvale");
+    const QString source = parent.filePath("adhan.mp3");
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ID3-recording");
+    f.close();
+    ::chmod(QFile::encodeName(source).constData(), 0644);
+    QtHost host(data);
+    ASSERT_TRUE(host.importUserRecording("mustafa", source).has_value());
+    EXPECT_EQ(mode(data), 0700);
+    EXPECT_EQ(mode(data + "/recordings"), 0700);
+    EXPECT_EQ(mode(data + "/recordings/mustafa.mp3"), 0600);
+    ::umask(oldMask);
+}
+
+TEST(QtHost, ARecordingBehindASymlinkIsCheckedAsTheFileItLeadsTo)
+{
+    QTemporaryDir data, elsewhere;
+    QtHost host(data.path());
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(elsewhere.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const auto link = [&](const QString &target, const QString &name) {
+        QFile::link(target, elsewhere.filePath(name));
+        return elsewhere.filePath(name);
+    };
+    const QString recordings = data.filePath("recordings");
+
+    // The kind is the real file's: a link named .mp3 to a text file is no recording.
+    EXPECT_FALSE(host.importUserRecording("mustafa", link(file("notes.txt", "private"), "adhan.mp3")).has_value());
+    const QString fifo = elsewhere.filePath("pipe.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(host.importUserRecording("mustafa", link(fifo, "fifo.mp3")).has_value());
+    EXPECT_FALSE(host.importUserRecording("mustafa", link("/dev/zero", "zero.mp3")).has_value());
+    QFile big(elsewhere.filePath("long.wav"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(64LL * 1024 * 1024 + 1)); // sparse
+    big.close();
+    EXPECT_FALSE(host.importUserRecording("mustafa", link(big.fileName(), "big.wav")).has_value());
+    EXPECT_TRUE(QDir(recordings).entryList(QDir::Files).isEmpty());
+
+    // A link to a recording brings the recording, stored under its own kind.
+    const std::optional<QString> stored = host.importUserRecording("mustafa", link(file("real.mp3", "ID3-real"), "adhan.ogg"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, recordings + "/mustafa.mp3");
+    EXPECT_EQ(contents(*stored), "ID3-real");
+    EXPECT_FALSE(QFileInfo(*stored).isSymLink());
+}
 
 TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
 {
@@ -69,13 +345,14 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--writer", dir.path()});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(5, 120));
+        // Killed at a random moment among the saves, however long a loaded machine takes to start it.
+        ASSERT_TRUE(child.waitForReadyRead(20000)) << "round " << round;
+        QThread::msleep(QRandomGenerator::global()->bounded(0, 40));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         child.waitForFinished();
 
         const std::optional<QString> text = storage.get("nv");
-        if (!text)
-            continue; // killed before its first save
+        ASSERT_TRUE(text.has_value()) << "round " << round;
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round << ": " << text->left(80).toStdString();
@@ -83,8 +360,8 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
         lastSeq = doc.object().value("seq").toInt();
         ++killedWithRecord;
     }
-    EXPECT_GT(killedWithRecord, 30) << "most rounds must have saved something before the kill";
-    EXPECT_GT(lastSeq, 0);
+    EXPECT_EQ(killedWithRecord, 60);
+    EXPECT_GT(lastSeq, 1);
 }
 
 TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
@@ -149,6 +426,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--writer")
         return writer(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && QByteArray(argv[1]) == "--save")
+        return saver(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+    if (argc == 4 && QByteArray(argv[1]) == "--import")
+        return importer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

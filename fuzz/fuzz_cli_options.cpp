@@ -1,0 +1,32 @@
+// Any command line of noorvale-times (arguments separated by NUL bytes): parsed, and when it is
+// accepted, the timetable computed and written in the chosen format.
+#include "cli/formats.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+using namespace noorvale;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    std::vector<std::string_view> args;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\0', start), text.size());
+        args.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    ParseResult parsed = parseArguments(args);
+    if (!parsed.error.empty() || parsed.options.help)
+        return 0;
+    // Ten years a run are allowed; a few weeks show every path and keep the fuzzer fast.
+    parsed.options.days = std::min(parsed.options.days, 40);
+    const std::string out = formatTimetable(parsed.options, timetable(parsed.options));
+    if (out.empty())
+        __builtin_trap(); // an accepted command line always prints something
+    return 0;
+}

@@ -1,0 +1,22 @@
+// Any reply of the geocoding service to a city search, then a click on its first row.
+#include "fuzzapp.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace noorvale;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::ensureApplication();
+    static fuzz::App f(fuzz::accepted()); // started once: the reply is what varies
+    const std::size_t asked = f.host.requests.size();
+    f.app->location.input(QStringLiteral("Houston"));
+    f.host.advance(LocationSearch::debounceMs);
+    if (f.host.requests.size() != asked + 1)
+        __builtin_trap(); // the search must have asked
+    f.host.replyBody(asked, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    f.app->location.choose(0);
+    f.host.advance(1500);
+    return 0;
+}
