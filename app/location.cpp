@@ -1,6 +1,6 @@
 #include "location.h"
 
-#include "schedule.h"
+#include "clock.h"
 #include "translations.h"
 #include "services.h"
 #include "settings.h"
@@ -66,11 +66,11 @@ QJsonObject locationRecord(const QString &name, double lat, double lon, const QS
 
 } // namespace
 
-LocationSearch::LocationSearch(Host &host, Settings &settings, Schedule &schedule, Toast &toast, QObject *parent)
+LocationSearch::LocationSearch(Host &host, Settings &settings, Clock &clock, Toast &toast, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_settings(settings)
-    , m_schedule(schedule)
+    , m_clock(clock)
     , m_toast(toast)
 {}
 
@@ -212,7 +212,7 @@ void LocationSearch::choose(int index)
     ++m_generation; // a reply still on its way no longer belongs to the field
     emit resultsChanged();
     emit fieldCleared();
-    m_schedule.compute();
+    m_clock.compute();
     m_toast.show(QStringLiteral("Location set to ") + location.value("name").toString());
 }
 
@@ -255,7 +255,7 @@ void LocationSearch::detect()
 void LocationSearch::setLocation(const QJsonObject &location)
 {
     m_settings.update(QStringLiteral("location"), location);
-    m_schedule.compute();
+    m_clock.compute();
 }
 
 } // namespace noorvale

@@ -8,7 +8,7 @@
 
 namespace noorvale {
 
-class Schedule;
+class Clock;
 class Settings;
 class Toast;
 
@@ -29,7 +29,7 @@ public:
     static constexpr qint64 debounceMs = 300;
     static constexpr qsizetype maxNameLength = 200;
 
-    LocationSearch(Host &host, Settings &settings, Schedule &schedule, Toast &toast, QObject *parent = nullptr);
+    LocationSearch(Host &host, Settings &settings, Clock &clock, Toast &toast, QObject *parent = nullptr);
     ~LocationSearch() override;
 
     // Every input event of the search field.
@@ -67,7 +67,7 @@ private:
 
     Host &m_host;
     Settings &m_settings;
-    Schedule &m_schedule;
+    Clock &m_clock;
     Toast &m_toast;
     TimerId m_debounce = 0;
     quint64 m_generation = 0; // the query the list may show; older replies are dropped

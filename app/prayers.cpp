@@ -5,12 +5,12 @@
 namespace noorvale {
 
 const std::array<PrayerInfo, 6> PRAYERS = {{
-    {"fajr", "Fajr", "الفجر"},
-    {"sunrise", "Sunrise", "الشروق"},
-    {"dhuhr", "Dhuhr", "الظهر"},
-    {"asr", "Asr", "العصر"},
-    {"maghrib", "Maghrib", "المغرب"},
-    {"isha", "Isha", "العشاء"},
+    {Prayer::Fajr, "fajr", "Fajr", "الفجر"},
+    {Prayer::Sunrise, "sunrise", "Sunrise", "الشروق"},
+    {Prayer::Dhuhr, "dhuhr", "Dhuhr", "الظهر"},
+    {Prayer::Asr, "asr", "Asr", "العصر"},
+    {Prayer::Maghrib, "maghrib", "Maghrib", "المغرب"},
+    {Prayer::Isha, "isha", "Isha", "العشاء"},
 }};
 
 const std::array<const char *, 5> OBLIG = {"fajr", "dhuhr", "asr", "maghrib", "isha"};
@@ -23,10 +23,36 @@ const PrayerInfo *prayerInfo(const QString &key)
     return nullptr;
 }
 
+const PrayerInfo *prayerInfo(Prayer prayer)
+{
+    for (const PrayerInfo &p : PRAYERS)
+        if (p.prayer == prayer)
+            return &p;
+    return nullptr;
+}
+
 QString englishName(const QString &key)
 {
     const PrayerInfo *p = prayerInfo(key);
     return p ? QString::fromUtf8(p->english) : key;
+}
+
+QString englishName(Prayer prayer)
+{
+    const PrayerInfo *p = prayerInfo(prayer);
+    return p ? QString::fromUtf8(p->english) : QString();
+}
+
+Prayer prayerOf(const QString &key)
+{
+    const PrayerInfo *p = prayerInfo(key);
+    return p ? p->prayer : Prayer::None;
+}
+
+QString prayerKey(Prayer prayer)
+{
+    const PrayerInfo *p = prayerInfo(prayer);
+    return p ? QLatin1String(p->key) : QString();
 }
 
 bool isMethodId(const QString &id)

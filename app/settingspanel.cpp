@@ -4,7 +4,7 @@
 #include "i18n.h"
 #include "player.h"
 #include "prayers.h"
-#include "schedule.h"
+#include "clock.h"
 #include "settings.h"
 #include "shell.h"
 #include "toast.h"
@@ -16,12 +16,12 @@
 
 namespace noorvale {
 
-SettingsPanel::SettingsPanel(Settings &settings, I18n &i18n, Schedule &schedule, AdhanPlayer &player,
+SettingsPanel::SettingsPanel(Settings &settings, I18n &i18n, Clock &clock, AdhanPlayer &player,
                              Shell &shell, Toast &toast, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_i18n(i18n)
-    , m_schedule(schedule)
+    , m_clock(clock)
     , m_player(player)
     , m_shell(shell)
     , m_toast(toast)
@@ -110,7 +110,7 @@ void SettingsPanel::save()
 
     m_i18n.applyLang(m_settings.lang());
     m_shell.closeView(QStringLiteral("settings"));
-    m_schedule.compute();
+    m_clock.compute();
     m_toast.show(QStringLiteral("Settings saved"));
 }
 

@@ -8,7 +8,7 @@ namespace noorvale {
 
 class AdhanPlayer;
 class I18n;
-class Schedule;
+class Clock;
 class Settings;
 class Shell;
 class Toast;
@@ -31,7 +31,7 @@ class SettingsPanel : public QObject
 public:
     static constexpr double adjustLimit = 30; // minutes either way
 
-    SettingsPanel(Settings &settings, I18n &i18n, Schedule &schedule, AdhanPlayer &player, Shell &shell,
+    SettingsPanel(Settings &settings, I18n &i18n, Clock &clock, AdhanPlayer &player, Shell &shell,
                   Toast &toast, QObject *parent = nullptr);
 
     // Fills the panel from the settings record (the shell then shows it).
@@ -59,7 +59,7 @@ signals:
 private:
     Settings &m_settings;
     I18n &m_i18n;
-    Schedule &m_schedule;
+    Clock &m_clock;
     AdhanPlayer &m_player;
     Shell &m_shell;
     Toast &m_toast;
