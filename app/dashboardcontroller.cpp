@@ -9,7 +9,6 @@
 #include "settings.h"
 #include "toast.h"
 
-#include <QJsonObject>
 #include <QLocale>
 
 namespace noorvale {
@@ -100,7 +99,7 @@ void DashboardController::selectMethod(const QString &id)
 {
     if (!m_clock.times() || !isMethodId(id) || id == m_settings.method())
         return;
-    m_settings.update(QStringLiteral("method"), id);
+    m_settings.setMethod(id);
     m_clock.compute();
 }
 
@@ -108,7 +107,7 @@ void DashboardController::selectMadhab(const QString &madhab)
 {
     if (!m_clock.times() || !isMadhab(madhab) || madhab == m_settings.madhab())
         return;
-    m_settings.update(QStringLiteral("madhab"), madhab);
+    m_settings.setMadhab(madhab);
     m_clock.compute();
 }
 
@@ -117,10 +116,8 @@ void DashboardController::toggleBell(const QString &key)
     if (!m_clock.times() || !prayerInfo(key) || key == QLatin1String("sunrise"))
         return;
     const bool nowEnabled = !m_settings.prayerEnabled(key);
-    QJsonObject enabled = m_settings.value("prayerEnabled").toObject();
-    enabled.insert(key, nowEnabled);
     // The reminders follow the setting themselves.
-    m_settings.update(QStringLiteral("prayerEnabled"), enabled);
+    m_settings.setPrayerEnabled(prayerOf(key), nowEnabled);
     renderGrid();
     m_toast.show(englishName(key) + (nowEnabled ? QStringLiteral(" reminders on") : QStringLiteral(" muted")));
 }
@@ -133,9 +130,7 @@ void DashboardController::selectPrayerReciter(const QString &key, const QString 
     const QString shown = m_settings.reciterPer(key).isEmpty() ? m_settings.reciter() : m_settings.reciterPer(key);
     if (reciterId == shown)
         return;
-    QJsonObject per = m_settings.value("reciterPer").toObject();
-    per.insert(key, reciterId);
-    m_settings.update(QStringLiteral("reciterPer"), per);
+    m_settings.setReciterPer(prayerOf(key), reciterId);
 }
 
 } // namespace noorvale

@@ -40,7 +40,7 @@ void Gate::accept()
 {
     if (!acceptEnabled())
         return;
-    m_settings.update(QStringLiteral("eula"), true);
+    m_settings.setEula(true);
     m_shown = false;
     emit changed();
     m_player.unlockAudio();

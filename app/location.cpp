@@ -1,9 +1,9 @@
 #include "location.h"
 
 #include "clock.h"
-#include "translations.h"
 #include "services.h"
 #include "settings.h"
+#include "translations.h"
 #include "timefmt.h"
 #include "toast.h"
 
@@ -59,9 +59,9 @@ double number(const QJsonValue &v)
 // NaN fails every comparison, so it is never a valid place.
 bool validCoordinates(double lat, double lon) { return lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180; }
 
-QJsonObject locationRecord(const QString &name, double lat, double lon, const QString &tz)
+Location locationRecord(const QString &name, double lat, double lon, const QString &tz)
 {
-    return QJsonObject{{"name", name}, {"lat", lat}, {"lon", lon}, {"tz", tz}};
+    return Location{name, lat, lon, tz};
 }
 
 } // namespace
@@ -156,7 +156,7 @@ void LocationSearch::showReply(const HttpReply &reply)
         return;
     }
     QVariantList rows;
-    QList<QJsonObject> matches;
+    QList<Location> matches;
     for (const QJsonValue &m : results.toArray()) {
         const QJsonObject o = m.toObject();
         const QString name = text(o.value("name"));
@@ -204,8 +204,8 @@ void LocationSearch::choose(int index)
 {
     if (index < 0 || index >= m_matches.size())
         return;
-    const QJsonObject location = m_matches.at(index);
-    m_settings.update(QStringLiteral("location"), location);
+    const Location location = m_matches.at(index);
+    m_settings.setLocation(location);
     m_shown = false;
     m_rows.clear();
     m_matches.clear();
@@ -213,7 +213,7 @@ void LocationSearch::choose(int index)
     emit resultsChanged();
     emit fieldCleared();
     m_clock.compute();
-    m_toast.show(QStringLiteral("Location set to ") + location.value("name").toString());
+    m_toast.show(QStringLiteral("Location set to ") + location.name);
 }
 
 QString LocationSearch::detectLabel() const { return m_detecting ? detectingText(m_settings.lang()) : QString(); }
@@ -252,9 +252,9 @@ void LocationSearch::detect()
     });
 }
 
-void LocationSearch::setLocation(const QJsonObject &location)
+void LocationSearch::setLocation(const Location &location)
 {
-    m_settings.update(QStringLiteral("location"), location);
+    m_settings.setLocation(location);
     m_clock.compute();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host.h"
+#include "settings.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -62,7 +63,7 @@ private:
     void showReply(const HttpReply &reply);
     void showMessage(const QString &message);
     void hide();
-    void setLocation(const QJsonObject &location);
+    void setLocation(const Location &location);
     void setDetecting(bool detecting);
 
     Host &m_host;
@@ -73,7 +74,7 @@ private:
     quint64 m_generation = 0; // the query the list may show; older replies are dropped
     bool m_shown = false;
     QVariantList m_rows;
-    QList<QJsonObject> m_matches; // the locations the rows stand for
+    QList<Location> m_matches; // the locations the rows stand for
     QString m_message;
     bool m_detecting = false;
 };

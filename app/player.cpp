@@ -180,7 +180,7 @@ void AdhanPlayer::playButton()
 void AdhanPlayer::setVolume(int volume)
 {
     volume = std::clamp(volume, 0, 100);
-    m_settings.update(QStringLiteral("volume"), volume); // the slider follows through changed()
+    m_settings.setVolume(volume); // the slider follows through changed()
     m_host.audioSetVolume(volume / 100.0);
 }
 
@@ -209,7 +209,7 @@ void AdhanPlayer::selectReciter(const QString &voiceId)
 {
     if (!isReciterId(voiceId))
         return;
-    m_settings.update(QStringLiteral("reciter"), voiceId);
+    m_settings.setReciter(voiceId);
     renderReciters();
     setNowPlaying(QString::fromUtf8(reciterFor(voiceId).name));
 }

@@ -99,10 +99,47 @@ void Settings::update(const QString &member, const QJsonValue &v)
     emit changed(member);
 }
 
-void Settings::replace(const QJsonObject &record)
+void Settings::setEula(bool accepted) { update(QStringLiteral("eula"), accepted); }
+void Settings::setTheme(const QString &theme) { update(QStringLiteral("theme"), theme); }
+void Settings::setMethod(const QString &methodId) { update(QStringLiteral("method"), methodId); }
+void Settings::setMadhab(const QString &madhab) { update(QStringLiteral("madhab"), madhab); }
+void Settings::setReciter(const QString &voiceId) { update(QStringLiteral("reciter"), voiceId); }
+void Settings::setVolume(int percent) { update(QStringLiteral("volume"), percent); }
+
+void Settings::setLocation(const Location &l)
 {
-    m_s = record;
-    save();
+    update(QStringLiteral("location"), QJsonObject{{"name", l.name}, {"lat", l.lat}, {"lon", l.lon}, {"tz", l.tz}});
+}
+
+void Settings::setPrayerEnabled(Prayer prayer, bool enabled)
+{
+    QJsonObject members = m_s.value("prayerEnabled").toObject();
+    members.insert(prayerKey(prayer), enabled);
+    update(QStringLiteral("prayerEnabled"), members);
+}
+
+void Settings::setReciterPer(Prayer prayer, const QString &voiceId)
+{
+    QJsonObject members = m_s.value("reciterPer").toObject();
+    members.insert(prayerKey(prayer), voiceId);
+    update(QStringLiteral("reciterPer"), members);
+}
+
+void Settings::setPreferences(const Preferences &p)
+{
+    m_s.insert("method", p.method);
+    m_s.insert("madhab", p.madhab);
+    m_s.insert("lang", p.lang);
+    m_s.insert("hour24", p.hour24);
+    m_s.insert("athan", p.athan);
+    m_s.insert("dua", p.dua);
+    m_s.insert("notify", p.notify);
+    // Keys the program does not write (a hand-added "sunrise") stay as they are.
+    QJsonObject adjust = m_s.value("adjust").toObject();
+    for (std::size_t i = 0; i < OBLIG.size(); ++i)
+        adjust.insert(QLatin1String(OBLIG[i]), p.adjust[i]);
+    m_s.insert("adjust", adjust);
+    save(); // one write for the whole change
     emit changed(QString());
 }
 

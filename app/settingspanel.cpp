@@ -1,10 +1,10 @@
 #include "settingspanel.h"
 
+#include "clock.h"
 #include "engine/methods.h"
 #include "i18n.h"
 #include "player.h"
 #include "prayers.h"
-#include "clock.h"
 #include "settings.h"
 #include "shell.h"
 #include "toast.h"
@@ -94,19 +94,11 @@ double SettingsPanel::parseAdjust(const QString &text)
 
 void SettingsPanel::save()
 {
-    QJsonObject s = m_settings.record();
-    s.insert("method", m_method);
-    s.insert("madhab", m_madhab);
-    s.insert("lang", m_lang);
-    s.insert("hour24", m_hour24);
-    s.insert("athan", m_athan);
-    s.insert("dua", m_dua);
-    s.insert("notify", m_notify);
-    QJsonObject adjust = s.value("adjust").toObject();
-    for (const char *k : OBLIG)
-        adjust.insert(QLatin1String(k), parseAdjust(m_adjustText.value(QLatin1String(k)).toString()));
-    s.insert("adjust", adjust);
-    m_settings.replace(s); // one save for the whole change
+    Settings::Preferences p{.method = m_method, .madhab = m_madhab, .lang = m_lang, .hour24 = m_hour24,
+                            .athan = m_athan, .dua = m_dua, .notify = m_notify};
+    for (std::size_t i = 0; i < OBLIG.size(); ++i)
+        p.adjust[i] = parseAdjust(m_adjustText.value(QLatin1String(OBLIG[i])).toString());
+    m_settings.setPreferences(p);
 
     m_i18n.applyLang(m_settings.lang());
     m_shell.closeView(QStringLiteral("settings"));

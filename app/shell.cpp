@@ -130,7 +130,7 @@ void Shell::applyTheme()
 
 void Shell::setTheme(const QString &name)
 {
-    m_settings.update(QStringLiteral("theme"), name);
+    m_settings.setTheme(name);
     applyTheme();
 }
 
