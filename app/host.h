@@ -20,14 +20,15 @@ struct HttpReply
     QString error;     // why it failed, for diagnostics only
 };
 
-// Outcome of asking the shared audio element to start.
+// Outcome of asking the shared player to start.
 struct PlayOutcome
 {
     bool started = false;
     QString reason; // the playback facility's error name when refused; may be empty
 };
 
-// One point of a Web-Audio-style gain automation, in seconds from the tone's context start.
+// One point of a tone's gain envelope: set at, or ramp (linearly or exponentially) to, a value
+// at a moment in seconds from the start of the chime.
 struct GainPoint
 {
     enum class Kind { Set, Linear, Exponential };
@@ -36,8 +37,8 @@ struct GainPoint
     double atSeconds = 0;
 };
 
-// A sine oscillator with its own gain stage, started and stopped at context times
-// (seconds from the moment the tones are handed over).
+// A sine oscillator with its own gain envelope, started and stopped at moments counted in seconds
+// from the start of the chime (the moment the tones are handed over).
 struct Tone
 {
     double frequencyHz = 440;
@@ -82,7 +83,7 @@ public:
     // --- HTTP GET; the reply arrives later on the event loop, exactly once ---
     virtual void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) = 0;
 
-    // --- the one shared audio element ---
+    // --- the one shared player (adhan and dua recordings) ---
     // source: an asset path such as "audio/yahya.mp3", or an absolute file path; "" = none.
     virtual void audioSetSource(const QString &source) = 0;
     virtual QString audioSource() const = 0;

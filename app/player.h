@@ -39,7 +39,8 @@ public:
     void chime();
     void tapSound();
     void setPlaying(bool p);
-    // Primes the output for playback without a user gesture: nothing to do natively, and silent.
+    // Called once the agreement is accepted, before any sound may play: the native output needs
+    // no preparation, so it does nothing and plays nothing.
     void unlockAudio() {}
     // Stops a playing recording as the play button does (also the notification's "Stop adhan").
     void stop();

@@ -88,7 +88,8 @@ public:
     double volume() const; // percent, 0..100 as stored; 70 for anything else
     QJsonObject tasbih() const;
 
-    // JavaScript-like truthiness, for flags stored as anything.
+    // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
+    // other value (any object or array too) is on.
     static bool truthy(const QJsonValue &v);
 
 signals:

@@ -26,7 +26,7 @@ std::string sprint(const char *format, auto... values)
 std::string dateText(const DateComponents &d) { return sprint("%04d-%02d-%02d", d.year, d.month, d.day); }
 
 // An instant's date: four-digit years as usual; past 9999 (the last day east of the date line
-// reaches into 10000) the expanded form of ISO 8601 that JavaScript writes and reads,
+// reaches into 10000) the expanded form of ISO 8601 (six digits and a sign),
 // "+010000-01-01", never a bare five-digit year that RFC 3339 readers take for garbage.
 std::string instantDateText(const DateComponents &d)
 {

@@ -12,7 +12,7 @@ ColumnLayout {
     signal edited(string text)
     spacing: 4
 
-    // One step up or down to the next whole minute, as a number input steps (2.6 → 3 or 2),
+    // One step up or down to the next whole minute (2.6 → 3 or 2),
     // within the limit.
     function step(direction) {
         const v = parseFloat(input.text)
@@ -45,7 +45,6 @@ ColumnLayout {
             TextInput {
                 id: input
                 objectName: "adj_" + field.key
-                property string prayer: field.key // class "adj"
                 Layout.fillWidth: true
                 color: Theme.text
                 font.pixelSize: 14

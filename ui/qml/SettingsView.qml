@@ -32,7 +32,7 @@ ViewLayer {
                     id: swatch
                     required property var modelData
                     readonly property bool active: Shell.theme === modelData.t
-                    objectName: "themeSwatch_" + modelData.t // class theme-swatch
+                    objectName: "themeSwatch_" + modelData.t
                     hoverEnabled: true
                     implicitWidth: 86
                     implicitHeight: 64
