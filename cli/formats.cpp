@@ -276,13 +276,13 @@ std::string formatIcs(const Options &o, const std::vector<DayTimes> &days, qint6
     return out + icsLine("END:VCALENDAR");
 }
 
-std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days)
+std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days, qint64 nowMs)
 {
     switch (o.format) {
     case OutputFormat::Text: return formatText(o, days);
     case OutputFormat::Json: return formatJson(days);
     case OutputFormat::Csv: return formatCsv(o, days);
-    case OutputFormat::Ics: return formatIcs(o, days, QDateTime::currentMSecsSinceEpoch());
+    case OutputFormat::Ics: return formatIcs(o, days, nowMs);
     }
     return {};
 }
