@@ -7,6 +7,7 @@
 #include "prayers.h"
 #include "reciters.h"
 #include "settings.h"
+#include "timefmt.h"
 #include "toast.h"
 
 #include <QLocale>
@@ -81,7 +82,7 @@ void DashboardController::renderGrid()
 void DashboardController::renderHijriStrip()
 {
     const qint64 now = m_clock.nowMs();
-    const int offset = hijri::utcOffsetAt(m_clock.zone(), now);
+    const int offset = timefmt::utcOffset(m_clock.zone(), now);
     const std::optional<QString> month = hijri::shortMonth(now, offset);
     const std::optional<HijriDate> date = hijri::dateAt(now, offset);
     if (!month || !date)

@@ -75,7 +75,7 @@ struct LocalTime
 
 LocalTime localTime(Instant t, const QTimeZone &zone)
 {
-    const int offset = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(t.ms(), QTimeZone::utc()));
+    const int offset = timefmt::utcOffset(zone, t.ms());
     return {utcFields(t.plusMs(1000LL * offset)), offset};
 }
 
