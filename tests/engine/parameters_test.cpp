@@ -89,6 +89,9 @@ TEST(CalculationMethod, LongFreeTextNamesAreKeptWithoutAllocation)
     const CalculationParameters p(longName);
     EXPECT_EQ(p.method.view(), longName.substr(0, MethodName::capacity));
     EXPECT_FALSE(CalculationParameters("MoonsightingCommitteeX").method == "MoonsightingCommittee");
+    // The name is a label only: the twilight curves come with the preset, never from a name.
+    EXPECT_EQ(CalculationParameters("MoonsightingCommittee").twilight, TwilightModel::Angles);
+    EXPECT_EQ(CalculationMethod::MoonsightingCommittee().twilight, TwilightModel::SeasonAdjusted);
 }
 
 TEST(Methods, TableOrderLabelsAndShortLabels)
