@@ -115,10 +115,8 @@ void Clock::tick()
     m_nextName = englishName(n.prayer);
     m_nextAt = fmt(n.at);
     const double span = n.at.secondsSince(prev);
-    if (span > 0) {
-        const double fraction = std::clamp(now.secondsSince(prev) / span, 0.0, 1.0);
-        m_ringOffset = ringLength * (1 - fraction);
-    }
+    if (span > 0)
+        m_ringProgress = std::clamp(now.secondsSince(prev) / span, 0.0, 1.0);
     emit ticked();
 
     // Everything past: rebuilt when the timeline is from an earlier day (after a long sleep). A

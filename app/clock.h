@@ -26,9 +26,8 @@ class Clock : public QObject
     Q_PROPERTY(QString countdown READ countdown NOTIFY ticked)
     Q_PROPERTY(QString nextName READ nextName NOTIFY ticked)
     Q_PROPERTY(QString nextAt READ nextAt NOTIFY ticked)
-    Q_PROPERTY(double ringOffset READ ringOffset NOTIFY ticked)
+    Q_PROPERTY(double ringProgress READ ringProgress NOTIFY ticked)
 public:
-    static constexpr double ringLength = 326.7; // 2π·52, one decimal
     static constexpr qint64 tickMs = 1000;
     static constexpr qint64 dateCheckMs = 60000;
 
@@ -58,7 +57,8 @@ public:
     QString countdown() const { return m_countdown; }
     QString nextName() const { return m_nextName; }
     QString nextAt() const { return m_nextAt; }
-    double ringOffset() const { return m_ringOffset; }
+    // How much of the way from the previous prayer to the next one is behind us, 0..1.
+    double ringProgress() const { return m_ringProgress; }
 
 signals:
     void ticked();
@@ -84,7 +84,7 @@ private:
     QString m_countdown = QStringLiteral("00:00:00");
     QString m_nextName = QStringLiteral("—");
     QString m_nextAt = QStringLiteral("—");
-    double m_ringOffset = ringLength;
+    double m_ringProgress = 0;
 };
 
 } // namespace noorvale

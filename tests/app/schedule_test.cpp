@@ -59,16 +59,16 @@ TEST(Schedule, CountdownSecondBySecondAcrossDhuhr)
     // Just after Dhuhr the ring is empty; half way to Asr it is half drawn.
     f.host.advanceTo(dhuhr + (at(chicago, 2025, 6, 21, 16, 58) - dhuhr) / 2 - 500);
     f.host.advance(1000); // the tick's phase is that of its start: land on the midpoint tick
-    EXPECT_NEAR(s.ringOffset(), Clock::ringLength / 2, 0.05);
+    EXPECT_NEAR(s.ringProgress(), 0.5, 1.5e-4);
 }
 
 TEST(Schedule, RingIsFullBeforeAndEmptyAfterAPrayer)
 {
     const qint64 asr = at(chicago, 2025, 6, 21, 16, 58);
     AppFixture f(asr - 1000);
-    EXPECT_NEAR(f.app->clock.ringOffset(), 326.7 * (1000.0 / double(asr - at(chicago, 2025, 6, 21, 13, 24))), 1e-9);
+    EXPECT_NEAR(f.app->clock.ringProgress(), 1 - 1000.0 / double(asr - at(chicago, 2025, 6, 21, 13, 24)), 1e-12);
     f.host.advance(1000);
-    EXPECT_DOUBLE_EQ(f.app->clock.ringOffset(), 326.7);
+    EXPECT_DOUBLE_EQ(f.app->clock.ringProgress(), 0);
 }
 
 TEST(Schedule, AfterIshaCountsToTomorrowsFajrWithTheBadgeOnTodaysFajr)
