@@ -22,6 +22,7 @@ class Shell : public QObject
     Q_PROPERTY(QVariantMap views READ views NOTIFY viewsChanged)
     // The open view that lies on top of the others and takes the keyboard; "" when none is open.
     Q_PROPERTY(QString topView READ topView NOTIFY viewsChanged)
+    Q_PROPERTY(bool anyViewOpen READ anyViewOpen NOTIFY viewsChanged)
     Q_PROPERTY(QString navActive READ navActive NOTIFY navActiveChanged)
     Q_PROPERTY(QString theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(QString websiteName READ websiteName CONSTANT)
@@ -54,6 +55,7 @@ public:
     void exitApp();
 
     QVariantMap views() const { return m_views; }
+    bool anyViewOpen() const { return !topView().isEmpty(); }
     QString topView() const;
     QString navActive() const { return m_navActive; }
     QString theme() const { return m_theme; }

@@ -79,8 +79,10 @@ TEST(Views, EscapeClosesOneViewAtATimeInItsOrder)
     for (const auto &[nav, close] : views) {
         f.click(QStringLiteral("nav_") + nav);
         EXPECT_EQ(f.app->shell.views().values().count(true), 1) << nav;
+        EXPECT_TRUE(f.app->shell.anyViewOpen()) << nav;
         f.click(close);
         EXPECT_EQ(f.app->shell.views().values().count(true), 0) << close;
+        EXPECT_FALSE(f.app->shell.anyViewOpen()) << close;
     }
 }
 
