@@ -10,6 +10,7 @@
 #include "toast.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,24 @@ void SettingsPanel::setAdjustText(const QString &key, const QString &text)
 {
     if (m_adjustText.contains(key))
         m_adjustText.insert(key, text);
+}
+
+QString SettingsPanel::stepAdjust(const QString &key, int delta)
+{
+    if (!m_adjustText.contains(key) || delta == 0)
+        return m_adjustText.value(key).toString();
+    // The number the text begins with, after blanks: "2.6 min" is 2.6, "1e1" is 10, "abc" none.
+    static const QRegularExpression leading(QStringLiteral(R"(^[+-]?(Infinity|(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
+    const QRegularExpressionMatch m = leading.match(m_adjustText.value(key).toString().trimmed());
+    double from = 0;
+    if (m.hasMatch()) {
+        const QString n = m.captured(0);
+        from = n.endsWith(QLatin1String("Infinity")) ? (n.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL) : n.toDouble();
+    }
+    const double to = delta > 0 ? std::floor(from) + 1 : std::ceil(from) - 1;
+    const QString text = QString::number(static_cast<int>(std::clamp(to, -adjustLimit, adjustLimit)));
+    m_adjustText.insert(key, text);
+    return text;
 }
 
 QVariantList SettingsPanel::adjust() const

@@ -27,7 +27,6 @@ class SettingsPanel : public QObject
     Q_PROPERTY(bool notify MEMBER m_notify NOTIFY filled)
     Q_PROPERTY(QVariantList adjust READ adjust NOTIFY filled)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY filled)
-    Q_PROPERTY(double adjustLimit READ limit CONSTANT)
 public:
     static constexpr double adjustLimit = 30; // minutes either way
 
@@ -43,6 +42,9 @@ public:
     void setMethod(const QString &id);
     void setMadhab(const QString &madhab);
     Q_INVOKABLE void setAdjustText(const QString &key, const QString &text);
+    // The spinner of an adjustment: one step (delta 1 or -1) from the number its text begins with
+    // (none: 0) to the next whole minute (2.6 → 3 or 2), within the limit. Gives the new text.
+    Q_INVOKABLE QString stepAdjust(const QString &key, int delta);
     Q_INVOKABLE void save();
     Q_INVOKABLE void close();
 
@@ -51,7 +53,6 @@ public:
 
     QVariantList adjust() const;
     QVariantList methodOptions() const { return m_methodOptions; }
-    double limit() const { return adjustLimit; } // for the spinners
 
 signals:
     void filled();
