@@ -1,4 +1,4 @@
-#include "formats.h"
+#include "program.h"
 
 #include <QDateTime>
 
@@ -8,14 +8,13 @@ int main(int argc, char **argv)
 {
     using namespace noorvale;
     // The one reading of the clock: today's date and the calendar's stamp agree.
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    const ParseResult parsed = parseArguments(std::vector<std::string_view>(argv + 1, argv + argc), nowMs);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s\n", parsed.error.c_str());
-        return 2;
+    const ProgramResult r =
+        runProgram(std::vector<std::string_view>(argv + 1, argv + argc), QDateTime::currentMSecsSinceEpoch());
+    if (r.status != 0) {
+        std::fwrite(r.err.data(), 1, r.err.size(), stderr);
+        return r.status;
     }
-    const std::string out = parsed.options.help ? usage() : formatTimetable(parsed.options, timetable(parsed.options), nowMs);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fwrite(r.out.data(), 1, r.out.size(), stdout);
     // A full disk or a closed pipe must not look like success to a script.
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
