@@ -134,4 +134,6 @@ void DashboardController::selectPrayerReciter(const QString &key, const QString 
     m_settings.setReciterPer(prayerOf(key), reciterId);
 }
 
+QVariantList DashboardController::madhabOptions() const { return noorvale::madhabOptions(); }
+
 } // namespace noorvale

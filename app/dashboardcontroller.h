@@ -21,6 +21,7 @@ class DashboardController : public QObject
     Q_PROPERTY(QString methodLabel READ methodLabel NOTIFY computed)
     Q_PROPERTY(QString madhabLabel READ madhabLabel NOTIFY computed)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY computed)
+    Q_PROPERTY(QVariantList madhabOptions READ madhabOptions CONSTANT)
     Q_PROPERTY(QVariantList grid READ grid NOTIFY gridChanged)
     Q_PROPERTY(QString hijriMonth READ hijriMonth NOTIFY computed)
     Q_PROPERTY(QVariantList hijriStrip READ hijriStrip NOTIFY computed)
@@ -43,6 +44,7 @@ public:
     QString methodLabel() const { return m_method; }
     QString madhabLabel() const { return m_madhab; }
     QVariantList methodOptions() const { return m_methodOptions; }
+    QVariantList madhabOptions() const;
     QVariantList grid() const { return m_grid; }
     QString hijriMonth() const { return m_hijriMonth; }
     QVariantList hijriStrip() const { return m_hijriStrip; }

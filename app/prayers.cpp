@@ -2,6 +2,8 @@
 
 #include "engine/methods.h"
 
+#include <algorithm>
+
 namespace noorvale {
 
 const std::array<PrayerInfo, 6> PRAYERS = {{
@@ -63,9 +65,27 @@ bool isMethodId(const QString &id)
     return false;
 }
 
+namespace {
+struct MadhabChoice
+{
+    const char *value; // as stored
+    const char *text;  // as shown, in every language
+};
+constexpr std::array<MadhabChoice, 2> MADHABS = {{{"shafi", "Standard"}, {"hanafi", "Hanafi"}}};
+} // namespace
+
 bool isMadhab(const QString &madhab)
 {
-    return madhab == QLatin1String("shafi") || madhab == QLatin1String("hanafi");
+    return std::any_of(MADHABS.begin(), MADHABS.end(),
+                       [&](const MadhabChoice &m) { return madhab == QLatin1String(m.value); });
+}
+
+QVariantList madhabOptions()
+{
+    QVariantList list;
+    for (const MadhabChoice &m : MADHABS)
+        list.append(QVariantMap{{"value", QLatin1String(m.value)}, {"text", QLatin1String(m.text)}});
+    return list;
 }
 
 } // namespace noorvale

@@ -3,6 +3,7 @@
 #include "engine/prayertimes.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 
@@ -30,5 +31,7 @@ QString prayerKey(Prayer prayer);    // "" for Prayer::None
 // The choices a selector offers: a method id of METHODS, "shafi" or "hanafi".
 bool isMethodId(const QString &id);
 bool isMadhab(const QString &madhab);
+// The madhab choices of every selector, in their order: {value, text}.
+QVariantList madhabOptions();
 
 } // namespace noorvale

@@ -127,4 +127,6 @@ void SettingsPanel::save()
 
 void SettingsPanel::close() { m_shell.closeView(QStringLiteral("settings")); }
 
+QVariantList SettingsPanel::madhabOptions() const { return noorvale::madhabOptions(); }
+
 } // namespace noorvale

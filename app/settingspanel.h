@@ -27,6 +27,7 @@ class SettingsPanel : public QObject
     Q_PROPERTY(bool notify MEMBER m_notify NOTIFY filled)
     Q_PROPERTY(QVariantList adjust READ adjust NOTIFY filled)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY filled)
+    Q_PROPERTY(QVariantList madhabOptions READ madhabOptions CONSTANT)
 public:
     static constexpr double adjustLimit = 30; // minutes either way
 
@@ -53,6 +54,7 @@ public:
 
     QVariantList adjust() const;
     QVariantList methodOptions() const { return m_methodOptions; }
+    QVariantList madhabOptions() const;
 
 signals:
     void filled();

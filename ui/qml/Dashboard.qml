@@ -160,7 +160,7 @@ Item {
                         quick: true
                         width: Math.min(implicitWidth, 150)
                         anchors.verticalCenter: parent.verticalCenter
-                        model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
+                        model: DashboardController.madhabOptions
                         value: DashboardController.madhabLabel
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change Asr calculation"

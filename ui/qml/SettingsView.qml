@@ -119,7 +119,7 @@ ViewLayer {
                 id: selMadhab
                 objectName: "selMadhab"
                 Layout.fillWidth: true
-                model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
+                model: SettingsPanel.madhabOptions
                 value: SettingsPanel.madhab
                 onSelected: v => SettingsPanel.madhab = v
             }
