@@ -14,9 +14,9 @@
 
 namespace noorvale {
 
-Clock::Clock(Host &host, Settings &settings, QObject *parent)
+Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_timers(timers)
     , m_settings(settings)
 {
     connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
@@ -27,8 +27,8 @@ Clock::Clock(Host &host, Settings &settings, QObject *parent)
 
 Clock::~Clock()
 {
-    m_host.clearTimer(m_tickTimer);
-    m_host.clearTimer(m_dateTimer);
+    m_timers.clearTimer(m_tickTimer);
+    m_timers.clearTimer(m_dateTimer);
 }
 
 QTimeZone Clock::zone() const
@@ -38,7 +38,7 @@ QTimeZone Clock::zone() const
     return *m_zone;
 }
 
-DateComponents Clock::ymd() const { return timefmt::ymd(m_host.now(), zone()); }
+DateComponents Clock::ymd() const { return timefmt::ymd(m_timers.now(), zone()); }
 
 QString Clock::fmt(Instant t, bool withSeconds) const
 {
@@ -76,17 +76,17 @@ void Clock::compute()
     tick();
 }
 
-std::optional<Timeline::Entry> Clock::nextPrayer() const { return m_timeline.next(Instant::fromMs(m_host.now())); }
+std::optional<Timeline::Entry> Clock::nextPrayer() const { return m_timeline.next(Instant::fromMs(m_timers.now())); }
 
 std::optional<Timeline::Entry> Clock::nextEnabledPrayer() const
 {
-    return m_timeline.nextEnabled(Instant::fromMs(m_host.now()),
+    return m_timeline.nextEnabled(Instant::fromMs(m_timers.now()),
                                   [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); });
 }
 
 void Clock::tick()
 {
-    const qint64 nowMs = m_host.now();
+    const qint64 nowMs = m_timers.now();
     const Instant now = Instant::fromMs(nowMs);
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(nowMs, zone());
     m_clock = timefmt::fmtTime(local.time(), m_settings.hour24(), true);
@@ -137,10 +137,10 @@ void Clock::dateCheck()
 
 void Clock::start()
 {
-    m_host.clearTimer(m_tickTimer);
-    m_host.clearTimer(m_dateTimer);
-    m_tickTimer = m_host.setInterval(tickMs, [this] { tick(); });
-    m_dateTimer = m_host.setInterval(dateCheckMs, [this] { dateCheck(); });
+    m_timers.clearTimer(m_tickTimer);
+    m_timers.clearTimer(m_dateTimer);
+    m_tickTimer = m_timers.setInterval(tickMs, [this] { tick(); });
+    m_dateTimer = m_timers.setInterval(dateCheckMs, [this] { dateCheck(); });
 }
 
 } // namespace noorvale

@@ -31,7 +31,7 @@ public:
     static constexpr qint64 tickMs = 1000;
     static constexpr qint64 dateCheckMs = 60000;
 
-    Clock(Host &host, Settings &settings, QObject *parent = nullptr);
+    Clock(Timers &timers, Settings &settings, QObject *parent = nullptr);
     ~Clock() override;
 
     CalculationParameters params() const;
@@ -46,7 +46,7 @@ public:
     std::optional<Timeline::Entry> nextPrayer() const;
     std::optional<Timeline::Entry> nextEnabledPrayer() const;
 
-    qint64 nowMs() const { return m_host.now(); }
+    qint64 nowMs() const { return m_timers.now(); }
     QTimeZone zone() const; // the place's zone (UTC for an unknown name)
     DateComponents ymd() const;
     QString fmt(Instant t, bool withSeconds = false) const;
@@ -67,7 +67,7 @@ signals:
     void computed();
 
 private:
-    Host &m_host;
+    Timers &m_timers;
     Settings &m_settings;
 
     Timeline m_timeline;

@@ -66,15 +66,17 @@ Location locationRecord(const QString &name, double lat, double lon, const QStri
 
 } // namespace
 
-LocationSearch::LocationSearch(Host &host, Settings &settings, Clock &clock, Toast &toast, QObject *parent)
+LocationSearch::LocationSearch(Network &network, Timers &timers, Settings &settings, Clock &clock, Toast &toast,
+                               QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_network(network)
+    , m_timers(timers)
     , m_settings(settings)
     , m_clock(clock)
     , m_toast(toast)
 {}
 
-LocationSearch::~LocationSearch() { m_host.clearTimer(m_debounce); }
+LocationSearch::~LocationSearch() { m_timers.clearTimer(m_debounce); }
 
 QByteArray LocationSearch::encodeComponent(const QString &text)
 {
@@ -117,7 +119,7 @@ QString LocationSearch::knownZone(const QString &name)
 
 void LocationSearch::input(const QString &fieldText)
 {
-    m_host.clearTimer(m_debounce);
+    m_timers.clearTimer(m_debounce);
     m_debounce = 0;
     const quint64 generation = ++m_generation; // whatever was asked before is out of date now
     const QString query = fieldText.trimmed();
@@ -125,7 +127,7 @@ void LocationSearch::input(const QString &fieldText)
         hide();
         return;
     }
-    m_debounce = m_host.setTimeout(debounceMs, [this, query, generation] {
+    m_debounce = m_timers.setTimeout(debounceMs, [this, query, generation] {
         m_debounce = 0;
         send(query, generation);
     });
@@ -137,7 +139,7 @@ void LocationSearch::send(const QString &query, quint64 generation)
 {
     const QByteArray url = services::geocodingBase().toUtf8() + "/v1/search?name=" + encodeComponent(query)
         + "&count=6&language=en&format=json";
-    m_host.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this, generation](const HttpReply &reply) {
+    m_network.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this, generation](const HttpReply &reply) {
         if (generation == m_generation)
             showReply(reply);
     });
@@ -232,7 +234,7 @@ void LocationSearch::detect()
         return; // one question at a time; the answer to it is on its way
     setDetecting(true);
     const QByteArray url = services::ipLocationBase().toUtf8() + "/json/";
-    m_host.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this](const HttpReply &reply) {
+    m_network.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this](const HttpReply &reply) {
         setDetecting(false);
         const std::optional<QJsonValue> value = parse(reply);
         if (!value) {

@@ -30,7 +30,8 @@ public:
     static constexpr qint64 debounceMs = 300;
     static constexpr qsizetype maxNameLength = 200;
 
-    LocationSearch(Host &host, Settings &settings, Clock &clock, Toast &toast, QObject *parent = nullptr);
+    LocationSearch(Network &network, Timers &timers, Settings &settings, Clock &clock, Toast &toast,
+                   QObject *parent = nullptr);
     ~LocationSearch() override;
 
     // Every input event of the search field.
@@ -66,7 +67,8 @@ private:
     void setLocation(const Location &location);
     void setDetecting(bool detecting);
 
-    Host &m_host;
+    Network &m_network;
+    Timers &m_timers;
     Settings &m_settings;
     Clock &m_clock;
     Toast &m_toast;

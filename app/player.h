@@ -32,7 +32,7 @@ public:
     static constexpr qint64 elapsedStepMs = 500;
     static constexpr qint64 shortestPlayMs = 1000; // an adhan ending sooner did not play
 
-    AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *parent = nullptr);
+    AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, Toast &toast, QObject *parent = nullptr);
     ~AdhanPlayer() override;
 
     void playAthan(const QString &voiceId, bool thenDua);
@@ -71,7 +71,8 @@ private:
     void fail(quint64 attempt, const QString &message);
     void setNowPlaying(const QString &name);
 
-    Host &m_host;
+    AudioOut &m_audio;
+    Timers &m_timers;
     Settings &m_settings;
     Toast &m_toast;
     bool m_playing = false;

@@ -8,9 +8,11 @@
 
 namespace noorvale {
 
-Reminders::Reminders(Host &host, Settings &settings, AdhanPlayer &player, QObject *parent)
+Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
+                     QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_timers(timers)
+    , m_notifier(notifier)
     , m_settings(settings)
     , m_player(player)
 {
@@ -24,14 +26,14 @@ Reminders::~Reminders() { cancel(); }
 
 void Reminders::cancel()
 {
-    for (TimerId id : m_timers)
-        m_host.clearTimer(id);
-    m_timers.clear();
+    for (TimerId id : m_armed)
+        m_timers.clearTimer(id);
+    m_armed.clear();
 }
 
 void Reminders::notify(const QString &title, const QString &body, const std::vector<NotificationAction> &actions)
 {
-    m_host.sendNotification(title, body, actions);
+    m_notifier.sendNotification(title, body, actions);
 }
 
 QString Reminders::fmt(Instant t) const { return timefmt::fmt(t, m_settings.hour24(), false, m_zone); }
@@ -46,7 +48,7 @@ void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
 void Reminders::arm()
 {
     cancel();
-    const qint64 now = m_host.now();
+    const qint64 now = m_timers.now();
     const std::optional<Timeline::Entry> n = m_timeline.nextEnabled(
         Instant::fromMs(now), [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); });
     if (!n) {
@@ -61,7 +63,7 @@ void Reminders::arm()
     if (m_settings.notify()) {
         const qint64 lead = at.ms() - noticeLeadMs - now;
         if (lead > 0) {
-            m_timers.push_back(m_host.setDeadline(
+            m_armed.push_back(m_timers.setDeadline(
                 lead,
                 [this, name, at] {
                     notify(QStringLiteral("Noorvale — %1 in 5 minutes").arg(name),
@@ -72,7 +74,7 @@ void Reminders::arm()
     }
 
     // A prayer the machine slept through is never announced late: the recompute arms the next one.
-    m_timers.push_back(m_host.setDeadline(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
+    m_armed.push_back(m_timers.setDeadline(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
         const bool athan = m_settings.athan();
         std::vector<NotificationAction> actions;
         if (athan)
@@ -86,7 +88,7 @@ void Reminders::arm()
             m_player.playAthan(voice, true);
         }
         // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
-        m_host.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
+        m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
     }, [this] { emit recomputeWanted(); }));
 
     const QString lang = m_settings.lang();

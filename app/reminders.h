@@ -25,7 +25,8 @@ public:
     static constexpr qint64 noticeLeadMs = 300'000;
     static constexpr qint64 recomputeDelayMs = 1500;
 
-    Reminders(Host &host, Settings &settings, AdhanPlayer &player, QObject *parent = nullptr);
+    Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
+              QObject *parent = nullptr);
     ~Reminders() override;
 
     // Arms the next enabled prayer of this timeline, whose times show in the given zone; a
@@ -35,7 +36,7 @@ public:
 
     QString stNotify() const { return m_stNotify; }
     QString stAthan() const { return m_stAthan; }
-    std::size_t armedTimers() const { return m_timers.size(); }
+    std::size_t armedTimers() const { return m_armed.size(); }
 
 signals:
     void statusChanged();
@@ -47,12 +48,13 @@ private:
     void cancel();
     QString fmt(Instant t) const;
 
-    Host &m_host;
+    Timers &m_timers;
+    Notifier &m_notifier;
     Settings &m_settings;
     AdhanPlayer &m_player;
     Timeline m_timeline;
     QTimeZone m_zone;
-    std::vector<TimerId> m_timers;
+    std::vector<TimerId> m_armed;
     QString m_stNotify = QStringLiteral("—");
     QString m_stAthan = QStringLiteral("—");
 };

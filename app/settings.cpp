@@ -12,9 +12,9 @@
 
 namespace noorvale {
 
-Settings::Settings(Host &host, QObject *parent)
+Settings::Settings(Storage &storage, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_storage(storage)
     , m_s(defaults())
 {}
 
@@ -68,7 +68,7 @@ void Settings::load()
 {
     const QJsonObject d = defaults();
     m_s = d;
-    const std::optional<QString> text = m_host.storageGet(QString::fromLatin1(storageKey));
+    const std::optional<QString> text = m_storage.storageGet(QString::fromLatin1(storageKey));
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -89,7 +89,7 @@ void Settings::load()
 void Settings::save()
 {
     const QByteArray json = QJsonDocument(m_s).toJson(QJsonDocument::Compact);
-    m_host.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json));
+    m_storage.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json));
 }
 
 void Settings::update(const QString &member, const QJsonValue &v)

@@ -11,7 +11,7 @@
 
 namespace noorvale {
 
-class Host;
+class Storage;
 
 struct Location
 {
@@ -29,7 +29,7 @@ class Settings : public QObject
 {
     Q_OBJECT
 public:
-    explicit Settings(Host &host, QObject *parent = nullptr);
+    explicit Settings(Storage &storage, QObject *parent = nullptr);
 
     static QJsonObject defaults();
     static Location defaultLocation();
@@ -99,7 +99,7 @@ private:
     // set + save, the one way every setter changes the record.
     void update(const QString &member, const QJsonValue &value);
     QString string(const char *member) const;
-    Host &m_host;
+    Storage &m_storage;
     QJsonObject m_s;
 };
 

@@ -31,7 +31,7 @@ public:
     // Views in their Escape order (the agreement gate is not among them: Escape never closes it).
     static const QStringList escapeOrder;
 
-    Shell(Host &host, Settings &settings, I18n &i18n, QObject *parent = nullptr);
+    Shell(Desktop &desktop, Settings &settings, I18n &i18n, QObject *parent = nullptr);
 
     // What a view draws anew each time it opens (the settings panel refills its fields).
     void setOpener(const QString &view, std::function<void()> opener);
@@ -71,7 +71,7 @@ signals:
 private:
     void setOpen(const QString &view, bool open);
 
-    Host &m_host;
+    Desktop &m_desktop;
     Settings &m_settings;
     I18n &m_i18n;
     QVariantMap m_views;
