@@ -1,7 +1,7 @@
 #include "clock.h"
 
-#include "engine/methods.h"
 #include "hijri.h"
+#include "methods.h"
 #include "prayers.h"
 #include "settings.h"
 #include "timefmt.h"

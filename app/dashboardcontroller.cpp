@@ -1,9 +1,9 @@
 #include "dashboardcontroller.h"
 
 #include "clock.h"
-#include "engine/methods.h"
 #include "hijri.h"
 #include "i18n.h"
+#include "methods.h"
 #include "prayers.h"
 #include "reciters.h"
 #include "settings.h"

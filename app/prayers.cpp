@@ -1,6 +1,6 @@
 #include "prayers.h"
 
-#include "engine/methods.h"
+#include "methods.h"
 
 #include <algorithm>
 

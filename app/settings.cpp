@@ -1,7 +1,7 @@
 #include "settings.h"
 
-#include "engine/methods.h"
 #include "host.h"
+#include "methods.h"
 #include "prayers.h"
 
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "settingspanel.h"
 
 #include "clock.h"
-#include "engine/methods.h"
 #include "i18n.h"
+#include "methods.h"
 #include "player.h"
 #include "prayers.h"
 #include "settings.h"

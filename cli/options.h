@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/methods.h"
+#include "app/methods.h"
 
 #include <cstdint>
 #include <optional>

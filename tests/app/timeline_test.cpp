@@ -1,5 +1,5 @@
+#include "app/methods.h"
 #include "app/timeline.h"
-#include "engine/methods.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // program to show that it prints and exits as they do.
 #include "app/hijri.h"
 #include "cli/program.h"
-#include "engine/methods.h"
+#include "app/methods.h"
 #include "engine/prayertimes.h"
 #include "engine/testutil.h"
 
