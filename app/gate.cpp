@@ -7,9 +7,9 @@
 
 namespace noorvale {
 
-Gate::Gate(Host &host, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent)
+Gate::Gate(Storage &assets, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_storage(assets)
     , m_settings(settings)
     , m_player(player)
     , m_shell(shell)
@@ -23,7 +23,7 @@ void Gate::run(std::function<void()> done)
     }
     m_done = std::move(done);
     m_shown = true;
-    const std::optional<QByteArray> text = m_host.readAsset(QStringLiteral("eula.txt"));
+    const std::optional<QByteArray> text = m_storage.readAsset(QStringLiteral("eula.txt"));
     m_text = text && !text->isEmpty() ? QString::fromUtf8(*text) : QStringLiteral("License text unavailable.");
     emit changed();
 }
@@ -40,7 +40,7 @@ void Gate::accept()
 {
     if (!acceptEnabled())
         return;
-    m_settings.update(QStringLiteral("eula"), true);
+    m_settings.setEula(true);
     m_shown = false;
     emit changed();
     m_player.unlockAudio();

@@ -7,7 +7,7 @@
 namespace noorvale {
 
 class AdhanPlayer;
-class Host;
+class Storage;
 class Settings;
 class Shell;
 
@@ -20,7 +20,7 @@ class Gate : public QObject
     Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY changed)
     Q_PROPERTY(bool acceptEnabled READ acceptEnabled NOTIFY changed)
 public:
-    Gate(Host &host, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent = nullptr);
+    Gate(Storage &assets, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent = nullptr);
 
     // done runs at once when already accepted, else on Accept; never on Decline.
     void run(std::function<void()> done);
@@ -38,7 +38,7 @@ signals:
     void changed();
 
 private:
-    Host &m_host;
+    Storage &m_storage;
     Settings &m_settings;
     AdhanPlayer &m_player;
     Shell &m_shell;

@@ -1,5 +1,7 @@
 #include "hijri.h"
 
+#include "timefmt.h"
+
 #include <QTimeZone>
 #include <QDateTime>
 
@@ -103,11 +105,6 @@ QString isoText(const HijriDate &d)
         .arg(d.day, 2, 10, QLatin1Char('0'));
 }
 
-int utcOffsetAt(const QTimeZone &zone, qint64 ms)
-{
-    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
-}
-
 std::array<int, 7> stripDays(int t)
 {
     std::array<int, 7> days{};
@@ -122,7 +119,7 @@ std::array<int, 7> stripDays(int t)
 
 HijriDate hijriOf(qint64 ms)
 {
-    const auto d = hijri::dateAt(ms, hijri::utcOffsetAt(QTimeZone::systemTimeZone(), ms));
+    const auto d = hijri::dateAt(ms, timefmt::utcOffset(QTimeZone::systemTimeZone(), ms));
     if (!d)
         throw std::runtime_error("The Umm al-Qura calendar is unavailable");
     return *d;

@@ -31,9 +31,6 @@ std::optional<QString> shortMonth(qint64 ms, int utcOffsetSeconds);
 // "1446-10-01" for a date.
 QString isoText(const HijriDate &d);
 
-// Offset from UTC of the zone at ms, in seconds: what every use above is given.
-int utcOffsetAt(const QTimeZone &zone, qint64 ms);
-
 // The seven day numbers of the dashboard strip around day t, wrapping as if every month had
 // 30 days (t − 3 … t + 3).
 std::array<int, 7> stripDays(int t);

@@ -20,14 +20,15 @@ struct HttpReply
     QString error;     // why it failed, for diagnostics only
 };
 
-// Outcome of asking the shared audio element to start.
+// Outcome of asking the shared player to start.
 struct PlayOutcome
 {
     bool started = false;
     QString reason; // the playback facility's error name when refused; may be empty
 };
 
-// One point of a Web-Audio-style gain automation, in seconds from the tone's context start.
+// One point of a tone's gain envelope: set at, or ramp (linearly or exponentially) to, a value
+// at a moment in seconds from the start of the chime.
 struct GainPoint
 {
     enum class Kind { Set, Linear, Exponential };
@@ -36,8 +37,8 @@ struct GainPoint
     double atSeconds = 0;
 };
 
-// A sine oscillator with its own gain stage, started and stopped at context times
-// (seconds from the moment the tones are handed over).
+// A sine oscillator with its own gain envelope, started and stopped at moments counted in seconds
+// from the start of the chime (the moment the tones are handed over).
 struct Tone
 {
     double frequencyHz = 440;
@@ -52,15 +53,16 @@ struct NotificationAction
     std::function<void()> invoke;
 };
 
-// Everything the presentation logic needs from the platform. The program implements it with
-// Qt (host/); tests implement it with virtual time and scripted replies. Every call is
-// guarded by the implementation: a failure takes the caller's fallback, never an exception.
-class Host
+// The platform, by role. Each class of the presentation logic takes the roles it uses; the program
+// implements them all with Qt (host/), tests with virtual time and scripted replies (Host below).
+// Every call is guarded by the implementation: a failure takes the caller's fallback, never an
+// exception.
+
+// Clock and timers, all on the one event loop; and chance, the other thing tests must pin.
+class Timers
 {
 public:
-    virtual ~Host() = default;
-
-    // --- clock and timers (all on the one event loop) ---
+    virtual ~Timers() = default;
     virtual qint64 now() const = 0; // ms since the Unix epoch
     virtual TimerId setTimeout(qint64 delayMs, std::function<void()> callback) = 0;
     virtual TimerId setInterval(qint64 periodMs, std::function<void()> callback) = 0;
@@ -74,15 +76,33 @@ public:
     // Runs after the machine resumes from sleep and after the system clock or time zone is
     // changed; replaces the previous handler.
     virtual void setClockChangeHandler(std::function<void()> handler) = 0;
+    virtual double random() = 0; // uniform in [0, 1)
+};
 
-    // --- persistent key-value storage ---
+// Persistent key-value storage, and the assets embedded in the program (eula.txt …).
+class Storage
+{
+public:
+    virtual ~Storage() = default;
     virtual std::optional<QString> storageGet(const QString &key) = 0;
     virtual bool storageSet(const QString &key, const QString &text) = 0; // false: not written
+    virtual std::optional<QByteArray> readAsset(const QString &path) = 0; // nothing when absent
+};
 
-    // --- HTTP GET; the reply arrives later on the event loop, exactly once ---
+// HTTP GET; the reply arrives later on the event loop, exactly once.
+class Network
+{
+public:
+    virtual ~Network() = default;
     virtual void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) = 0;
+};
 
-    // --- the one shared audio element ---
+// Sound: the one shared player for recordings, the user's own recordings, and tone synthesis on
+// the same output.
+class AudioOut
+{
+public:
+    virtual ~AudioOut() = default;
     // source: an asset path such as "audio/yahya.mp3", or an absolute file path; "" = none.
     virtual void audioSetSource(const QString &source) = 0;
     virtual QString audioSource() const = 0;
@@ -96,21 +116,29 @@ public:
     // Replaces both handlers; an empty function removes one.
     virtual void audioSetHandlers(std::function<void()> onEnded, std::function<void()> onError) = 0;
 
-    // --- the user's own recordings, one per voice, kept in the data folder ---
+    // The user's own recordings, one per voice, kept in the data folder.
     virtual std::optional<QString> userRecording(const QString &voiceId) = 0; // its file, if any
     // Copies the file in; gives the stored file, or nothing when it cannot be used.
     virtual std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) = 0;
     virtual void removeUserRecording(const QString &voiceId) = 0;
 
-    // --- tone synthesis on the one shared output ---
     virtual void playTones(const std::vector<Tone> &tones) = 0;
+};
 
-    // --- desktop notifications ---
-    // actions are offered where the notification service supports them.
+// Desktop notifications; actions are offered where the notification service supports them.
+class Notifier
+{
+public:
+    virtual ~Notifier() = default;
     virtual void sendNotification(const QString &title, const QString &body,
                                   const std::vector<NotificationAction> &actions = {}) = 0;
+};
 
-    // --- desktop services ---
+// What the desktop does for the program: links, clipboard, printing, questions, window commands.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
     virtual void openUrl(const QUrl &url) = 0;
     virtual bool writeClipboard(const QString &text) = 0;
     // Prints an HTML document; done(true) once it was handed to the printer.
@@ -120,12 +148,11 @@ public:
                          std::function<void(bool)> answer) = 0;
     // Native commands: quit_app, minimize_window, hide_to_tray. false: rejected (unknown).
     virtual bool invokeCommand(const QString &name) = 0;
+};
 
-    // --- embedded assets (eula.txt …); nothing when absent ---
-    virtual std::optional<QByteArray> readAsset(const QString &path) = 0;
-
-    // --- uniform random number in [0, 1) ---
-    virtual double random() = 0;
+// All roles at once: what the program's wiring and the fake of the tests implement.
+class Host : public Timers, public Storage, public Network, public AudioOut, public Notifier, public Desktop
+{
 };
 
 } // namespace noorvale

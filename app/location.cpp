@@ -1,9 +1,9 @@
 #include "location.h"
 
-#include "schedule.h"
-#include "translations.h"
+#include "clock.h"
 #include "services.h"
 #include "settings.h"
+#include "translations.h"
 #include "timefmt.h"
 #include "toast.h"
 
@@ -59,22 +59,24 @@ double number(const QJsonValue &v)
 // NaN fails every comparison, so it is never a valid place.
 bool validCoordinates(double lat, double lon) { return lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180; }
 
-QJsonObject locationRecord(const QString &name, double lat, double lon, const QString &tz)
+Location locationRecord(const QString &name, double lat, double lon, const QString &tz)
 {
-    return QJsonObject{{"name", name}, {"lat", lat}, {"lon", lon}, {"tz", tz}};
+    return Location{name, lat, lon, tz};
 }
 
 } // namespace
 
-LocationSearch::LocationSearch(Host &host, Settings &settings, Schedule &schedule, Toast &toast, QObject *parent)
+LocationSearch::LocationSearch(Network &network, Timers &timers, Settings &settings, Clock &clock, Toast &toast,
+                               QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_network(network)
+    , m_timers(timers)
     , m_settings(settings)
-    , m_schedule(schedule)
+    , m_clock(clock)
     , m_toast(toast)
 {}
 
-LocationSearch::~LocationSearch() { m_host.clearTimer(m_debounce); }
+LocationSearch::~LocationSearch() { m_timers.clearTimer(m_debounce); }
 
 QByteArray LocationSearch::encodeComponent(const QString &text)
 {
@@ -117,7 +119,7 @@ QString LocationSearch::knownZone(const QString &name)
 
 void LocationSearch::input(const QString &fieldText)
 {
-    m_host.clearTimer(m_debounce);
+    m_timers.clearTimer(m_debounce);
     m_debounce = 0;
     const quint64 generation = ++m_generation; // whatever was asked before is out of date now
     const QString query = fieldText.trimmed();
@@ -125,7 +127,7 @@ void LocationSearch::input(const QString &fieldText)
         hide();
         return;
     }
-    m_debounce = m_host.setTimeout(debounceMs, [this, query, generation] {
+    m_debounce = m_timers.setTimeout(debounceMs, [this, query, generation] {
         m_debounce = 0;
         send(query, generation);
     });
@@ -137,7 +139,7 @@ void LocationSearch::send(const QString &query, quint64 generation)
 {
     const QByteArray url = services::geocodingBase().toUtf8() + "/v1/search?name=" + encodeComponent(query)
         + "&count=6&language=en&format=json";
-    m_host.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this, generation](const HttpReply &reply) {
+    m_network.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this, generation](const HttpReply &reply) {
         if (generation == m_generation)
             showReply(reply);
     });
@@ -156,7 +158,7 @@ void LocationSearch::showReply(const HttpReply &reply)
         return;
     }
     QVariantList rows;
-    QList<QJsonObject> matches;
+    QList<Location> matches;
     for (const QJsonValue &m : results.toArray()) {
         const QJsonObject o = m.toObject();
         const QString name = text(o.value("name"));
@@ -204,16 +206,16 @@ void LocationSearch::choose(int index)
 {
     if (index < 0 || index >= m_matches.size())
         return;
-    const QJsonObject location = m_matches.at(index);
-    m_settings.update(QStringLiteral("location"), location);
+    const Location location = m_matches.at(index);
+    m_settings.setLocation(location);
     m_shown = false;
     m_rows.clear();
     m_matches.clear();
     ++m_generation; // a reply still on its way no longer belongs to the field
     emit resultsChanged();
     emit fieldCleared();
-    m_schedule.compute();
-    m_toast.show(QStringLiteral("Location set to ") + location.value("name").toString());
+    m_clock.compute();
+    m_toast.show(QStringLiteral("Location set to ") + location.name);
 }
 
 QString LocationSearch::detectLabel() const { return m_detecting ? detectingText(m_settings.lang()) : QString(); }
@@ -232,7 +234,7 @@ void LocationSearch::detect()
         return; // one question at a time; the answer to it is on its way
     setDetecting(true);
     const QByteArray url = services::ipLocationBase().toUtf8() + "/json/";
-    m_host.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this](const HttpReply &reply) {
+    m_network.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this](const HttpReply &reply) {
         setDetecting(false);
         const std::optional<QJsonValue> value = parse(reply);
         if (!value) {
@@ -252,10 +254,10 @@ void LocationSearch::detect()
     });
 }
 
-void LocationSearch::setLocation(const QJsonObject &location)
+void LocationSearch::setLocation(const Location &location)
 {
-    m_settings.update(QStringLiteral("location"), location);
-    m_schedule.compute();
+    m_settings.setLocation(location);
+    m_clock.compute();
 }
 
 } // namespace noorvale

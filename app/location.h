@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host.h"
+#include "settings.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -8,7 +9,7 @@
 
 namespace noorvale {
 
-class Schedule;
+class Clock;
 class Settings;
 class Toast;
 
@@ -29,7 +30,8 @@ public:
     static constexpr qint64 debounceMs = 300;
     static constexpr qsizetype maxNameLength = 200;
 
-    LocationSearch(Host &host, Settings &settings, Schedule &schedule, Toast &toast, QObject *parent = nullptr);
+    LocationSearch(Network &network, Timers &timers, Settings &settings, Clock &clock, Toast &toast,
+                   QObject *parent = nullptr);
     ~LocationSearch() override;
 
     // Every input event of the search field.
@@ -62,18 +64,19 @@ private:
     void showReply(const HttpReply &reply);
     void showMessage(const QString &message);
     void hide();
-    void setLocation(const QJsonObject &location);
+    void setLocation(const Location &location);
     void setDetecting(bool detecting);
 
-    Host &m_host;
+    Network &m_network;
+    Timers &m_timers;
     Settings &m_settings;
-    Schedule &m_schedule;
+    Clock &m_clock;
     Toast &m_toast;
     TimerId m_debounce = 0;
     quint64 m_generation = 0; // the query the list may show; older replies are dropped
     bool m_shown = false;
     QVariantList m_rows;
-    QList<QJsonObject> m_matches; // the locations the rows stand for
+    QList<Location> m_matches; // the locations the rows stand for
     QString m_message;
     bool m_detecting = false;
 };

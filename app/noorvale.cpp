@@ -7,17 +7,24 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , host(h)
     , settings(h)
     , toast(h)
-    , schedule(h, settings, i18n, toast)
+    , clock(h, settings)
+    , dashboard(clock, settings, i18n, toast)
     , qiblah(settings)
-    , player(h, settings, toast)
-    , reminders(h, settings, schedule, player)
+    , player(h, h, settings, toast)
+    , reminders(h, h, settings, player)
     , shell(h, settings, i18n)
-    , settingsPanel(settings, i18n, schedule, player, shell, toast)
-    , location(h, settings, schedule, toast)
+    , settingsPanel(settings, i18n, clock, player, shell, toast)
+    , location(h, h, settings, clock, toast)
     , gate(h, settings, player, shell)
 {
-    schedule.renderQiblah = [this] { qiblah.renderQiblah(); };
-    schedule.scheduleReminders = [this] { reminders.schedule(); };
+    // What a new timeline updates, in this order (the clock then ticks): the dashboard, the
+    // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
+    // change a view shows first.
+    connect(&clock, &Clock::computed, &dashboard, &DashboardController::render);
+    connect(&clock, &Clock::computed, &qiblah, &QiblahCard::renderQiblah);
+    connect(&clock, &Clock::computed, &reminders, [this] { reminders.schedule(clock.timeline(), clock.zone()); });
+    // The armed prayer's moment moves the timeline on, which arms the next one.
+    connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
     shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
 }
 
@@ -34,10 +41,10 @@ void Noorvale::start()
 void Noorvale::boot()
 {
     player.renderReciters();
-    schedule.compute();
-    schedule.start();
+    clock.compute();
+    clock.start();
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
-    host.setClockChangeHandler([this] { schedule.compute(); });
+    host.setClockChangeHandler([this] { clock.compute(); });
     m_booted = true;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "clock.h"
+#include "dashboardcontroller.h"
 #include "gate.h"
 #include "i18n.h"
 #include "location.h"
 #include "player.h"
 #include "qiblah.h"
 #include "reminders.h"
-#include "schedule.h"
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
@@ -36,7 +37,8 @@ public:
     Settings settings;
     I18n i18n;
     Toast toast;
-    Schedule schedule;
+    Clock clock;
+    DashboardController dashboard;
     QiblahCard qiblah;
     AdhanPlayer player;
     Reminders reminders;

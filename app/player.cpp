@@ -31,9 +31,10 @@ std::vector<Tone> tapTones()
     return {{880, 0, 0.1, {{GainPoint::Kind::Set, 0.16, 0}, {GainPoint::Kind::Exponential, 0.0001, 0.09}}}};
 }
 
-AdhanPlayer::AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *parent)
+AdhanPlayer::AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, Toast &toast, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_audio(audio)
+    , m_timers(timers)
     , m_settings(settings)
     , m_toast(toast)
 {
@@ -44,11 +45,11 @@ AdhanPlayer::AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *
     });
 }
 
-AdhanPlayer::~AdhanPlayer() { m_host.clearTimer(m_elapsedTimer); }
+AdhanPlayer::~AdhanPlayer() { m_timers.clearTimer(m_elapsedTimer); }
 
 QString AdhanPlayer::sourceFor(const QString &voiceId)
 {
-    if (const std::optional<QString> own = m_host.userRecording(voiceId))
+    if (const std::optional<QString> own = m_audio.userRecording(voiceId))
         return *own;
     return QStringLiteral("audio/") + voiceId + QStringLiteral(".mp3");
 }
@@ -71,20 +72,20 @@ void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
     if (r.beep) {
         setPlaying(true);
         chime();
-        m_host.setTimeout(beepMs, [this] { setPlaying(false); });
+        m_timers.setTimeout(beepMs, [this] { setPlaying(false); });
         return;
     }
 
-    m_host.audioSetSource(sourceFor(QString::fromUtf8(r.id)));
-    m_host.audioSetVolume(std::clamp(m_settings.volume(), 0.0, 100.0) / 100);
-    const qint64 startedAt = m_host.now();
-    m_host.audioSetHandlers(
+    m_audio.audioSetSource(sourceFor(QString::fromUtf8(r.id)));
+    m_audio.audioSetVolume(std::clamp(m_settings.volume(), 0.0, 100.0) / 100);
+    const qint64 startedAt = m_timers.now();
+    m_audio.audioSetHandlers(
         [this, attempt, thenDua, name, startedAt] {
             if (attempt != m_attempt)
                 return;
             // A recording whose header lies "plays" to its end at once and reports no error: an
             // adhan that is over within a second is a broken one, and the chime stands in for it.
-            if (m_host.now() - startedAt < shortestPlayMs) {
+            if (m_timers.now() - startedAt < shortestPlayMs) {
                 fail(attempt, name + QStringLiteral(" audio unavailable — playing a notification chime instead"));
                 return;
             }
@@ -97,7 +98,7 @@ void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
             fail(attempt, name + QStringLiteral(" audio unavailable — playing a notification chime instead"));
         });
     setPlaying(true);
-    m_host.audioPlay([this, attempt, name](const PlayOutcome &outcome) {
+    m_audio.audioPlay([this, attempt, name](const PlayOutcome &outcome) {
         if (outcome.started)
             return;
         const QString reason = outcome.reason.isEmpty() ? QStringLiteral("unknown error") : outcome.reason;
@@ -112,7 +113,7 @@ void AdhanPlayer::fail(quint64 attempt, const QString &message)
     m_failedAttempt = attempt;
     m_toast.show(message);
     chime();
-    m_host.setTimeout(failureResetMs, [this] { setPlaying(false); });
+    m_timers.setTimeout(failureResetMs, [this] { setPlaying(false); });
 }
 
 void AdhanPlayer::startDua(quint64 attempt)
@@ -121,9 +122,9 @@ void AdhanPlayer::startDua(quint64 attempt)
         if (attempt == m_attempt)
             setPlaying(false);
     };
-    m_host.audioSetHandlers(quietStop, quietStop);
-    m_host.audioSetSource(QStringLiteral("audio/dua.mp3"));
-    m_host.audioPlay([quietStop](const PlayOutcome &outcome) {
+    m_audio.audioSetHandlers(quietStop, quietStop);
+    m_audio.audioSetSource(QStringLiteral("audio/dua.mp3"));
+    m_audio.audioPlay([quietStop](const PlayOutcome &outcome) {
         if (!outcome.started)
             quietStop();
     });
@@ -133,12 +134,12 @@ void AdhanPlayer::chime()
 {
     if (m_settings.volume() <= 0)
         return; // silent, and not even a −80 dB tail
-    m_host.playTones(chimeTones(m_settings.volume()));
+    m_audio.playTones(chimeTones(m_settings.volume()));
 }
 
 void AdhanPlayer::tapSound()
 {
-    m_host.playTones(tapTones());
+    m_audio.playTones(tapTones());
 }
 
 void AdhanPlayer::setPlaying(bool p)
@@ -147,12 +148,12 @@ void AdhanPlayer::setPlaying(bool p)
         m_playing = p;
         emit playingChanged();
     }
-    m_host.clearTimer(m_elapsedTimer);
+    m_timers.clearTimer(m_elapsedTimer);
     m_elapsedTimer = 0;
     if (p) {
-        const qint64 start = m_host.now();
-        m_elapsedTimer = m_host.setInterval(elapsedStepMs, [this, start] {
-            m_elapsed = timefmt::elapsed(m_host.now() - start);
+        const qint64 start = m_timers.now();
+        m_elapsedTimer = m_timers.setInterval(elapsedStepMs, [this, start] {
+            m_elapsed = timefmt::elapsed(m_timers.now() - start);
             emit elapsedChanged();
         });
     }
@@ -164,8 +165,8 @@ void AdhanPlayer::stop()
 {
     if (!m_playing)
         return;
-    m_host.audioPause();
-    m_host.audioRewind();
+    m_audio.audioPause();
+    m_audio.audioRewind();
     setPlaying(false);
 }
 
@@ -180,8 +181,8 @@ void AdhanPlayer::playButton()
 void AdhanPlayer::setVolume(int volume)
 {
     volume = std::clamp(volume, 0, 100);
-    m_settings.update(QStringLiteral("volume"), volume); // the slider follows through changed()
-    m_host.audioSetVolume(volume / 100.0);
+    m_settings.setVolume(volume); // the slider follows through changed()
+    m_audio.audioSetVolume(volume / 100.0);
 }
 
 int AdhanPlayer::volume() const
@@ -199,7 +200,7 @@ void AdhanPlayer::renderReciters()
                                  {"name", QString::fromUtf8(r.name)},
                                  {"active", id == current},
                                  {"beep", r.beep},
-                                 {"custom", !r.beep && m_host.userRecording(id).has_value()}});
+                                 {"custom", !r.beep && m_audio.userRecording(id).has_value()}});
     }
     m_reciters = chips;
     emit recitersChanged();
@@ -209,7 +210,7 @@ void AdhanPlayer::selectReciter(const QString &voiceId)
 {
     if (!isReciterId(voiceId))
         return;
-    m_settings.update(QStringLiteral("reciter"), voiceId);
+    m_settings.setReciter(voiceId);
     renderReciters();
     setNowPlaying(QString::fromUtf8(reciterFor(voiceId).name));
 }
@@ -220,7 +221,7 @@ void AdhanPlayer::useOwnRecording(const QString &voiceId, const QUrl &file)
     if (r.beep || voiceId != QLatin1String(r.id))
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    if (m_host.importUserRecording(voiceId, path))
+    if (m_audio.importUserRecording(voiceId, path))
         m_toast.show(QStringLiteral("%1 now plays your recording").arg(QString::fromUtf8(r.name)));
     else
         m_toast.show(QStringLiteral("Couldn't use that file — choose an MP3, OGG, WAV or FLAC recording"));
@@ -229,7 +230,7 @@ void AdhanPlayer::useOwnRecording(const QString &voiceId, const QUrl &file)
 
 void AdhanPlayer::resetRecording(const QString &voiceId)
 {
-    m_host.removeUserRecording(voiceId);
+    m_audio.removeUserRecording(voiceId);
     m_toast.show(QStringLiteral("%1 is back to the built-in recording").arg(QString::fromUtf8(reciterFor(voiceId).name)));
     renderReciters();
 }

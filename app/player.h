@@ -32,14 +32,15 @@ public:
     static constexpr qint64 elapsedStepMs = 500;
     static constexpr qint64 shortestPlayMs = 1000; // an adhan ending sooner did not play
 
-    AdhanPlayer(Host &host, Settings &settings, Toast &toast, QObject *parent = nullptr);
+    AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, Toast &toast, QObject *parent = nullptr);
     ~AdhanPlayer() override;
 
     void playAthan(const QString &voiceId, bool thenDua);
     void chime();
     void tapSound();
     void setPlaying(bool p);
-    // Primes the output for playback without a user gesture: nothing to do natively, and silent.
+    // Called once the agreement is accepted, before any sound may play: the native output needs
+    // no preparation, so it does nothing and plays nothing.
     void unlockAudio() {}
     // Stops a playing recording as the play button does (also the notification's "Stop adhan").
     void stop();
@@ -70,7 +71,8 @@ private:
     void fail(quint64 attempt, const QString &message);
     void setNowPlaying(const QString &name);
 
-    Host &m_host;
+    AudioOut &m_audio;
+    Timers &m_timers;
     Settings &m_settings;
     Toast &m_toast;
     bool m_playing = false;

@@ -1,16 +1,18 @@
 #include "prayers.h"
 
-#include "engine/methods.h"
+#include "methods.h"
+
+#include <algorithm>
 
 namespace noorvale {
 
 const std::array<PrayerInfo, 6> PRAYERS = {{
-    {"fajr", "Fajr", "الفجر"},
-    {"sunrise", "Sunrise", "الشروق"},
-    {"dhuhr", "Dhuhr", "الظهر"},
-    {"asr", "Asr", "العصر"},
-    {"maghrib", "Maghrib", "المغرب"},
-    {"isha", "Isha", "العشاء"},
+    {Prayer::Fajr, "fajr", "Fajr", "الفجر"},
+    {Prayer::Sunrise, "sunrise", "Sunrise", "الشروق"},
+    {Prayer::Dhuhr, "dhuhr", "Dhuhr", "الظهر"},
+    {Prayer::Asr, "asr", "Asr", "العصر"},
+    {Prayer::Maghrib, "maghrib", "Maghrib", "المغرب"},
+    {Prayer::Isha, "isha", "Isha", "العشاء"},
 }};
 
 const std::array<const char *, 5> OBLIG = {"fajr", "dhuhr", "asr", "maghrib", "isha"};
@@ -23,10 +25,36 @@ const PrayerInfo *prayerInfo(const QString &key)
     return nullptr;
 }
 
+const PrayerInfo *prayerInfo(Prayer prayer)
+{
+    for (const PrayerInfo &p : PRAYERS)
+        if (p.prayer == prayer)
+            return &p;
+    return nullptr;
+}
+
 QString englishName(const QString &key)
 {
     const PrayerInfo *p = prayerInfo(key);
     return p ? QString::fromUtf8(p->english) : key;
+}
+
+QString englishName(Prayer prayer)
+{
+    const PrayerInfo *p = prayerInfo(prayer);
+    return p ? QString::fromUtf8(p->english) : QString();
+}
+
+Prayer prayerOf(const QString &key)
+{
+    const PrayerInfo *p = prayerInfo(key);
+    return p ? p->prayer : Prayer::None;
+}
+
+QString prayerKey(Prayer prayer)
+{
+    const PrayerInfo *p = prayerInfo(prayer);
+    return p ? QLatin1String(p->key) : QString();
 }
 
 bool isMethodId(const QString &id)
@@ -37,9 +65,27 @@ bool isMethodId(const QString &id)
     return false;
 }
 
+namespace {
+struct MadhabChoice
+{
+    const char *value; // as stored
+    const char *text;  // as shown, in every language
+};
+constexpr std::array<MadhabChoice, 2> MADHABS = {{{"shafi", "Standard"}, {"hanafi", "Hanafi"}}};
+} // namespace
+
 bool isMadhab(const QString &madhab)
 {
-    return madhab == QLatin1String("shafi") || madhab == QLatin1String("hanafi");
+    return std::any_of(MADHABS.begin(), MADHABS.end(),
+                       [&](const MadhabChoice &m) { return madhab == QLatin1String(m.value); });
+}
+
+QVariantList madhabOptions()
+{
+    QVariantList list;
+    for (const MadhabChoice &m : MADHABS)
+        list.append(QVariantMap{{"value", QLatin1String(m.value)}, {"text", QLatin1String(m.text)}});
+    return list;
 }
 
 } // namespace noorvale

@@ -1,7 +1,7 @@
 #include "settings.h"
 
-#include "engine/methods.h"
 #include "host.h"
+#include "methods.h"
 #include "prayers.h"
 
 #include <QJsonDocument>
@@ -12,9 +12,9 @@
 
 namespace noorvale {
 
-Settings::Settings(Host &host, QObject *parent)
+Settings::Settings(Storage &storage, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_storage(storage)
     , m_s(defaults())
 {}
 
@@ -68,7 +68,7 @@ void Settings::load()
 {
     const QJsonObject d = defaults();
     m_s = d;
-    const std::optional<QString> text = m_host.storageGet(QString::fromLatin1(storageKey));
+    const std::optional<QString> text = m_storage.storageGet(QString::fromLatin1(storageKey));
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -89,7 +89,7 @@ void Settings::load()
 void Settings::save()
 {
     const QByteArray json = QJsonDocument(m_s).toJson(QJsonDocument::Compact);
-    m_host.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json));
+    m_storage.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json));
 }
 
 void Settings::update(const QString &member, const QJsonValue &v)
@@ -99,10 +99,47 @@ void Settings::update(const QString &member, const QJsonValue &v)
     emit changed(member);
 }
 
-void Settings::replace(const QJsonObject &record)
+void Settings::setEula(bool accepted) { update(QStringLiteral("eula"), accepted); }
+void Settings::setTheme(const QString &theme) { update(QStringLiteral("theme"), theme); }
+void Settings::setMethod(const QString &methodId) { update(QStringLiteral("method"), methodId); }
+void Settings::setMadhab(const QString &madhab) { update(QStringLiteral("madhab"), madhab); }
+void Settings::setReciter(const QString &voiceId) { update(QStringLiteral("reciter"), voiceId); }
+void Settings::setVolume(int percent) { update(QStringLiteral("volume"), percent); }
+
+void Settings::setLocation(const Location &l)
 {
-    m_s = record;
-    save();
+    update(QStringLiteral("location"), QJsonObject{{"name", l.name}, {"lat", l.lat}, {"lon", l.lon}, {"tz", l.tz}});
+}
+
+void Settings::setPrayerEnabled(Prayer prayer, bool enabled)
+{
+    QJsonObject members = m_s.value("prayerEnabled").toObject();
+    members.insert(prayerKey(prayer), enabled);
+    update(QStringLiteral("prayerEnabled"), members);
+}
+
+void Settings::setReciterPer(Prayer prayer, const QString &voiceId)
+{
+    QJsonObject members = m_s.value("reciterPer").toObject();
+    members.insert(prayerKey(prayer), voiceId);
+    update(QStringLiteral("reciterPer"), members);
+}
+
+void Settings::setPreferences(const Preferences &p)
+{
+    m_s.insert("method", p.method);
+    m_s.insert("madhab", p.madhab);
+    m_s.insert("lang", p.lang);
+    m_s.insert("hour24", p.hour24);
+    m_s.insert("athan", p.athan);
+    m_s.insert("dua", p.dua);
+    m_s.insert("notify", p.notify);
+    // Keys the program does not write (a hand-added "sunrise") stay as they are.
+    QJsonObject adjust = m_s.value("adjust").toObject();
+    for (std::size_t i = 0; i < OBLIG.size(); ++i)
+        adjust.insert(QLatin1String(OBLIG[i]), p.adjust[i]);
+    m_s.insert("adjust", adjust);
+    save(); // one write for the whole change
     emit changed(QString());
 }
 

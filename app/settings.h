@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/prayertimes.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 namespace noorvale {
 
-class Host;
+class Storage;
 
 struct Location
 {
@@ -25,7 +29,7 @@ class Settings : public QObject
 {
     Q_OBJECT
 public:
-    explicit Settings(Host &host, QObject *parent = nullptr);
+    explicit Settings(Storage &storage, QObject *parent = nullptr);
 
     static QJsonObject defaults();
     static Location defaultLocation();
@@ -39,10 +43,31 @@ public:
 
     const QJsonObject &record() const { return m_s; }
     QJsonValue value(const QString &member) const { return m_s.value(member); }
-    // set + save, the one way every writer changes the record.
-    void update(const QString &member, const QJsonValue &value);
-    // Several members at once, with one save.
-    void replace(const QJsonObject &record);
+
+    // What the settings panel saves at once, with one write.
+    struct Preferences
+    {
+        QString method;
+        QString madhab;
+        QString lang;
+        bool hour24 = false;
+        bool athan = true;
+        bool dua = true;
+        bool notify = true;
+        std::array<double, 5> adjust{}; // minutes, for fajr, dhuhr, asr, maghrib, isha in this order
+    };
+
+    // Each setter writes its member, saves the whole record and announces changed(member).
+    void setEula(bool accepted);
+    void setTheme(const QString &theme);
+    void setMethod(const QString &methodId);
+    void setMadhab(const QString &madhab);
+    void setLocation(const Location &location);
+    void setPrayerEnabled(Prayer prayer, bool enabled);
+    void setReciter(const QString &voiceId);
+    void setReciterPer(Prayer prayer, const QString &voiceId);
+    void setVolume(int percent);
+    void setPreferences(const Preferences &preferences); // announces changed("")
 
     bool eula() const;
     QString theme() const;
@@ -63,15 +88,18 @@ public:
     double volume() const; // percent, 0..100 as stored; 70 for anything else
     QJsonObject tasbih() const;
 
-    // JavaScript-like truthiness, for flags stored as anything.
+    // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
+    // other value (any object or array too) is on.
     static bool truthy(const QJsonValue &v);
 
 signals:
     void changed(const QString &member);
 
 private:
+    // set + save, the one way every setter changes the record.
+    void update(const QString &member, const QJsonValue &value);
     QString string(const char *member) const;
-    Host &m_host;
+    Storage &m_storage;
     QJsonObject m_s;
 };
 

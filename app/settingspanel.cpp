@@ -1,27 +1,28 @@
 #include "settingspanel.h"
 
-#include "engine/methods.h"
+#include "clock.h"
 #include "i18n.h"
+#include "methods.h"
 #include "player.h"
 #include "prayers.h"
-#include "schedule.h"
 #include "settings.h"
 #include "shell.h"
 #include "toast.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 
 namespace noorvale {
 
-SettingsPanel::SettingsPanel(Settings &settings, I18n &i18n, Schedule &schedule, AdhanPlayer &player,
+SettingsPanel::SettingsPanel(Settings &settings, I18n &i18n, Clock &clock, AdhanPlayer &player,
                              Shell &shell, Toast &toast, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_i18n(i18n)
-    , m_schedule(schedule)
+    , m_clock(clock)
     , m_player(player)
     , m_shell(shell)
     , m_toast(toast)
@@ -73,6 +74,24 @@ void SettingsPanel::setAdjustText(const QString &key, const QString &text)
         m_adjustText.insert(key, text);
 }
 
+QString SettingsPanel::stepAdjust(const QString &key, int delta)
+{
+    if (!m_adjustText.contains(key) || delta == 0)
+        return m_adjustText.value(key).toString();
+    // The number the text begins with, after blanks: "2.6 min" is 2.6, "1e1" is 10, "abc" none.
+    static const QRegularExpression leading(QStringLiteral(R"(^[+-]?(Infinity|(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
+    const QRegularExpressionMatch m = leading.match(m_adjustText.value(key).toString().trimmed());
+    double from = 0;
+    if (m.hasMatch()) {
+        const QString n = m.captured(0);
+        from = n.endsWith(QLatin1String("Infinity")) ? (n.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL) : n.toDouble();
+    }
+    const double to = delta > 0 ? std::floor(from) + 1 : std::ceil(from) - 1;
+    const QString text = QString::number(static_cast<int>(std::clamp(to, -adjustLimit, adjustLimit)));
+    m_adjustText.insert(key, text);
+    return text;
+}
+
 QVariantList SettingsPanel::adjust() const
 {
     QVariantList list;
@@ -94,26 +113,20 @@ double SettingsPanel::parseAdjust(const QString &text)
 
 void SettingsPanel::save()
 {
-    QJsonObject s = m_settings.record();
-    s.insert("method", m_method);
-    s.insert("madhab", m_madhab);
-    s.insert("lang", m_lang);
-    s.insert("hour24", m_hour24);
-    s.insert("athan", m_athan);
-    s.insert("dua", m_dua);
-    s.insert("notify", m_notify);
-    QJsonObject adjust = s.value("adjust").toObject();
-    for (const char *k : OBLIG)
-        adjust.insert(QLatin1String(k), parseAdjust(m_adjustText.value(QLatin1String(k)).toString()));
-    s.insert("adjust", adjust);
-    m_settings.replace(s); // one save for the whole change
+    Settings::Preferences p{.method = m_method, .madhab = m_madhab, .lang = m_lang, .hour24 = m_hour24,
+                            .athan = m_athan, .dua = m_dua, .notify = m_notify};
+    for (std::size_t i = 0; i < OBLIG.size(); ++i)
+        p.adjust[i] = parseAdjust(m_adjustText.value(QLatin1String(OBLIG[i])).toString());
+    m_settings.setPreferences(p);
 
     m_i18n.applyLang(m_settings.lang());
     m_shell.closeView(QStringLiteral("settings"));
-    m_schedule.compute();
+    m_clock.compute();
     m_toast.show(QStringLiteral("Settings saved"));
 }
 
 void SettingsPanel::close() { m_shell.closeView(QStringLiteral("settings")); }
+
+QVariantList SettingsPanel::madhabOptions() const { return noorvale::madhabOptions(); }
 
 } // namespace noorvale

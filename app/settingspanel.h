@@ -8,7 +8,7 @@ namespace noorvale {
 
 class AdhanPlayer;
 class I18n;
-class Schedule;
+class Clock;
 class Settings;
 class Shell;
 class Toast;
@@ -27,11 +27,11 @@ class SettingsPanel : public QObject
     Q_PROPERTY(bool notify MEMBER m_notify NOTIFY filled)
     Q_PROPERTY(QVariantList adjust READ adjust NOTIFY filled)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY filled)
-    Q_PROPERTY(double adjustLimit READ limit CONSTANT)
+    Q_PROPERTY(QVariantList madhabOptions READ madhabOptions CONSTANT)
 public:
     static constexpr double adjustLimit = 30; // minutes either way
 
-    SettingsPanel(Settings &settings, I18n &i18n, Schedule &schedule, AdhanPlayer &player, Shell &shell,
+    SettingsPanel(Settings &settings, I18n &i18n, Clock &clock, AdhanPlayer &player, Shell &shell,
                   Toast &toast, QObject *parent = nullptr);
 
     // Fills the panel from the settings record (the shell then shows it).
@@ -43,6 +43,9 @@ public:
     void setMethod(const QString &id);
     void setMadhab(const QString &madhab);
     Q_INVOKABLE void setAdjustText(const QString &key, const QString &text);
+    // The spinner of an adjustment: one step (delta 1 or -1) from the number its text begins with
+    // (none: 0) to the next whole minute (2.6 → 3 or 2), within the limit. Gives the new text.
+    Q_INVOKABLE QString stepAdjust(const QString &key, int delta);
     Q_INVOKABLE void save();
     Q_INVOKABLE void close();
 
@@ -51,7 +54,7 @@ public:
 
     QVariantList adjust() const;
     QVariantList methodOptions() const { return m_methodOptions; }
-    double limit() const { return adjustLimit; } // for the spinners
+    QVariantList madhabOptions() const;
 
 signals:
     void filled();
@@ -59,7 +62,7 @@ signals:
 private:
     Settings &m_settings;
     I18n &m_i18n;
-    Schedule &m_schedule;
+    Clock &m_clock;
     AdhanPlayer &m_player;
     Shell &m_shell;
     Toast &m_toast;

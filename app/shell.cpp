@@ -37,9 +37,9 @@ const NavItem *navItem(const QString &value)
 }
 } // namespace
 
-Shell::Shell(Host &host, Settings &settings, I18n &i18n, QObject *parent)
+Shell::Shell(Desktop &desktop, Settings &settings, I18n &i18n, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_desktop(desktop)
     , m_settings(settings)
     , m_i18n(i18n)
 {
@@ -130,22 +130,22 @@ void Shell::applyTheme()
 
 void Shell::setTheme(const QString &name)
 {
-    m_settings.update(QStringLiteral("theme"), name);
+    m_settings.setTheme(name);
     applyTheme();
 }
 
 QString Shell::websiteName() const { return QStringLiteral(NOORVALE_WEBSITE_NAME); }
 
-void Shell::openSupport() { m_host.openUrl(QUrl(QStringLiteral(NOORVALE_WEBSITE_URL "/support"))); }
-void Shell::openWebsite() { m_host.openUrl(QUrl(QStringLiteral(NOORVALE_WEBSITE_URL))); }
-void Shell::openYoutube() { m_host.openUrl(QUrl(QStringLiteral(NOORVALE_YOUTUBE_URL))); }
+void Shell::openSupport() { m_desktop.openUrl(QUrl(QStringLiteral(NOORVALE_WEBSITE_URL "/support"))); }
+void Shell::openWebsite() { m_desktop.openUrl(QUrl(QStringLiteral(NOORVALE_WEBSITE_URL))); }
+void Shell::openYoutube() { m_desktop.openUrl(QUrl(QStringLiteral(NOORVALE_YOUTUBE_URL))); }
 
-void Shell::minimize() { m_host.invokeCommand(QStringLiteral("minimize_window")); }
+void Shell::minimize() { m_desktop.invokeCommand(QStringLiteral("minimize_window")); }
 
 void Shell::askExit()
 {
     const QString lang = m_settings.lang();
-    m_host.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), okText(lang), cancelText(lang), [this](bool ok) {
+    m_desktop.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), okText(lang), cancelText(lang), [this](bool ok) {
         if (ok)
             exitApp();
     });
@@ -154,8 +154,8 @@ void Shell::askExit()
 void Shell::exitApp()
 {
     // Closing the window only hides it to the tray; the command is what really quits.
-    if (!m_host.invokeCommand(QStringLiteral("quit_app")))
-        m_host.invokeCommand(QStringLiteral("hide_to_tray"));
+    if (!m_desktop.invokeCommand(QStringLiteral("quit_app")))
+        m_desktop.invokeCommand(QStringLiteral("hide_to_tray"));
 }
 
 } // namespace noorvale

@@ -22,6 +22,7 @@ class Shell : public QObject
     Q_PROPERTY(QVariantMap views READ views NOTIFY viewsChanged)
     // The open view that lies on top of the others and takes the keyboard; "" when none is open.
     Q_PROPERTY(QString topView READ topView NOTIFY viewsChanged)
+    Q_PROPERTY(bool anyViewOpen READ anyViewOpen NOTIFY viewsChanged)
     Q_PROPERTY(QString navActive READ navActive NOTIFY navActiveChanged)
     Q_PROPERTY(QString theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(QString websiteName READ websiteName CONSTANT)
@@ -30,7 +31,7 @@ public:
     // Views in their Escape order (the agreement gate is not among them: Escape never closes it).
     static const QStringList escapeOrder;
 
-    Shell(Host &host, Settings &settings, I18n &i18n, QObject *parent = nullptr);
+    Shell(Desktop &desktop, Settings &settings, I18n &i18n, QObject *parent = nullptr);
 
     // What a view draws anew each time it opens (the settings panel refills its fields).
     void setOpener(const QString &view, std::function<void()> opener);
@@ -54,6 +55,7 @@ public:
     void exitApp();
 
     QVariantMap views() const { return m_views; }
+    bool anyViewOpen() const { return !topView().isEmpty(); }
     QString topView() const;
     QString navActive() const { return m_navActive; }
     QString theme() const { return m_theme; }
@@ -69,7 +71,7 @@ signals:
 private:
     void setOpen(const QString &view, bool open);
 
-    Host &m_host;
+    Desktop &m_desktop;
     Settings &m_settings;
     I18n &m_i18n;
     QVariantMap m_views;

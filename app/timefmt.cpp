@@ -42,6 +42,11 @@ QString fmtTime(const QTime &time, bool hour24, bool withSeconds)
         .arg(ss, time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
+int utcOffset(const QTimeZone &zone, qint64 ms)
+{
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+}
+
 DateComponents ymd(qint64 ms, const QTimeZone &z)
 {
     const QDate d = QDateTime::fromMSecsSinceEpoch(ms, z).date();

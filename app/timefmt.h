@@ -28,6 +28,10 @@ QTimeZone zone(const QString &ianaName);
 // invalid instant.
 QString fmt(Instant t, bool hour24, bool withSeconds, const QTimeZone &zone);
 
+// Offset from UTC of the zone at ms, in seconds (what the Hijri calendar and the CLI's local
+// times are given, so that ICU never sees a zone name).
+int utcOffset(const QTimeZone &zone, qint64 ms);
+
 // The civil date of the instant in the zone.
 DateComponents ymd(qint64 ms, const QTimeZone &zone);
 

@@ -2,20 +2,20 @@
 
 namespace noorvale {
 
-Toast::Toast(Host &host, QObject *parent)
+Toast::Toast(Timers &timers, QObject *parent)
     : QObject(parent)
-    , m_host(host)
+    , m_timers(timers)
 {}
 
-Toast::~Toast() { m_host.clearTimer(m_hide); }
+Toast::~Toast() { m_timers.clearTimer(m_hide); }
 
 void Toast::show(const QString &message)
 {
     m_text = message;
     m_shown = true;
     emit changed();
-    m_host.clearTimer(m_hide);
-    m_hide = m_host.setTimeout(durationMs, [this] {
+    m_timers.clearTimer(m_hide);
+    m_hide = m_timers.setTimeout(durationMs, [this] {
         m_hide = 0;
         m_shown = false;
         emit changed();

@@ -15,7 +15,7 @@ class Toast : public QObject
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
 public:
     static constexpr qint64 durationMs = 2400;
-    explicit Toast(Host &host, QObject *parent = nullptr);
+    explicit Toast(Timers &timers, QObject *parent = nullptr);
     ~Toast() override;
 
     void show(const QString &message);
@@ -26,7 +26,7 @@ signals:
     void changed();
 
 private:
-    Host &m_host;
+    Timers &m_timers;
     QString m_text;
     bool m_shown = false;
     TimerId m_hide = 0;

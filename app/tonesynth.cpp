@@ -8,7 +8,7 @@ namespace noorvale {
 
 namespace {
 
-// Web Audio orders events by time; events at the same time keep their order.
+// Envelope points apply in time order; points at the same moment keep their given order.
 std::vector<GainPoint> ordered(const std::vector<GainPoint> &points)
 {
     std::vector<GainPoint> out;

@@ -1,4 +1,3 @@
-#include "engine/methods.h"
 #include "engine/prayertimes.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +13,9 @@ constexpr Coordinates houston{29.7604, -95.3698};
 
 CalculationParameters houstonParams()
 {
-    return params({.method = "isna", .madhab = "shafi", .latitude = houston.latitude, .longitude = houston.longitude});
+    CalculationParameters p = CalculationMethod::NorthAmerica();
+    p.highLatitudeRule = recommendedHighLatitudeRule(houston);
+    return p;
 }
 
 // Every instant of the day folded into one number, so no computation can be dropped.

@@ -26,7 +26,7 @@ std::string sprint(const char *format, auto... values)
 std::string dateText(const DateComponents &d) { return sprint("%04d-%02d-%02d", d.year, d.month, d.day); }
 
 // An instant's date: four-digit years as usual; past 9999 (the last day east of the date line
-// reaches into 10000) the expanded form of ISO 8601 that JavaScript writes and reads,
+// reaches into 10000) the expanded form of ISO 8601 (six digits and a sign),
 // "+010000-01-01", never a bare five-digit year that RFC 3339 readers take for garbage.
 std::string instantDateText(const DateComponents &d)
 {
@@ -75,7 +75,7 @@ struct LocalTime
 
 LocalTime localTime(Instant t, const QTimeZone &zone)
 {
-    const int offset = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(t.ms(), QTimeZone::utc()));
+    const int offset = timefmt::utcOffset(zone, t.ms());
     return {utcFields(t.plusMs(1000LL * offset)), offset};
 }
 
@@ -276,13 +276,13 @@ std::string formatIcs(const Options &o, const std::vector<DayTimes> &days, qint6
     return out + icsLine("END:VCALENDAR");
 }
 
-std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days)
+std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days, qint64 nowMs)
 {
     switch (o.format) {
     case OutputFormat::Text: return formatText(o, days);
     case OutputFormat::Json: return formatJson(days);
     case OutputFormat::Csv: return formatCsv(o, days);
-    case OutputFormat::Ics: return formatIcs(o, days, QDateTime::currentMSecsSinceEpoch());
+    case OutputFormat::Ics: return formatIcs(o, days, nowMs);
     }
     return {};
 }

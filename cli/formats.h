@@ -7,7 +7,8 @@
 namespace noorvale {
 
 // The whole output in the chosen format, UTF-8.
-std::string formatTimetable(const Options &options, const std::vector<DayTimes> &days);
+// nowMs (ms since the Unix epoch) stamps the calendar format.
+std::string formatTimetable(const Options &options, const std::vector<DayTimes> &days, qint64 nowMs);
 
 std::string formatText(const Options &options, const std::vector<DayTimes> &days);
 std::string formatJson(const std::vector<DayTimes> &days);

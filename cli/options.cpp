@@ -201,7 +201,7 @@ std::string dateText(const DateComponents &d)
 
 } // namespace
 
-ParseResult parseArguments(const std::vector<std::string_view> &args)
+ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64_t nowMs)
 {
     ParseResult r;
     Options &o = r.options;
@@ -244,7 +244,7 @@ ParseResult parseArguments(const std::vector<std::string_view> &args)
     }
     if (!given.contains("--date")) {
         const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
-        const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+        const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, zone).date();
         o.date = {today.year(), today.month(), today.day()};
     }
     const DateComponents last{9999, 12, 31};

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/methods.h"
+#include "app/methods.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ struct ParseResult
     std::string error; // one line for stderr; empty when the arguments are good
 };
 
-ParseResult parseArguments(const std::vector<std::string_view> &args);
+// nowMs (ms since the Unix epoch) gives today in the zone when no --date is given.
+ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64_t nowMs);
 
 std::string usage();
 

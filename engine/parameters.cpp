@@ -116,7 +116,9 @@ CalculationParameters Dubai()
 }
 CalculationParameters MoonsightingCommittee()
 {
-    return preset("MoonsightingCommittee", 18, 18, 0, 0, {.dhuhr = 5, .maghrib = 3});
+    CalculationParameters p = preset("MoonsightingCommittee", 18, 18, 0, 0, {.dhuhr = 5, .maghrib = 3});
+    p.twilight = TwilightModel::SeasonAdjusted;
+    return p;
 }
 CalculationParameters NorthAmerica() { return preset("NorthAmerica", 15, 15, 0, 0, dhuhrPlusOne); }
 CalculationParameters Kuwait() { return preset("Kuwait", 18, 17.5, 0, 0, {}); }

@@ -13,6 +13,10 @@ enum class Madhab { Shafi, Hanafi };
 enum class HighLatitudeRule { MiddleOfTheNight, SeventhOfTheNight, TwilightAngle };
 enum class Rounding { Nearest, Up, None };
 enum class PolarCircleResolution { AqrabBalad, AqrabYaum, Unresolved };
+// How Fajr and Isha are bounded: by the twilight angles (the night portions of the high-latitude
+// rule as the safe limit), or by the season-adjusted twilight curves, with one seventh of the
+// night from latitude 55° on.
+enum class TwilightModel { Angles, SeasonAdjusted };
 
 // Text forms; an out-of-range value prints as its number.
 std::string toString(Madhab v);
@@ -83,6 +87,7 @@ struct CalculationParameters
     PolarCircleResolution polarCircleResolution = PolarCircleResolution::Unresolved;
     Rounding rounding = Rounding::Nearest;
     Shafaq shafaq = Shafaq::General;
+    TwilightModel twilight = TwilightModel::Angles;
     MethodName method;
     double fajrAngle = 0;    // degrees below the horizon
     double ishaAngle = 0;    // degrees below the horizon

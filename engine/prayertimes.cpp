@@ -171,7 +171,7 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     const Instant TR = atHours(tomorrowStart, solarTomorrow.sunrise);
     const double night = TR.secondsSince(S);
 
-    const bool moonsighting = p.method == "MoonsightingCommittee";
+    const bool moonsighting = p.twilight == TwilightModel::SeasonAdjusted;
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
     Instant F = atHours(start, solar.hourAngleWithSine(-p.fajrAngle, sines.fajr, false));

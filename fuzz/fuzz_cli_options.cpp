@@ -11,6 +11,11 @@
 
 using namespace noorvale;
 
+namespace {
+// A fixed "now" keeps every run of an input the same.
+constexpr std::int64_t fuzzNowMs = 1'750'000'000'000; // 15 June 2025
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
@@ -20,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         args.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    ParseResult parsed = parseArguments(args);
+    ParseResult parsed = parseArguments(args, fuzzNowMs);
     if (!parsed.error.empty() || parsed.options.help)
         return 0;
     // Ten years a run are allowed; a few weeks show every path and keep the fuzzer fast.
     parsed.options.days = std::min(parsed.options.days, 40);
-    const std::string out = formatTimetable(parsed.options, timetable(parsed.options));
+    const std::string out = formatTimetable(parsed.options, timetable(parsed.options), fuzzNowMs);
     if (out.empty())
         __builtin_trap(); // an accepted command line always prints something
     return 0;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     app.settingsPanel.openSettings();
     app.settingsPanel.save();
-    app.schedule.toggleBell(QStringLiteral("asr"));
+    app.dashboard.toggleBell(QStringLiteral("asr"));
     app.player.playButton();
     // A minute and more of ticks and a date check, across Dhuhr at the default place.
     f.host.advance(65 * 1000);

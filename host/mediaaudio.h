@@ -13,7 +13,7 @@ class QAudioOutput;
 
 namespace noorvale {
 
-// The program's one audio element: a QMediaPlayer and its output, kept for the program's
+// The program's one player for recordings: a QMediaPlayer and its output, kept for the program's
 // lifetime (the player is only replaced after a source failed). Every callback runs later on
 // the event loop, never inside the call that caused it.
 class MediaAudio : public QObject

@@ -33,7 +33,8 @@ void exposeToQml(Noorvale &app)
     static const bool registered = [] {
         registerPart<I18n, &Noorvale::i18n>("I18n");
         registerPart<Toast, &Noorvale::toast>("Toast");
-        registerPart<Schedule, &Noorvale::schedule>("Clock");
+        registerPart<Clock, &Noorvale::clock>("Clock");
+        registerPart<DashboardController, &Noorvale::dashboard>("DashboardController");
         registerPart<QiblahCard, &Noorvale::qiblah>("Qiblah");
         registerPart<AdhanPlayer, &Noorvale::player>("Player");
         registerPart<Reminders, &Noorvale::reminders>("Reminders");

@@ -25,7 +25,7 @@ struct AppFixture
     }
     QVariantMap card(const QString &key) const
     {
-        for (const QVariant &c : app->schedule.grid())
+        for (const QVariant &c : app->dashboard.grid())
             if (c.toMap().value("key") == key)
                 return c.toMap();
         return {};

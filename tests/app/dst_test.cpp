@@ -13,13 +13,13 @@ constexpr const char *london = "Europe/London";
 const QJsonObject londonPlace{{"name", "London"}, {"lat", 51.5074}, {"lon", -0.1278}, {"tz", "Europe/London"}};
 
 // The fixture's clock moves one second at a time from `from` to `to`, through the tick.
-QStringList linesEverySecond(AppFixture &f, qint64 from, qint64 to, QString (Schedule::*line)() const)
+QStringList linesEverySecond(AppFixture &f, qint64 from, qint64 to, QString (Clock::*line)() const)
 {
     QStringList seen;
     f.host.advanceTo(from);
     while (f.host.now() < to) {
         f.host.advance(1000);
-        const QString s = (f.app->schedule.*line)();
+        const QString s = (f.app->clock.*line)();
         if (seen.isEmpty() || seen.last() != s)
             seen << s;
     }
@@ -32,22 +32,22 @@ TEST(DaylightSaving, SpringForwardInChicago)
 {
     // 10 PM the evening before, after Isha: the countdown runs to Fajr across the lost hour.
     AppFixture f(at(chicago, 2025, 3, 8, 22, 0));
-    EXPECT_EQ(f.app->schedule.nextName(), "Fajr");
-    EXPECT_EQ(f.app->schedule.nextAt(), "6:33 AM");
-    EXPECT_EQ(f.app->schedule.countdown(), "07:33:00") << "7 h 33 min of real time, not 8 h 33 min";
+    EXPECT_EQ(f.app->clock.nextName(), "Fajr");
+    EXPECT_EQ(f.app->clock.nextAt(), "6:33 AM");
+    EXPECT_EQ(f.app->clock.countdown(), "07:33:00") << "7 h 33 min of real time, not 8 h 33 min";
     EXPECT_EQ(f.card("fajr").value("time"), "5:34 AM"); // the 8th's, standard time
 
     // The clock goes from 1:59:59 AM straight to 3:00:00 AM.
     f.host.advanceTo(at(chicago, 2025, 3, 9, 1, 59, 58) + 500);
-    EXPECT_EQ(f.app->schedule.clock(), "1:59:58 AM");
+    EXPECT_EQ(f.app->clock.clock(), "1:59:58 AM");
     f.host.advance(1000);
-    EXPECT_EQ(f.app->schedule.clock(), "1:59:59 AM");
+    EXPECT_EQ(f.app->clock.clock(), "1:59:59 AM");
     f.host.advance(1000);
-    EXPECT_EQ(f.app->schedule.clock(), "3:00:00 AM");
-    EXPECT_EQ(f.app->schedule.countdown(), "03:33:00");
+    EXPECT_EQ(f.app->clock.clock(), "3:00:00 AM");
+    EXPECT_EQ(f.app->clock.countdown(), "03:33:00");
 
     // The grid shows the 9th's times, in daylight time.
-    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 3, 9}));
+    EXPECT_EQ(f.app->clock.times()->date, (DateComponents{2025, 3, 9}));
     const std::pair<const char *, const char *> grid[] = {{"fajr", "6:33 AM"}, {"sunrise", "7:38 AM"},
                                                           {"dhuhr", "1:33 PM"}, {"asr", "4:55 PM"},
                                                           {"maghrib", "7:26 PM"}, {"isha", "8:32 PM"}};
@@ -69,18 +69,18 @@ TEST(DaylightSaving, SpringForwardInChicago)
 TEST(DaylightSaving, FallBackInChicago)
 {
     AppFixture f(at(chicago, 2025, 11, 1, 20, 0));
-    EXPECT_EQ(f.app->schedule.nextName(), "Fajr");
-    EXPECT_EQ(f.app->schedule.nextAt(), "5:29 AM");
-    EXPECT_EQ(f.app->schedule.countdown(), "10:29:00") << "the extra hour counts";
+    EXPECT_EQ(f.app->clock.nextName(), "Fajr");
+    EXPECT_EQ(f.app->clock.nextAt(), "5:29 AM");
+    EXPECT_EQ(f.app->clock.countdown(), "10:29:00") << "the extra hour counts";
 
     const qint64 firstOneAm = at(chicago, 2025, 11, 2, 0, 59, 59) + 500;
     f.host.advanceTo(firstOneAm);
     f.host.advance(60 * 60 * 1000); // an hour later by the clock on the wall…
-    EXPECT_EQ(f.app->schedule.clock(), "1:59:59 AM");
+    EXPECT_EQ(f.app->clock.clock(), "1:59:59 AM");
     f.host.advance(1000);
-    EXPECT_EQ(f.app->schedule.clock(), "1:00:00 AM"); // …and the hour again
-    EXPECT_EQ(f.app->schedule.countdown(), "04:29:00");
-    EXPECT_EQ(f.app->schedule.gregDate(), "Sunday, November 2, 2025");
+    EXPECT_EQ(f.app->clock.clock(), "1:00:00 AM"); // …and the hour again
+    EXPECT_EQ(f.app->clock.countdown(), "04:29:00");
+    EXPECT_EQ(f.app->clock.gregDate(), "Sunday, November 2, 2025");
 
     const std::pair<const char *, const char *> grid[] = {{"fajr", "5:29 AM"}, {"dhuhr", "12:06 PM"},
                                                           {"asr", "3:10 PM"}, {"maghrib", "5:34 PM"},
@@ -125,20 +125,20 @@ TEST(DaylightSaving, DateLinesTurnAtEachLocalMidnightAroundTheChanges)
         const qint64 start = c.midnight - 3 * 3600'000 + 500;
         AppFixture f(start, {{"eula", true}, {"method", "mwl"}, {"location", londonPlace}});
         AppFixture g(start, {{"eula", true}, {"method", "mwl"}, {"location", londonPlace}});
-        EXPECT_EQ(linesEverySecond(f, start, c.midnight + 2 * 3600'000, &Schedule::gregDate), c.greg);
-        EXPECT_EQ(linesEverySecond(g, start, c.midnight + 2 * 3600'000, &Schedule::hijriDate), c.hijri);
+        EXPECT_EQ(linesEverySecond(f, start, c.midnight + 2 * 3600'000, &Clock::gregDate), c.greg);
+        EXPECT_EQ(linesEverySecond(g, start, c.midnight + 2 * 3600'000, &Clock::hijriDate), c.hijri);
 
         // Exactly at midnight, not an hour early or late.
         AppFixture h(c.midnight - 1500, {{"eula", true}, {"method", "mwl"}, {"location", londonPlace}});
         h.host.advance(1000);
-        EXPECT_EQ(h.app->schedule.gregDate(), c.greg.first());
-        EXPECT_EQ(h.app->schedule.hijriDate(), c.hijri.first());
+        EXPECT_EQ(h.app->clock.gregDate(), c.greg.first());
+        EXPECT_EQ(h.app->clock.hijriDate(), c.hijri.first());
         h.host.advance(1000);
-        EXPECT_EQ(h.app->schedule.gregDate(), c.greg.last());
-        EXPECT_EQ(h.app->schedule.hijriDate(), c.hijri.last());
+        EXPECT_EQ(h.app->clock.gregDate(), c.greg.last());
+        EXPECT_EQ(h.app->clock.hijriDate(), c.hijri.last());
         // And within a minute the grid is that of the new day.
         h.host.advance(60'000);
-        EXPECT_EQ(h.app->schedule.times()->date.day, QDateTime::fromMSecsSinceEpoch(c.midnight, QTimeZone(london)).date().day());
+        EXPECT_EQ(h.app->clock.times()->date.day, QDateTime::fromMSecsSinceEpoch(c.midnight, QTimeZone(london)).date().day());
     }
 }
 

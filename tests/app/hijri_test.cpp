@@ -39,13 +39,13 @@ TEST(Hijri, DashboardLineAndStripFollowThePlacesZone)
 {
     // 29 March 2025, 23:30 in Houston is 30 March in UTC (and in the machine's zone).
     AppFixture f(at("America/Chicago", 2025, 3, 29, 23, 30));
-    EXPECT_EQ(f.app->schedule.hijriDate(), "Ramadan 29, 1446 AH");
-    const QVariantList strip = f.app->schedule.hijriStrip();
+    EXPECT_EQ(f.app->clock.hijriDate(), "Ramadan 29, 1446 AH");
+    const QVariantList strip = f.app->dashboard.hijriStrip();
     ASSERT_EQ(strip.size(), 7);
     EXPECT_EQ(strip.at(3).toMap().value("day"), 29);
     EXPECT_TRUE(strip.at(3).toMap().value("today").toBool());
     EXPECT_EQ(strip.at(4).toMap().value("day"), 30); // a 30 although Ramadan 1446 has 29 days
-    EXPECT_EQ(f.app->schedule.hijriMonth(), "Ram.");
+    EXPECT_EQ(f.app->dashboard.hijriMonth(), "Ram.");
     f.host.advance(31 * 60'000);
-    EXPECT_EQ(f.app->schedule.hijriDate(), "Shawwal 1, 1446 AH");
+    EXPECT_EQ(f.app->clock.hijriDate(), "Shawwal 1, 1446 AH");
 }

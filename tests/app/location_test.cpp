@@ -87,9 +87,9 @@ TEST(CitySearch, RowsAndTheRecordBuiltFromAMatch)
     EXPECT_FALSE(f.search().resultsShown());
     EXPECT_EQ(f.app->toast.text(), "Location set to Tokyo, Japan");
     // Recomputed at once, in the new place's zone.
-    EXPECT_EQ(f.app->schedule.locLabel(), "Tokyo, Japan");
-    EXPECT_EQ(f.app->schedule.setLoc(), "Tokyo, Japan · Asia/Tokyo");
-    EXPECT_EQ(f.app->schedule.clock(), "2:00:00 AM"); // noon in Houston is 2 AM in Tokyo
+    EXPECT_EQ(f.app->dashboard.locLabel(), "Tokyo, Japan");
+    EXPECT_EQ(f.app->dashboard.setLoc(), "Tokyo, Japan · Asia/Tokyo");
+    EXPECT_EQ(f.app->clock.clock(), "2:00:00 AM"); // noon in Houston is 2 AM in Tokyo
     EXPECT_EQ(f.app->qiblah.qBearing(), "293°");
 
     f.search().input("Nowhere");
@@ -146,7 +146,7 @@ TEST(CitySearch, NamesAreStoredAsCleanPlainText)
     EXPECT_TRUE(l.value("name").toString().startsWith("<b>Bad</b> Town, AAAA")) << l.value("name").toString().toStdString();
     EXPECT_LE(l.value("name").toString().size(), 2 * LocationSearch::maxNameLength + 2);
     EXPECT_EQ(l.value("tz"), "UTC") << "a zone the system does not know falls back to UTC";
-    EXPECT_EQ(f.app->schedule.gregDate(), "Saturday, June 21, 2025");
+    EXPECT_EQ(f.app->clock.gregDate(), "Saturday, June 21, 2025");
 }
 
 TEST(CitySearch, AReplyToAnOlderQueryIsDropped)
@@ -173,7 +173,7 @@ TEST(NetworkDetection, RepliesAndTheirEffects)
     EXPECT_EQ(f.storedLocation().value("name"), "Leeds");
     EXPECT_EQ(f.storedLocation().value("tz"), "Europe/London");
     EXPECT_EQ(f.app->toast.text(), "Location detected: Leeds");
-    EXPECT_EQ(f.app->schedule.locLabel(), "Leeds");
+    EXPECT_EQ(f.app->dashboard.locLabel(), "Leeds");
 
     // Without a timezone the previous zone stays; a numeric string latitude is read as a number.
     f.search().detect();
@@ -288,6 +288,6 @@ TEST(CitySearch, ZoneNamesTheSystemResolvesAreKeptAsGivenEvenWhereQtDoesNotListT
         f.host.replyBody(0, QJsonDocument(QJsonObject{{"results", QJsonArray{match}}}).toJson());
         f.search().choose(0);
         EXPECT_EQ(f.storedLocation().value("tz"), c.stored);
-        EXPECT_EQ(f.app->schedule.clock(), c.clock);
+        EXPECT_EQ(f.app->clock.clock(), c.clock);
     }
 }

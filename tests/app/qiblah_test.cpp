@@ -59,8 +59,8 @@ TEST(Qiblah, TheCardTurnsItsNeedleAndDrawsTheTicksOnce)
 
     int ticksDrawn = 0;
     QObject::connect(&card, &QiblahCard::ticksChanged, [&] { ++ticksDrawn; });
-    f.app->schedule.compute();
-    f.app->schedule.compute();
+    f.app->clock.compute();
+    f.app->clock.compute();
     EXPECT_EQ(ticksDrawn, 0);
     EXPECT_EQ(card.ticks().size(), 36);
 

@@ -74,7 +74,7 @@ TEST(Reminders, TheActionNotifiesThenPlaysThenRecomputes1500msLater)
 TEST(Reminders, APrayerMutedAfterArmingIsSkipped)
 {
     AppFixture f(dhuhr - 60'000);
-    f.app->schedule.toggleBell("dhuhr");
+    f.app->dashboard.toggleBell("dhuhr");
     f.host.advanceTo(asr + 1);
     ASSERT_EQ(f.host.notifications.size(), 2u);
     EXPECT_EQ(f.host.notifications[0].title, "Noorvale — Asr in 5 minutes");
@@ -92,8 +92,8 @@ TEST(Reminders, AllFiveMutedArmsNothingAndEmptiesTheNotificationsLine)
     EXPECT_EQ(f.app->reminders.stNotify(), "");
     EXPECT_EQ(f.app->reminders.stAthan(), "—"); // left as it was
     EXPECT_EQ(f.host.pendingTimers(), 2u);      // only the tick and the date check
-    EXPECT_FALSE(f.app->schedule.nextEnabledPrayer().has_value());
-    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr"); // the countdown still follows the next prayer
+    EXPECT_FALSE(f.app->clock.nextEnabledPrayer().has_value());
+    EXPECT_EQ(f.app->clock.nextName(), "Dhuhr"); // the countdown still follows the next prayer
     f.host.advance(24 * 3600'000LL);
     EXPECT_TRUE(f.host.notifications.empty());
 }
@@ -102,9 +102,9 @@ TEST(Reminders, OnlyFajrEnabledInTheEveningArmsTomorrowsFajr)
 {
     const QJsonObject onlyFajr{{"dhuhr", false}, {"asr", false}, {"maghrib", false}, {"isha", false}};
     AppFixture f(at(chicago, 2025, 6, 21, 19, 0), {{"eula", true}, {"prayerEnabled", onlyFajr}});
-    const auto next = f.app->schedule.nextEnabledPrayer();
+    const auto next = f.app->clock.nextEnabledPrayer();
     ASSERT_TRUE(next.has_value());
-    EXPECT_EQ(next->key, "fajr");
+    EXPECT_EQ(next->prayer, Prayer::Fajr);
     EXPECT_EQ(next->at.ms(), at(chicago, 2025, 6, 22, 5, 4));
     f.host.advanceTo(at(chicago, 2025, 6, 22, 5, 5));
     ASSERT_EQ(f.host.notifications.size(), 2u);
@@ -129,7 +129,7 @@ TEST(Reminders, ASaveWhileANoticeIsPendingReArmsItOnceAndItFiresOnce)
 TEST(Reminders, ThePerPrayerVoiceChangedAfterArmingIsTheOnePlayed)
 {
     AppFixture f(dhuhr - 60'000);
-    f.app->schedule.selectPrayerReciter("dhuhr", "awaab"); // no re-arming
+    f.app->dashboard.selectPrayerReciter("dhuhr", "awaab"); // no re-arming
     f.host.advanceTo(dhuhr);
     EXPECT_EQ(f.host.audio.plays, QStringList{"audio/awaab.mp3"});
 }
@@ -204,15 +204,15 @@ TEST(Reminders, APrayerSleptThroughIsNeverAnnouncedLateAndTheNextOneIsArmed)
         if (resumeSignal) {
             f.host.clockChanged();
             EXPECT_TRUE(f.card("maghrib").value("isNext").toBool()) << "redrawn at once, before any timer";
-            EXPECT_EQ(f.app->schedule.clock(), "5:30:00 PM");
+            EXPECT_EQ(f.app->clock.clock(), "5:30:00 PM");
         }
         f.host.advance(2000);
 
         EXPECT_TRUE(f.host.notifications.empty()) << f.host.notifications[0].title.toStdString();
         EXPECT_TRUE(f.host.audio.plays.isEmpty()) << "no adhan hours late";
-        EXPECT_EQ(f.app->schedule.nextName(), "Maghrib");
+        EXPECT_EQ(f.app->clock.nextName(), "Maghrib");
         EXPECT_TRUE(f.card("maghrib").value("isNext").toBool()) << "the grid's badge catches up too";
-        EXPECT_EQ(f.app->schedule.clock(), "5:30:02 PM");
+        EXPECT_EQ(f.app->clock.clock(), "5:30:02 PM");
         const auto due = f.host.pendingDueTimes();
         EXPECT_NE(std::find(due.begin(), due.end(), maghrib - 300'000), due.end()) << "Maghrib's notice";
         EXPECT_NE(std::find(due.begin(), due.end(), maghrib), due.end()) << "Maghrib's action";

@@ -22,15 +22,15 @@ TEST(Schedule, DefaultPlaceGridIn12And24HourForm)
 {
     AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
     EXPECT_EQ(gridTimes(f), QStringList({"5:04 AM", "6:22 AM", "1:24 PM", "4:58 PM", "8:25 PM", "9:43 PM"}));
-    EXPECT_EQ(f.app->schedule.locLabel(), "Houston, Texas");
-    EXPECT_EQ(f.app->schedule.setLoc(), "Houston, Texas · America/Chicago");
-    EXPECT_EQ(f.app->schedule.seq().size(), 15u);
+    EXPECT_EQ(f.app->dashboard.locLabel(), "Houston, Texas");
+    EXPECT_EQ(f.app->dashboard.setLoc(), "Houston, Texas · America/Chicago");
+    EXPECT_EQ(f.app->clock.timeline().entries().size(), 15u);
 
     AppFixture h24(at(chicago, 2025, 6, 21, 12, 0), {{"eula", true}, {"hour24", true}});
     EXPECT_EQ(gridTimes(h24), QStringList({"05:04", "06:22", "13:24", "16:58", "20:25", "21:43"}));
-    EXPECT_EQ(h24.app->schedule.clock(), "12:00:00");
-    EXPECT_EQ(f.app->schedule.clock(), "12:00:00 PM");
-    EXPECT_EQ(f.app->schedule.gregDate(), "Saturday, June 21, 2025");
+    EXPECT_EQ(h24.app->clock.clock(), "12:00:00");
+    EXPECT_EQ(f.app->clock.clock(), "12:00:00 PM");
+    EXPECT_EQ(f.app->clock.gregDate(), "Saturday, June 21, 2025");
 
     const QVariantMap sunrise = f.card("sunrise");
     EXPECT_TRUE(sunrise.value("informational").toBool());
@@ -45,7 +45,7 @@ TEST(Schedule, CountdownSecondBySecondAcrossDhuhr)
 {
     const qint64 dhuhr = at(chicago, 2025, 6, 21, 13, 24);
     AppFixture f(dhuhr - 3000);
-    Schedule &s = f.app->schedule;
+    Clock &s = f.app->clock;
     struct Step { const char *countdown, *name, *nextAt; };
     const Step steps[] = {{"00:00:03", "Dhuhr", "1:24 PM"}, {"00:00:02", "Dhuhr", "1:24 PM"},
                           {"00:00:01", "Dhuhr", "1:24 PM"}, {"03:34:00", "Asr", "4:58 PM"},
@@ -59,22 +59,22 @@ TEST(Schedule, CountdownSecondBySecondAcrossDhuhr)
     // Just after Dhuhr the ring is empty; half way to Asr it is half drawn.
     f.host.advanceTo(dhuhr + (at(chicago, 2025, 6, 21, 16, 58) - dhuhr) / 2 - 500);
     f.host.advance(1000); // the tick's phase is that of its start: land on the midpoint tick
-    EXPECT_NEAR(s.ringOffset(), Schedule::ringLength / 2, 0.05);
+    EXPECT_NEAR(s.ringProgress(), 0.5, 1.5e-4);
 }
 
 TEST(Schedule, RingIsFullBeforeAndEmptyAfterAPrayer)
 {
     const qint64 asr = at(chicago, 2025, 6, 21, 16, 58);
     AppFixture f(asr - 1000);
-    EXPECT_NEAR(f.app->schedule.ringOffset(), 326.7 * (1000.0 / double(asr - at(chicago, 2025, 6, 21, 13, 24))), 1e-9);
+    EXPECT_NEAR(f.app->clock.ringProgress(), 1 - 1000.0 / double(asr - at(chicago, 2025, 6, 21, 13, 24)), 1e-12);
     f.host.advance(1000);
-    EXPECT_DOUBLE_EQ(f.app->schedule.ringOffset(), 326.7);
+    EXPECT_DOUBLE_EQ(f.app->clock.ringProgress(), 0);
 }
 
 TEST(Schedule, AfterIshaCountsToTomorrowsFajrWithTheBadgeOnTodaysFajr)
 {
     AppFixture f(at(chicago, 2025, 6, 21, 22, 0));
-    const Schedule &s = f.app->schedule;
+    const Clock &s = f.app->clock;
     EXPECT_EQ(s.nextName(), "Fajr");
     EXPECT_EQ(s.countdown(), "07:04:00"); // tomorrow's Fajr, 5:04 AM
     EXPECT_EQ(s.nextAt(), "5:04 AM");
@@ -88,7 +88,7 @@ TEST(Schedule, AMutedPrayerPassesTheCountdownMovesOnTheBadgeDoesNot)
     EXPECT_EQ(f.card("asr").value("bell"), "🔕");
     EXPECT_EQ(f.card("asr").value("bellTip"), "Muted — click to turn back on");
     f.host.advanceTo(at(chicago, 2025, 6, 21, 16, 58, 1));
-    EXPECT_EQ(f.app->schedule.nextName(), "Maghrib");
+    EXPECT_EQ(f.app->clock.nextName(), "Maghrib");
     EXPECT_TRUE(f.card("asr").value("isNext").toBool());
     EXPECT_FALSE(f.card("maghrib").value("isNext").toBool());
 }
@@ -97,14 +97,14 @@ TEST(Schedule, MidnightInThePlacesZoneWhileTheMachineIsAlreadyOnAnotherDay)
 {
     // The machine's zone (TZ, UTC+14) is already on 22 June at 23:59 in Houston.
     AppFixture f(at(chicago, 2025, 6, 21, 23, 59, 30));
-    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 6, 21}));
-    EXPECT_EQ(f.app->schedule.gregDate(), "Saturday, June 21, 2025");
-    const QString hijriBefore = f.app->schedule.hijriDate();
+    EXPECT_EQ(f.app->clock.times()->date, (DateComponents{2025, 6, 21}));
+    EXPECT_EQ(f.app->clock.gregDate(), "Saturday, June 21, 2025");
+    const QString hijriBefore = f.app->clock.hijriDate();
     f.host.advance(31'000);
-    EXPECT_EQ(f.app->schedule.gregDate(), "Sunday, June 22, 2025");
-    EXPECT_NE(f.app->schedule.hijriDate(), hijriBefore);
+    EXPECT_EQ(f.app->clock.gregDate(), "Sunday, June 22, 2025");
+    EXPECT_NE(f.app->clock.hijriDate(), hijriBefore);
     f.host.advance(60'000); // the date check comes within a minute
-    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 6, 22}));
+    EXPECT_EQ(f.app->clock.times()->date, (DateComponents{2025, 6, 22}));
 }
 
 TEST(Schedule, AfterSleepingMoreThanADayTheFirstTickRebuilds)
@@ -112,9 +112,9 @@ TEST(Schedule, AfterSleepingMoreThanADayTheFirstTickRebuilds)
     AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
     f.host.setNow(at(chicago, 2025, 6, 24, 12, 0, 0) + 400); // no timer fired while asleep
     f.host.advance(1000);
-    EXPECT_EQ(f.app->schedule.times()->date, (DateComponents{2025, 6, 24}));
-    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr");
-    EXPECT_EQ(f.app->schedule.gregDate(), "Tuesday, June 24, 2025");
+    EXPECT_EQ(f.app->clock.times()->date, (DateComponents{2025, 6, 24}));
+    EXPECT_EQ(f.app->clock.nextName(), "Dhuhr");
+    EXPECT_EQ(f.app->clock.gregDate(), "Tuesday, June 24, 2025");
 }
 
 TEST(Schedule, PolarDayShowsDashesAndTheCountdownSkipsMissingPrayers)
@@ -124,48 +124,48 @@ TEST(Schedule, PolarDayShowsDashesAndTheCountdownSkipsMissingPrayers)
     for (const char *k : {"fajr", "sunrise", "maghrib", "isha"})
         EXPECT_EQ(f.card(k).value("time"), "—") << k;
     EXPECT_EQ(f.card("dhuhr").value("time"), "12:43 PM");
-    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr");
+    EXPECT_EQ(f.app->clock.nextName(), "Dhuhr");
     f.host.advanceTo(at("Europe/Oslo", 2025, 6, 21, 12, 44));
-    EXPECT_EQ(f.app->schedule.nextName(), "Asr");
+    EXPECT_EQ(f.app->clock.nextName(), "Asr");
     f.host.advanceTo(at("Europe/Oslo", 2025, 6, 21, 18, 0));
-    EXPECT_EQ(f.app->schedule.nextName(), "Dhuhr"); // tomorrow's: Maghrib and Isha do not happen
-    EXPECT_EQ(f.app->schedule.countdown().left(2), "18");
+    EXPECT_EQ(f.app->clock.nextName(), "Dhuhr"); // tomorrow's: Maghrib and Isha do not happen
+    EXPECT_EQ(f.app->clock.countdown().left(2), "18");
 }
 
 TEST(Schedule, BellToggleSavesRedrawsReArmsAndToasts)
 {
     AppFixture f(at(chicago, 2025, 6, 21, 15, 0));
-    f.app->schedule.toggleBell("asr");
+    f.app->dashboard.toggleBell("asr");
     EXPECT_EQ(f.stored().value("prayerEnabled").toObject().value("asr"), false);
     EXPECT_EQ(f.card("asr").value("bell"), "🔕");
     EXPECT_EQ(f.app->toast.text(), "Asr muted");
-    f.app->schedule.toggleBell("asr");
+    f.app->dashboard.toggleBell("asr");
     EXPECT_EQ(f.stored().value("prayerEnabled").toObject().value("asr"), true);
     EXPECT_EQ(f.app->toast.text(), "Asr reminders on");
-    f.app->schedule.toggleBell("sunrise"); // informational only
+    f.app->dashboard.toggleBell("sunrise"); // informational only
     EXPECT_FALSE(f.stored().value("prayerEnabled").toObject().contains("sunrise"));
 }
 
 TEST(Schedule, DashboardSelectsSaveAndRecomputeAtOnce)
 {
     AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
-    f.app->schedule.selectMethod("makkah");
+    f.app->dashboard.selectMethod("makkah");
     EXPECT_EQ(f.stored().value("method"), "makkah");
     EXPECT_EQ(f.card("dhuhr").value("time"), "1:23 PM"); // no Dhuhr offset in Umm al-Qura
     EXPECT_EQ(f.card("isha").value("time"), "9:55 PM");  // sunset + 90 min
-    f.app->schedule.selectMadhab("hanafi");
+    f.app->dashboard.selectMadhab("hanafi");
     EXPECT_EQ(f.stored().value("madhab"), "hanafi");
     EXPECT_NE(f.card("asr").value("time"), "4:58 PM");
-    EXPECT_EQ(f.app->schedule.methodLabel(), "makkah");
-    EXPECT_EQ(f.app->schedule.methodOptions().first().toMap().value("label"), "ISNA");
-    EXPECT_EQ(f.app->schedule.methodOptions().at(5).toMap().value("label"), "Diyanet");
+    EXPECT_EQ(f.app->dashboard.methodLabel(), "makkah");
+    EXPECT_EQ(f.app->dashboard.methodOptions().first().toMap().value("label"), "ISNA");
+    EXPECT_EQ(f.app->dashboard.methodOptions().at(5).toMap().value("label"), "Diyanet");
 }
 
 TEST(Schedule, PerPrayerReciterIsSavedAndShown)
 {
     AppFixture f(at(chicago, 2025, 6, 21, 12, 0), {{"eula", true}, {"reciterPer", QJsonObject{{"fajr", "beep"}}}});
     EXPECT_EQ(f.card("fajr").value("reciter"), "beep");
-    f.app->schedule.selectPrayerReciter("isha", "yusuf");
+    f.app->dashboard.selectPrayerReciter("isha", "yusuf");
     EXPECT_EQ(f.stored().value("reciterPer").toObject().value("isha"), "yusuf");
     EXPECT_EQ(f.stored().value("reciterPer").toObject().value("fajr"), "beep");
 }
@@ -184,9 +184,9 @@ TEST(Schedule, AdjustmentLabelsAndEffect)
 TEST(Schedule, NothingIsComputedBehindTheAgreementGate)
 {
     AppFixture f(at(chicago, 2025, 6, 21, 12, 0), {});
-    EXPECT_TRUE(f.app->schedule.seq().empty());
-    EXPECT_EQ(f.app->schedule.countdown(), "00:00:00");
-    EXPECT_EQ(f.app->schedule.clock(), "--:--");
+    EXPECT_TRUE(f.app->clock.timeline().entries().empty());
+    EXPECT_EQ(f.app->clock.countdown(), "00:00:00");
+    EXPECT_EQ(f.app->clock.clock(), "--:--");
     EXPECT_EQ(f.host.pendingTimers(), 0u);
     EXPECT_TRUE(f.app->gate.shown());
 }
@@ -200,7 +200,7 @@ const QJsonObject shemya{{"name", "Shemya, Alaska"}, {"lat", 52.72}, {"lon", 174
 int countComputes(AppFixture &f, const std::function<void()> &during)
 {
     int n = 0;
-    const auto c = QObject::connect(&f.app->schedule, &Schedule::computed, [&n] { ++n; });
+    const auto c = QObject::connect(&f.app->clock, &Clock::computed, [&n] { ++n; });
     during();
     QObject::disconnect(c);
     return n;
@@ -212,7 +212,7 @@ TEST(Schedule, NothingAheadAtShemyaAfterIshaShowsTheLastPrayerAndWaitsForTheNext
     // Local Isha of 11 January is 8:18 PM; every start after it and before midnight used to
     // recurse tick → compute → tick until the stack overflowed.
     AppFixture f(at(adak, 2025, 1, 11, 21, 0), {{"eula", true}, {"location", shemya}});
-    Schedule &s = f.app->schedule;
+    Clock &s = f.app->clock;
     EXPECT_EQ(s.countdown(), "00:00:00");
     EXPECT_EQ(s.nextName(), "Isha");
     EXPECT_EQ(s.nextAt(), "8:18 PM");
@@ -242,7 +242,7 @@ TEST(Schedule, ChoosingShemyaAfterItsIshaSavesItAndKeepsRunning)
         "latitude":52.72,"longitude":174.11,"timezone":"America/Adak"}]})");
     f.app->location.choose(0);
     EXPECT_EQ(f.stored().value("location").toObject().value("lon").toDouble(), 174.11);
-    EXPECT_EQ(f.app->schedule.nextName(), "Isha");
+    EXPECT_EQ(f.app->clock.nextName(), "Isha");
     EXPECT_EQ(countComputes(f, [&] { f.host.advance(60'000); }), 0);
 }
 
@@ -257,14 +257,14 @@ TEST(Schedule, AdjustmentsThatLeaveNothingAheadNeitherRecurseNorRecomputeEveryTi
     for (const int minutes : {-1440, -2880}) {
         SCOPED_TRACE(minutes);
         AppFixture f(at(chicago, 2025, 6, 21, 23, 0), {{"eula", true}, {"adjust", allPrayers(minutes)}});
-        EXPECT_EQ(f.app->schedule.seq().size(), 15u);
+        EXPECT_EQ(f.app->clock.timeline().entries().size(), 15u);
         EXPECT_EQ(countComputes(f, [&] { f.host.advance(5 * 60'000); }), 0);
     }
     // A day earlier for every prayer: after today's Isha, tomorrow's shifted Isha is past too.
     AppFixture f(at(chicago, 2025, 6, 21, 23, 0), {{"eula", true}, {"adjust", allPrayers(-1440)}});
-    EXPECT_FALSE(f.app->schedule.nextEnabledPrayer().has_value());
+    EXPECT_FALSE(f.app->clock.nextEnabledPrayer().has_value());
     f.host.advanceTo(at(chicago, 2025, 6, 22, 0, 1));
-    EXPECT_TRUE(f.app->schedule.nextEnabledPrayer().has_value());
+    EXPECT_TRUE(f.app->clock.nextEnabledPrayer().has_value());
 }
 
 TEST(Schedule, NearTheDateLineAPrayerIsAheadAtEveryStartExceptAcrossItFromTheirZone)
@@ -291,9 +291,9 @@ TEST(Schedule, NearTheDateLineAPrayerIsAheadAtEveryStartExceptAcrossItFromTheirZ
             for (int minute = 0; minute < 24 * 60; minute += 20) {
                 AppFixture f(at(p.tz, 2025, month, 15, minute / 60, minute % 60),
                              {{"eula", true}, {"location", loc}});
-                if (!f.app->schedule.nextEnabledPrayer())
+                if (!f.app->clock.nextEnabledPrayer())
                     ++startsWithNothingAhead;
-                EXPECT_EQ(f.app->schedule.seq().size(), 15u);
+                EXPECT_EQ(f.app->clock.timeline().entries().size(), 15u);
             }
         }
         if (p.gapExpected)

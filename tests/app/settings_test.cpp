@@ -30,7 +30,7 @@ TEST(Settings, NothingStoredGivesTheDefaultsAndWritesNothingUntilAChange)
     EXPECT_EQ(s.host.writes, 0);
     EXPECT_EQ(s.settings.location().name, "Houston, Texas");
     EXPECT_EQ(s.settings.location().tz, "America/Chicago");
-    s.settings.update("theme", "green");
+    s.settings.setTheme("green");
     EXPECT_EQ(s.host.writes, 1);
     EXPECT_EQ(storedObject(s.host).value("theme"), "green");
     EXPECT_EQ(storedObject(s.host).value("volume"), 70); // the whole record is written
@@ -74,8 +74,8 @@ TEST(Settings, UnreadableTextGivesDefaultsAndStaysStoredUntilTheNextSave)
         EXPECT_EQ(s.settings.record(), Settings::defaults());
         EXPECT_EQ(s.host.storage.at("nv"), QString::fromUtf8(text));
         EXPECT_EQ(s.host.writes, 0);
-        s.settings.update("lang", "fr");
-        EXPECT_EQ(storedObject(s.host).value("lang"), "fr");
+        s.settings.setTheme("light");
+        EXPECT_EQ(storedObject(s.host).value("theme"), "light");
         EXPECT_EQ(storedObject(s.host).value("method"), "isna");
     }
 }
@@ -83,8 +83,8 @@ TEST(Settings, UnreadableTextGivesDefaultsAndStaysStoredUntilTheNextSave)
 TEST(Settings, UnknownMembersSurviveEverySave)
 {
     Loaded s(R"({"futureFeature":{"a":[1,2]},"method":"mwl"})");
-    s.settings.update("theme", "light");
-    s.settings.update("volume", 20);
+    s.settings.setTheme("light");
+    s.settings.setVolume(20);
     const QJsonObject o = storedObject(s.host);
     EXPECT_EQ(o.value("futureFeature").toObject().value("a").toArray().size(), 2);
     EXPECT_EQ(o.value("method"), "mwl");
@@ -95,7 +95,7 @@ TEST(Settings, AFailingWriteIsIgnoredAndMemoryStaysAuthoritative)
 {
     Loaded s(R"({"theme":"green"})");
     s.host.failWrites = true;
-    s.settings.update("theme", "light");
+    s.settings.setTheme("light");
     EXPECT_EQ(s.settings.theme(), "light");
     EXPECT_EQ(s.host.storage.at("nv"), R"({"theme":"green"})");
 }
@@ -133,4 +133,39 @@ TEST(Settings, NumbersOutOfRangeCountAsMissing)
         EXPECT_EQ(s.settings.adjust("fajr"), c.fajr);
         EXPECT_EQ(s.settings.volume(), c.volume);
     }
+}
+
+TEST(Settings, EachSetterWritesItsMemberOnceAndKeepsWhatItDoesNotOwn)
+{
+    Loaded s(R"({"prayerEnabled":{"asr":false,"later":1},"reciterPer":{"isha":"beep"},
+                 "adjust":{"sunrise":3,"fajr":1},"futureFeature":true})");
+    QStringList announced;
+    QObject::connect(&s.settings, &Settings::changed, [&](const QString &m) { announced << m; });
+
+    s.settings.setPrayerEnabled(Prayer::Fajr, false);
+    s.settings.setReciterPer(Prayer::Fajr, "yahya");
+    s.settings.setLocation({"Leeds", 53.8, -1.55, "Europe/London"});
+    Settings::Preferences p{.method = "mwl", .madhab = "hanafi", .lang = "ar", .hour24 = true,
+                            .athan = false, .dua = false, .notify = false, .adjust = {2, -1, 0, 0.5, 30}};
+    s.settings.setPreferences(p);
+
+    EXPECT_EQ(announced, (QStringList{"prayerEnabled", "reciterPer", "location", ""}));
+    EXPECT_EQ(s.host.writes, 4);
+    const QJsonObject o = storedObject(s.host);
+    EXPECT_EQ(o.value("prayerEnabled").toObject(), (QJsonObject{{"fajr", false}, {"dhuhr", true}, {"asr", false},
+                                                                {"maghrib", true}, {"isha", true}, {"later", 1}}));
+    EXPECT_EQ(o.value("reciterPer").toObject(), (QJsonObject{{"fajr", "yahya"}, {"isha", "beep"}}));
+    EXPECT_EQ(o.value("location").toObject(),
+              (QJsonObject{{"name", "Leeds"}, {"lat", 53.8}, {"lon", -1.55}, {"tz", "Europe/London"}}));
+    // The panel's five adjustments replace theirs; a key it does not show stays.
+    EXPECT_EQ(o.value("adjust").toObject(), (QJsonObject{{"fajr", 2}, {"sunrise", 3}, {"dhuhr", -1}, {"asr", 0},
+                                                         {"maghrib", 0.5}, {"isha", 30}}));
+    EXPECT_EQ(o.value("method"), "mwl");
+    EXPECT_EQ(o.value("madhab"), "hanafi");
+    EXPECT_EQ(o.value("lang"), "ar");
+    EXPECT_EQ(o.value("hour24"), true);
+    EXPECT_EQ(o.value("athan"), false);
+    EXPECT_EQ(o.value("dua"), false);
+    EXPECT_EQ(o.value("notify"), false);
+    EXPECT_EQ(o.value("futureFeature"), true);
 }

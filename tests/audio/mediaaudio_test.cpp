@@ -19,7 +19,7 @@ using namespace noorvale::test;
 
 namespace {
 
-// Records what the audio element reports.
+// Records what the player reports.
 struct Observer
 {
     int ended = 0;

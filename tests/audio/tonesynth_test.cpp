@@ -271,7 +271,7 @@ TEST(Mix, BadInputGivesSilenceOrAShortBufferNeverACrash)
     EXPECT_NEAR(static_cast<double>(x.size()), 0.1 * RATE, 1.0);
     EXPECT_NEAR(amplitudeAround(x, RATE, 440, 0.05, 0.08), 0.5, 0.005);
 
-    // A tone starting before context time 0 is cut at 0, a very long one at the cap.
+    // A tone starting before the chime starts is cut at 0, a very long one at the cap.
     const std::vector<float> early = synthesizeTones({{440, -5, 0.1, {{Kind::Set, 0.5, -5}}}}, RATE);
     EXPECT_NEAR(static_cast<double>(early.size()), 0.1 * RATE, 1.0);
     EXPECT_NEAR(amplitudeAround(early, RATE, 440, 0.05, 0.08), 0.5, 0.005);
@@ -300,7 +300,7 @@ class GainAutomation : public testing::TestWithParam<GainCase>
 {
 };
 
-TEST_P(GainAutomation, FollowsWebAudioRules)
+TEST_P(GainAutomation, FollowsTheEnvelopeRules)
 {
     const GainCase &c = GetParam();
     EXPECT_NEAR(gainAt(c.points, c.t), c.expected, 1e-12);

@@ -1,6 +1,8 @@
-// Runs the real noorvale-times and checks what it prints against the engine called here.
+// noorvale-times against the engine called here: its runs in this process, and a few of the real
+// program to show that it prints and exits as they do.
 #include "app/hijri.h"
-#include "engine/methods.h"
+#include "cli/program.h"
+#include "app/methods.h"
 #include "engine/prayertimes.h"
 #include "engine/testutil.h"
 
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -28,7 +31,8 @@ struct Result
     QByteArray err;
 };
 
-Result run(const QStringList &args)
+// A run of the real program.
+Result runExecutable(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(NOORVALE_TIMES_BINARY), args);
@@ -43,10 +47,23 @@ Result run(const QStringList &args)
     return r;
 }
 
-// Output that must succeed; a failure shows what the program said.
-QByteArray output(const QStringList &args)
+// The same run in this process, at the given instant.
+Result run(const QStringList &args, qint64 nowMs = QDateTime::currentMSecsSinceEpoch())
 {
-    const Result r = run(args);
+    std::vector<std::string> text;
+    for (const QString &a : args)
+        text.push_back(a.toStdString());
+    const ProgramResult p = runProgram(std::vector<std::string_view>(text.begin(), text.end()), nowMs);
+    return {p.status, QByteArray::fromStdString(p.out), QByteArray::fromStdString(p.err)};
+}
+
+using Runner = std::function<Result(const QStringList &)>;
+const Runner inProcess = [](const QStringList &args) { return run(args); };
+
+// Output that must succeed; a failure shows what the program said.
+QByteArray output(const QStringList &args, const Runner &runner = inProcess)
+{
+    const Result r = runner(args);
     EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     return r.out;
@@ -164,9 +181,9 @@ std::string hijriOfDay(const DateComponents &d)
 }
 
 // Every line of the JSON output against the library, day by day.
-std::vector<PrayerTimes> expectMatchesEngine(const Query &q)
+std::vector<PrayerTimes> expectMatchesEngine(const Query &q, const Runner &runner = inProcess)
 {
-    const std::vector<QJsonObject> days = jsonLines(output(q.args()));
+    const std::vector<QJsonObject> days = jsonLines(output(q.args(), runner));
     EXPECT_EQ(days.size(), static_cast<std::size_t>(q.days));
     std::vector<PrayerTimes> engine;
     for (std::size_t i = 0; i < days.size(); ++i) {
@@ -290,10 +307,7 @@ TEST(CliJson, RunsOfDays)
 }
 
 // Every method and madhab, with each option the program passes on, against the library.
-class CliMethod : public testing::TestWithParam<std::string_view>
-{};
-
-TEST_P(CliMethod, MatchesTheEngine)
+TEST(CliMethod, EveryMethodWithEveryOptionMatchesTheEngine)
 {
     const std::vector<Query> places = {
         {.lat = "29.7604", .lon = "-95.3698", .date = {2025, 6, 21}, .days = 3},
@@ -301,24 +315,44 @@ TEST_P(CliMethod, MatchesTheEngine)
         {.lat = "-41.29", .lon = "174.78", .date = {2024, 12, 30}, .days = 3},
         {.lat = "21.4225", .lon = "39.8262", .date = {1443, 9, 1}, .days = 2},
     };
-    for (Query q : places) {
-        q.method = GetParam();
-        for (const char *madhab : {"shafi", "hanafi"}) {
-            q.madhab = madhab;
-            expectMatchesEngine(q);
+    for (const MethodChoice &m : METHODS) {
+        const std::string method(m.id);
+        SCOPED_TRACE(method);
+        for (Query q : places) {
+            q.method = method;
+            for (const char *madhab : {"shafi", "hanafi"}) {
+                q.madhab = madhab;
+                expectMatchesEngine(q);
+            }
+        }
+        Query adjusted = HOUSTON;
+        adjusted.method = method;
+        adjusted.adjust = "asr=-1.5,fajr=0.25,isha=+10";
+        adjusted.adjustValues = {.fajr = 0.25, .asr = -1.5, .isha = 10};
+        expectMatchesEngine(adjusted);
+        // 57° N at midsummer has no astronomical night: the rule decides Fajr and Isha.
+        Query north{.lat = "57", .lon = "-2", .date = {2025, 6, 21}, .days = 2, .method = method};
+        for (const char *rule : {"auto", "middle", "seventh", "twilight"}) {
+            north.highLat = rule;
+            expectMatchesEngine(north);
+        }
+        Query polar{.lat = "70", .lon = "20", .date = {2025, 6, 21}, .days = 2, .method = method};
+        for (const auto &[name, value] : POLAR) {
+            polar.polar = name;
+            expectMatchesEngine(polar);
         }
     }
 }
 
-TEST_P(CliMethod, MadhabMovesOnlyAsr)
+TEST(CliOptions, MadhabMovesOnlyAsr)
 {
     Query q = HOUSTON;
-    q.method = GetParam();
     q.days = 2;
     const std::vector<PrayerTimes> shafi = expectMatchesEngine(q);
     q.madhab = "hanafi";
     const std::vector<PrayerTimes> hanafi = expectMatchesEngine(q);
-    for (std::size_t i = 0; i < shafi.size() && i < hanafi.size(); ++i) {
+    ASSERT_EQ(shafi.size(), hanafi.size());
+    for (std::size_t i = 0; i < shafi.size(); ++i) {
         EXPECT_GT(hanafi[i].asr.secondsSince(shafi[i].asr), 30 * 60); // a longer shadow is reached much later
         for (const auto &[name, member] : FIELDS) {
             if (std::string_view(name) != "asr") {
@@ -328,28 +362,26 @@ TEST_P(CliMethod, MadhabMovesOnlyAsr)
     }
 }
 
-TEST_P(CliMethod, AdjustmentsMoveEachPrayerByItsMinutes)
+TEST(CliOptions, AdjustmentsMoveEachPrayerByItsMinutes)
 {
     Query q = HOUSTON;
-    q.method = GetParam();
     q.days = 2;
     const std::vector<PrayerTimes> plain = expectMatchesEngine(q);
     struct Case
     {
         QString text;
         ParamsInput::Adjust values;
-        bool wholeMinutes; // fractions go through the engine's rounding, so only the engine can say
     };
     const std::vector<Case> cases = {
-        {"fajr=2,dhuhr=-3,asr=1,maghrib=4,isha=-2", {.fajr = 2, .dhuhr = -3, .asr = 1, .maghrib = 4, .isha = -2}, true},
-        {"isha=+10", {.isha = 10}, true},
-        {"asr=-1.5,fajr=0.25", {.fajr = 0.25, .asr = -1.5}, false},
+        {"fajr=2,dhuhr=-3,asr=1,maghrib=4,isha=-2", {.fajr = 2, .dhuhr = -3, .asr = 1, .maghrib = 4, .isha = -2}},
+        {"isha=+10", {.isha = 10}},
     };
     for (const Case &c : cases) {
         q.adjust = c.text;
         q.adjustValues = c.values;
         const std::vector<PrayerTimes> moved = expectMatchesEngine(q);
-        for (std::size_t i = 0; c.wholeMinutes && i < moved.size() && i < plain.size(); ++i) {
+        ASSERT_EQ(moved.size(), plain.size());
+        for (std::size_t i = 0; i < moved.size(); ++i) {
             const ParamsInput::Adjust &a = c.values;
             const std::array<std::pair<Instant PrayerTimes::*, double>, 7> shifts = {{
                 {&PrayerTimes::fajr, a.fajr.value_or(0)},
@@ -366,10 +398,10 @@ TEST_P(CliMethod, AdjustmentsMoveEachPrayerByItsMinutes)
     }
 }
 
-TEST_P(CliMethod, HighLatitudeAndPolarRules)
+TEST(CliOptions, HighLatitudeAndPolarRulesEachChangeTheResult)
 {
     // 57° N at midsummer: no astronomical night, so the rule decides Fajr and Isha.
-    Query q{.lat = "57", .lon = "-2", .date = {2025, 6, 21}, .days = 2, .method = std::string(GetParam())};
+    Query q{.lat = "57", .lon = "-2", .date = {2025, 6, 21}, .days = 2};
     std::map<std::string, std::vector<PrayerTimes>> byRule;
     for (const char *rule : {"auto", "middle", "seventh", "twilight"}) {
         q.highLat = rule;
@@ -383,13 +415,11 @@ TEST_P(CliMethod, HighLatitudeAndPolarRules)
         EXPECT_TRUE(byRule["seventh"][i].fajr.sameAs(unset[i].fajr));
         EXPECT_TRUE(byRule["seventh"][i].isha.sameAs(unset[i].isha));
     }
-    if (GetParam() != "moonsighting") { // its own seasonal curve replaces the rule
-        EXPECT_NE(byRule["middle"][0].fajr, byRule["seventh"][0].fajr);
-        EXPECT_NE(byRule["twilight"][0].fajr, byRule["seventh"][0].fajr);
-        EXPECT_NE(byRule["twilight"][0].fajr, byRule["middle"][0].fajr);
-    }
+    EXPECT_NE(byRule["middle"][0].fajr, byRule["seventh"][0].fajr);
+    EXPECT_NE(byRule["twilight"][0].fajr, byRule["seventh"][0].fajr);
+    EXPECT_NE(byRule["twilight"][0].fajr, byRule["middle"][0].fajr);
 
-    q = {.lat = "70", .lon = "20", .date = {2025, 6, 21}, .days = 2, .method = std::string(GetParam())};
+    q = {.lat = "70", .lon = "20", .date = {2025, 6, 21}, .days = 2};
     std::map<std::string, std::vector<PrayerTimes>> byPolar;
     for (const auto &[polar, value] : POLAR) {
         q.polar = polar;
@@ -401,16 +431,23 @@ TEST_P(CliMethod, HighLatitudeAndPolarRules)
     EXPECT_NE(byPolar["aqrab-yaum"][0].sunrise, byPolar["aqrab-balad"][0].sunrise);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMethod, CliMethod,
-                         testing::ValuesIn([] {
-                             std::vector<std::string_view> ids;
-                             for (const MethodChoice &m : METHODS)
-                                 ids.push_back(m.id);
-                             return ids;
-                         }()),
-                         [](const testing::TestParamInfo<std::string_view> &method) {
-                             return std::string(method.param);
-                         });
+// The real program prints, byte for byte, what its runs here print, and exits as they do.
+TEST(CliProgram, PrintsAndExitsAsItsRunsHere)
+{
+    Query q{.lat = "57", .lon = "-2", .date = {2025, 6, 20}, .days = 3, .method = "moonsighting", .madhab = "hanafi",
+            .adjust = "isha=-1.5", .adjustValues = {.isha = -1.5}, .highLat = "middle"};
+    expectMatchesEngine(q, runExecutable);
+    for (const QStringList &args : {q.args("text"), q.args("csv"), QStringList{"--help"}}) {
+        const Result program = runExecutable(args), here = run(args);
+        EXPECT_EQ(program.exitCode, 0);
+        EXPECT_EQ(program.out, here.out) << args.join(' ').toStdString();
+        EXPECT_TRUE(program.err.isEmpty());
+    }
+    const Result refused = runExecutable({"--lat", "29.7604", "--lon", "-95.3698", "--days", "0"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(refused.err, run({"--lat", "29.7604", "--lon", "-95.3698", "--days", "0"}).err);
+}
 
 TEST(CliCsv, LocalTimesWithTheirOffsets)
 {
@@ -665,16 +702,14 @@ TEST(CliIcs, LongLinesAreFolded)
 
 TEST(CliDefaults, TodayInTheZone)
 {
-    // Fourteen hours ahead and eleven behind: always two different dates.
-    for (const char *zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
-        const QTimeZone tz(zone);
-        const QDate before = QDateTime::currentDateTimeUtc().toTimeZone(tz).date();
-        const std::vector<QJsonObject> days =
-            jsonLines(output({"--lat", "0", "--lon", "0", "--tz", zone, "--format", "json"}));
-        const QDate after = QDateTime::currentDateTimeUtc().toTimeZone(tz).date();
+    // At noon UTC it is already tomorrow fourteen hours ahead, and still today eleven behind.
+    const qint64 noonUtc = QDateTime(QDate(2025, 6, 21), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    for (const auto &[zone, today] : {std::pair{"Pacific/Kiritimati", "2025-06-22"}, {"Pacific/Pago_Pago", "2025-06-21"}}) {
+        const Result r = run({"--lat", "0", "--lon", "0", "--tz", zone, "--format", "json"}, noonUtc);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const std::vector<QJsonObject> days = jsonLines(r.out);
         ASSERT_EQ(days.size(), 1u);
-        const QString date = days[0].value("date").toString();
-        EXPECT_TRUE(date == before.toString(Qt::ISODate) || date == after.toString(Qt::ISODate)) << zone;
+        EXPECT_EQ(days[0].value("date").toString(), today) << zone;
     }
     // The rest of the defaults: ISNA, Shafi, one day, text.
     const QByteArray text = output({"--lat", "29.7604", "--lon", "-95.3698", "--date", "2025-06-21"});

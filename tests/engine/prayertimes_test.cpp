@@ -1,4 +1,3 @@
-#include "engine/methods.h"
 #include "engine/prayertimes.h"
 #include "testutil.h"
 
@@ -15,6 +14,13 @@ namespace {
 constexpr Coordinates houston{29.7604, -95.3698};
 constexpr DateComponents june21{2025, 6, 21};
 
+// A preset with the high-latitude rule recommended for the place, as the program builds it.
+CalculationParameters forPlace(CalculationParameters p, Coordinates place)
+{
+    p.highLatitudeRule = recommendedHighLatitudeRule(place);
+    return p;
+}
+
 CalculationParameters withRule(CalculationParameters p, HighLatitudeRule rule)
 {
     p.highLatitudeRule = rule;
@@ -24,8 +30,7 @@ CalculationParameters withRule(CalculationParameters p, HighLatitudeRule rule)
 
 TEST(PrayerTimes, DefaultPlaceAndMethodOnTheSolstice)
 {
-    const PrayerTimes t(houston, june21, params({.method = "isna", .madhab = "shafi", .latitude = houston.latitude,
-                                                  .longitude = houston.longitude}));
+    const PrayerTimes t(houston, june21, forPlace(CalculationMethod::NorthAmerica(), houston));
     EXPECT_EQ(utc(t.fajr), "2025-06-21 10:04:00.000");
     EXPECT_EQ(utc(t.sunrise), "2025-06-21 11:22:00.000");
     EXPECT_EQ(utc(t.dhuhr), "2025-06-21 18:24:00.000"); // transit 18:23:24 + 1 min = 18:24:24, rounded down
@@ -62,7 +67,7 @@ TEST(PrayerTimes, MoonsightingCommitteeNorthOf55UsesOneSeventhOfTheNight)
     EXPECT_EQ(utc(HourParts(solar.sunset).utcDate(june21)), "2025-06-21 21:06:35.000");
     EXPECT_EQ(utc(HourParts(SolarDay({2025, 6, 22}, aberdeen).sunrise).utcDate({2025, 6, 22})).substr(11), "03:13:24.000");
 
-    const PrayerTimes t(aberdeen, june21, params({.method = "moonsighting", .latitude = 57, .longitude = -2}));
+    const PrayerTimes t(aberdeen, june21, forPlace(CalculationMethod::MoonsightingCommittee(), {57, -2}));
     EXPECT_EQ(t.calculationParameters.highLatitudeRule, HighLatitudeRule::SeventhOfTheNight);
     // night = 22009 s; sunrise − night/7 = 02:20:43.857 beats the seasonal 01:08:38
     EXPECT_EQ(utc(t.fajr), "2025-06-21 02:21:00.857");
@@ -74,7 +79,7 @@ TEST(PrayerTimes, MoonsightingCommitteeNorthOf55UsesOneSeventhOfTheNight)
 
 TEST(PrayerTimes, MoonsightingCommitteeSouthOf55UsesTheSeasonalBounds)
 {
-    const PrayerTimes t({54.99, -2}, june21, params({.method = "moonsighting", .latitude = 54.99, .longitude = -2}));
+    const PrayerTimes t({54.99, -2}, june21, forPlace(CalculationMethod::MoonsightingCommittee(), {54.99, -2}));
     EXPECT_EQ(hm(t.fajr), "01:26");
     EXPECT_EQ(hm(t.isha), "22:12");
 }
@@ -177,8 +182,10 @@ TEST(PrayerTimes, CivilDayFarAheadOfSolarTimeUsesTheTransitAfterMidnightUtc)
 
 TEST(PrayerTimes, AdjustmentsApplyBeforeRounding)
 {
-    CalculationParameters p = params({.method = "isna", .adjust = {.fajr = 2.5, .maghrib = -3, .isha = std::nan("")},
-                                      .latitude = houston.latitude, .longitude = houston.longitude});
+    CalculationParameters p = forPlace(CalculationMethod::NorthAmerica(), houston);
+    p.adjustments.fajr = 2.5;
+    p.adjustments.maghrib = -3;
+    p.adjustments.isha = std::nan("");
     const PrayerTimes t(houston, june21, p);
     EXPECT_EQ(hm(t.maghrib), "01:22");
     EXPECT_EQ(hm(t.isha), "02:43"); // NaN counts as 0

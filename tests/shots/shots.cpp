@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
             core.shell.setTheme(theme);
             for (const QString &lang : lists.value("langs", {"en"})) {
                 core.i18n.applyLang(lang);
-                core.schedule.compute();
+                core.clock.compute();
                 for (const QString &w : widths) {
                     window->resize(w.toInt(), 820);
                     const QString tag = QStringLiteral("%1-%2-%3").arg(w, lang, theme);
@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
     core.shell.setTheme(QStringLiteral("dark"));
     for (const QString &lang : {QStringLiteral("ar"), QStringLiteral("ur"), QStringLiteral("fr"), QStringLiteral("tr")}) {
         core.i18n.applyLang(lang);
-        core.schedule.compute(); // the keyed texts the grid builds follow on the next compute
+        core.clock.compute(); // the keyed texts the grid builds follow on the next compute
         ok &= shoot(window, out.filePath(QStringLiteral("dashboard-%1.png").arg(lang)));
         core.shell.openView(QStringLiteral("settings"));
         ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(lang)));
@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
     }
     window->resize(1024, 700);
     core.i18n.applyLang(QStringLiteral("en"));
-    core.schedule.compute();
+    core.clock.compute();
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-narrow.png")));
     window->resize(1150, 760);
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-middle.png")));

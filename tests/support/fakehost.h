@@ -60,7 +60,7 @@ public:
     void replyFailure(std::size_t index) { reply(index, {false, {}, QStringLiteral("refused")}); }
     std::vector<Request> requests;
 
-    // the shared audio element
+    // the shared player
     void audioSetSource(const QString &source) override { audio.source = source; }
     QString audioSource() const override { return audio.source; }
     void audioSetVolume(double volume) override { audio.volume = volume; audio.volumeLog.push_back(volume); }

@@ -55,7 +55,7 @@ TEST(Keyboard, NoKeyPressBehindTheGateChangesAnything)
     EXPECT_TRUE(f.host.notifications.empty());
     EXPECT_TRUE(f.host.urls.empty()) << "no link opened";
     EXPECT_TRUE(f.host.commands.isEmpty());
-    EXPECT_TRUE(f.app->schedule.seq().empty()) << "nothing computed";
+    EXPECT_TRUE(f.app->clock.timeline().entries().empty()) << "nothing computed";
     EXPECT_TRUE(f.shown("eula"));
 }
 

@@ -149,7 +149,7 @@ TEST(Layout, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
     UiFixture f({{"eula", true}, {"adjust", QJsonObject{{"fajr", -30}, {"isha", 2.5}}}});
     for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
         f.app->i18n.applyLang(QString::fromLatin1(lang));
-        f.app->schedule.compute();
+        f.app->clock.compute();
         for (const QString layer : {"frame", "settings"}) {
             if (layer == "settings")
                 f.app->shell.openView("settings");

@@ -11,7 +11,7 @@ TEST(AgreementGate, FirstStartWaitsAtTheGateThenAcceptingFillsTheDashboard)
     EXPECT_TRUE(f.text("eulaText").contains("NO WARRANTY", Qt::CaseInsensitive));
     EXPECT_EQ(f.prop("clock", "text"), "--:--");
     EXPECT_EQ(f.prop("countdown", "text"), "00:00:00");
-    EXPECT_TRUE(f.app->schedule.seq().empty());
+    EXPECT_TRUE(f.app->clock.timeline().entries().empty());
     EXPECT_EQ(f.host.pendingTimers(), 0u) << "nothing runs behind the gate";
     EXPECT_FALSE(f.prop("eulaAccept", "enabled").toBool());
 
@@ -79,8 +79,10 @@ TEST(Views, EscapeClosesOneViewAtATimeInItsOrder)
     for (const auto &[nav, close] : views) {
         f.click(QStringLiteral("nav_") + nav);
         EXPECT_EQ(f.app->shell.views().values().count(true), 1) << nav;
+        EXPECT_TRUE(f.app->shell.anyViewOpen()) << nav;
         f.click(close);
         EXPECT_EQ(f.app->shell.views().values().count(true), 0) << close;
+        EXPECT_FALSE(f.app->shell.anyViewOpen()) << close;
     }
 }
 
@@ -168,7 +170,7 @@ TEST(Dashboard, ReChoosingTheValueASelectShowsChangesNothing)
 {
     UiFixture f;
     const int writes = f.host.writes;
-    QSignalSpy computed(&f.app->schedule, &Schedule::computed);
+    QSignalSpy computed(&f.app->clock, &Clock::computed);
 
     f.choose("methodLabel", "ISNA");
     f.choose("madhabLabel", "Standard");
@@ -193,13 +195,13 @@ TEST(Dashboard, IdsThatAreNotInTheirTablesAreRefused)
 {
     UiFixture f;
     const int writes = f.host.writes;
-    f.app->schedule.selectMethod("");
-    f.app->schedule.selectMethod("nope");
-    f.app->schedule.selectMadhab("");
-    f.app->schedule.selectMadhab("Hanafi");
-    f.app->schedule.selectPrayerReciter("fajr", "");
-    f.app->schedule.selectPrayerReciter("sunrise", "beep");
-    f.app->schedule.selectPrayerReciter("nope", "beep");
+    f.app->dashboard.selectMethod("");
+    f.app->dashboard.selectMethod("nope");
+    f.app->dashboard.selectMadhab("");
+    f.app->dashboard.selectMadhab("Hanafi");
+    f.app->dashboard.selectPrayerReciter("fajr", "");
+    f.app->dashboard.selectPrayerReciter("sunrise", "beep");
+    f.app->dashboard.selectPrayerReciter("nope", "beep");
     f.app->player.selectReciter("");
     f.app->player.selectReciter("../x");
     EXPECT_EQ(f.host.writes, writes);

@@ -189,7 +189,7 @@ public:
     QJsonObject stored() const { return QJsonDocument::fromJson(host.storage.at("nv").toUtf8()).object(); }
     QVariantMap card(const QString &key) const
     {
-        for (const QVariant &c : app->schedule.grid())
+        for (const QVariant &c : app->dashboard.grid())
             if (c.toMap().value("key") == key)
                 return c.toMap();
         return {};

@@ -12,16 +12,7 @@ ColumnLayout {
     signal edited(string text)
     spacing: 4
 
-    // One step up or down to the next whole minute, as a number input steps (2.6 → 3 or 2),
-    // within the limit.
-    function step(direction) {
-        const v = parseFloat(input.text)
-        const from = isNaN(v) ? 0 : v
-        const to = direction > 0 ? Math.floor(from) + 1 : Math.ceil(from) - 1
-        const limit = SettingsPanel.adjustLimit
-        input.text = String(Math.max(-limit, Math.min(limit, to)))
-        field.edited(input.text)
-    }
+    function step(direction) { input.text = SettingsPanel.stepAdjust(field.key, direction) }
 
     NvText {
         text: field.name
@@ -45,7 +36,6 @@ ColumnLayout {
             TextInput {
                 id: input
                 objectName: "adj_" + field.key
-                property string prayer: field.key // class "adj"
                 Layout.fillWidth: true
                 color: Theme.text
                 font.pixelSize: 14

@@ -13,7 +13,7 @@ Card {
         }
         NvText {
             objectName: "hijriMonth"
-            text: Clock.hijriMonth
+            text: DashboardController.hijriMonth
             color: Theme.textSoft
             font.pixelSize: 12
             font.weight: Font.Bold
@@ -26,7 +26,7 @@ Card {
         columns: 7
         columnSpacing: 4
         Repeater {
-            model: Clock.hijriStrip
+            model: DashboardController.hijriStrip
             Rectangle {
                 required property var modelData
                 Layout.fillWidth: true

@@ -3,8 +3,8 @@ import QtQuick.Shapes
 import QtQuick.Window
 import Noorvale.Core
 
-// The progress ring around the countdown: a circle of radius 52 in a 120 × 120 drawing, its dash
-// offset (0 = full, 326.7 = empty) from the clock.
+// The progress ring around the countdown: a circle of radius 52 in a 120 × 120 drawing, drawn
+// as far as the clock's progress (0 = empty, 1 = full).
 Item {
     id: ring
     property real size: 150
@@ -13,10 +13,11 @@ Item {
 
     // Moves linearly over a second, but only when the change is large enough to be seen: a
     // continuous animation would redraw the window sixty times a second for nothing.
-    property real shown: Clock.ringOffset
-    readonly property real target: Clock.ringOffset
+    property real shown: Clock.ringProgress
+    readonly property real target: Clock.ringProgress
     onTargetChanged: {
-        if (Math.abs(target - shown) * size / 120 >= 0.5 && ring.visible
+        // Half a pixel along the circumference (2π·52 in the drawing) is the least change seen.
+        if (Math.abs(target - shown) * 326.7 * size / 120 >= 0.5 && ring.visible
                 && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized) {
             anim.from = shown
             anim.to = target
@@ -53,7 +54,7 @@ Item {
             PathAngleArc {
                 centerX: 60; centerY: 60; radiusX: 52; radiusY: 52
                 startAngle: -90
-                sweepAngle: 360 * Math.max(0, Math.min(1, 1 - ring.shown / 326.7))
+                sweepAngle: 360 * ring.shown
             }
         }
     }

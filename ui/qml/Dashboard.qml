@@ -142,11 +142,11 @@ Item {
                         quick: true
                         width: Math.min(implicitWidth, 150)
                         anchors.verticalCenter: parent.verticalCenter
-                        model: Clock.methodOptions.map(o => ({ value: o.id, text: o.label }))
-                        value: Clock.methodLabel
+                        model: DashboardController.methodOptions.map(o => ({ value: o.id, text: o.label }))
+                        value: DashboardController.methodLabel
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change calculation method"
-                        onSelected: v => Clock.selectMethod(v)
+                        onSelected: v => DashboardController.selectMethod(v)
                     }
                     NvText {
                         text: I18n.strings.asrLbl
@@ -160,11 +160,11 @@ Item {
                         quick: true
                         width: Math.min(implicitWidth, 150)
                         anchors.verticalCenter: parent.verticalCenter
-                        model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
-                        value: Clock.madhabLabel
+                        model: DashboardController.madhabOptions
+                        value: DashboardController.madhabLabel
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change Asr calculation"
-                        onSelected: v => Clock.selectMadhab(v)
+                        onSelected: v => DashboardController.selectMadhab(v)
                     }
                 }
             }
@@ -189,7 +189,7 @@ Item {
                 rowSpacing: 12
                 Repeater {
                     id: cards
-                    model: Clock.grid
+                    model: DashboardController.grid
                     PrayerCard {
                         required property var modelData
                         info: modelData

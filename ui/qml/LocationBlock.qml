@@ -124,7 +124,7 @@ ColumnLayout {
         NvText {
             id: setLoc
             objectName: "setLoc"
-            text: Clock.setLoc
+            text: DashboardController.setLoc
             font.pixelSize: 12
             font.weight: Font.Bold
             anchors.left: currentLabel.right

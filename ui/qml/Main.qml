@@ -86,7 +86,7 @@ Window {
             objectName: "backdropBlur"
             anchors.fill: frame
             active: GraphicsInfo.api !== GraphicsInfo.Software
-                    && (Gate.shown || Object.keys(Shell.views).some(v => Shell.views[v] === true))
+                    && (Gate.shown || Shell.anyViewOpen)
             source: "BackdropBlur.qml"
             onLoaded: item.source = frame
         }

@@ -99,7 +99,7 @@ Rectangle {
                 Accessible.checked: !card.info.enabled
                 ToolTip.visible: hovered
                 ToolTip.text: card.info.bellTip || ""
-                onClicked: Clock.toggleBell(card.info.key)
+                onClicked: DashboardController.toggleBell(card.info.key)
                 contentItem: Emoji {
                     text: card.info.bell || ""
                     font.pixelSize: 14
@@ -138,7 +138,7 @@ Rectangle {
                 value: card.info.reciter || ""
                 ToolTip.visible: hovered && !popup.visible
                 ToolTip.text: "Reciter for this prayer"
-                onSelected: v => Clock.selectPrayerReciter(card.info.key, v)
+                onSelected: v => DashboardController.selectPrayerReciter(card.info.key, v)
             }
         }
     }

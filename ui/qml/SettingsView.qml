@@ -32,7 +32,7 @@ ViewLayer {
                     id: swatch
                     required property var modelData
                     readonly property bool active: Shell.theme === modelData.t
-                    objectName: "themeSwatch_" + modelData.t // class theme-swatch
+                    objectName: "themeSwatch_" + modelData.t
                     hoverEnabled: true
                     implicitWidth: 86
                     implicitHeight: 64
@@ -119,7 +119,7 @@ ViewLayer {
                 id: selMadhab
                 objectName: "selMadhab"
                 Layout.fillWidth: true
-                model: [{ value: "shafi", text: "Standard" }, { value: "hanafi", text: "Hanafi" }]
+                model: SettingsPanel.madhabOptions
                 value: SettingsPanel.madhab
                 onSelected: v => SettingsPanel.madhab = v
             }

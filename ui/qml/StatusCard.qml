@@ -7,31 +7,28 @@ Card {
 
     Eyebrow { text: I18n.strings.statusTitle }
 
-    Repeater {
-        model: [
-            { key: "statusNotify", id: "stNotify" },
-            { key: "statusAdhan", id: "stAthan" },
-            { key: "statusVerses", id: "stVerse" }
-        ]
-        RowLayout {
-            required property var modelData
+    component StatusRow: RowLayout {
+        property alias label: label.text
+        property alias value: value.text
+        property alias valueName: value.objectName
+        Layout.fillWidth: true
+        NvText {
+            id: label
+            color: Theme.textMuted
+            font.pixelSize: 12
             Layout.fillWidth: true
-            NvText {
-                text: I18n.strings[modelData.key]
-                color: Theme.textMuted
-                font.pixelSize: 12
-                Layout.fillWidth: true
-            }
-            NvText {
-                objectName: modelData.id
-                text: modelData.id === "stNotify" ? Reminders.stNotify
-                    : modelData.id === "stAthan" ? Reminders.stAthan : "—"
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                horizontalAlignment: Text.AlignRight
-            }
+        }
+        NvText {
+            id: value
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignRight
         }
     }
+
+    StatusRow { label: I18n.strings.statusNotify; valueName: "stNotify"; value: Reminders.stNotify }
+    StatusRow { label: I18n.strings.statusAdhan; valueName: "stAthan"; value: Reminders.stAthan }
+    StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: "—" }
 
     NvText {
         objectName: "trayNote"

@@ -46,7 +46,7 @@ Rectangle {
             id: locBtn
             objectName: "locBtn"
             emoji: "📍"
-            text: Clock.locLabel
+            text: DashboardController.locLabel
             ToolTip.visible: hovered
             ToolTip.text: "Change location"
             Layout.maximumWidth: 320

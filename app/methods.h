@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parameters.h"
+#include "engine/parameters.h"
 
 #include <array>
 #include <optional>
@@ -8,8 +8,9 @@
 
 namespace noorvale {
 
-// One calculation method the user can choose: the id stored in the settings, the label
-// shown (the same in every language) and the preset it stands for.
+// The program's words for the engine's presets. One calculation method the user can choose: the id
+// stored in the settings and given on the command line, the label shown (the same in every
+// language) and the preset it stands for.
 struct MethodChoice
 {
     std::string_view id;
