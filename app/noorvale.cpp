@@ -15,10 +15,17 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , settingsPanel(settings, i18n, schedule, player, shell, toast)
     , location(h, settings, schedule, toast)
     , gate(h, settings, player, shell)
+    , calendar(h, settings, i18n, schedule, shell, toast)
+    , ramadan(h, i18n, shell)
+    , tools(h, shell)
 {
     schedule.renderQiblah = [this] { qiblah.renderQiblah(); };
     schedule.scheduleReminders = [this] { reminders.schedule(); };
     shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
+    schedule.refreshCalendar = [this] {
+        if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
+            calendar.renderCalendar();
+    };
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "calendarcontroller.h"
 #include "gate.h"
 #include "i18n.h"
 #include "location.h"
 #include "player.h"
 #include "qiblah.h"
+#include "ramadancontroller.h"
 #include "reminders.h"
 #include "schedule.h"
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
 #include "toast.h"
+#include "toolscontroller.h"
 
 #include <QObject>
 
@@ -44,6 +47,9 @@ public:
     SettingsPanel settingsPanel;
     LocationSearch location;
     Gate gate;
+    CalendarController calendar;
+    RamadanController ramadan;
+    ToolsController tools;
 
 private:
     void boot();
