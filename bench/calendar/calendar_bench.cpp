@@ -48,6 +48,16 @@ void BM_PageMonth(benchmark::State &state)
 }
 BENCHMARK(BM_PageMonth)->Unit(benchmark::kMillisecond);
 
+// The printed page's HTML alone.
+void BM_PrintHtml(benchmark::State &state)
+{
+    App app;
+    app.core->calendar.openCalendar();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app.core->calendar.printHtml());
+}
+BENCHMARK(BM_PrintHtml)->Unit(benchmark::kMillisecond);
+
 // The printed page: its HTML, laid out and written to a PDF file.
 void BM_PrintMonthToPdf(benchmark::State &state)
 {
