@@ -173,6 +173,17 @@ int main(int argc, char *argv[])
         ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(lang)));
         core.shell.closeView(QStringLiteral("settings"));
     }
+    // The new views at the narrowest width in the languages with the longest labels.
+    window->resize(1024, 760);
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("ur")}) {
+        core.i18n.applyLang(lang);
+        core.schedule.compute();
+        for (const QString &view : {QStringLiteral("calendarView"), QStringLiteral("toolsView")}) {
+            core.shell.openView(view);
+            ok &= shoot(window, out.filePath(QStringLiteral("%1-%2-1024.png").arg(view, lang)));
+            core.shell.closeView(view);
+        }
+    }
     window->resize(1024, 700);
     core.i18n.applyLang(QStringLiteral("en"));
     core.schedule.compute();

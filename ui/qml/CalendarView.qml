@@ -30,17 +30,23 @@ ViewLayer {
         PillButton { objectName: "calNext"; text: "›"; font.pixelSize: 15; onClicked: Calendar.calNext() }
         PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: Calendar.calToday() }
         Item { Layout.fillWidth: true }
-        PillButton { objectName: "calSaveIcs"; text: I18n.strings.addIcs; emoji: "🗓️"; onClicked: Calendar.calSaveIcs() }
         PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: Calendar.calSavePdf() }
         GoldButton { objectName: "calPrint"; text: I18n.strings.printCalendar; onClicked: Calendar.calPrint() }
     }
 
-    NvText {
-        objectName: "calLocLine"
-        text: Calendar.calLocLine
-        color: Theme.textSoft
-        font.pixelSize: 12
+    // Two rows, so the longest labels (French, Urdu) fit at 1024 px.
+    RowLayout {
         Layout.fillWidth: true
+        spacing: 8
+        NvText {
+            objectName: "calLocLine"
+            text: Calendar.calLocLine
+            color: Theme.textSoft
+            font.pixelSize: 12
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+        PillButton { objectName: "calSaveIcs"; text: I18n.strings.addIcs; emoji: "🗓️"; onClicked: Calendar.calSaveIcs() }
     }
 
     Rectangle {
