@@ -77,6 +77,9 @@ TEST(ToolsView, TabsFieldsAndResults)
     EXPECT_EQ(f.text("hResult"), "1 Ramadan 1446 AH");
     // The picker opens on the typed month; a day chosen there converts at once.
     f.click("hGregInPick");
+    f.key(Qt::Key_Escape);
+    EXPECT_TRUE(f.shown("toolsView")) << "Escape closes the open grid first";
+    f.click("hGregInPick");
     f.click("hGregInDay_30");
     EXPECT_EQ(f.text("hGregInText"), "2025-03-30");
     EXPECT_EQ(f.text("hResult"), "1 Shawwal 1446 AH");

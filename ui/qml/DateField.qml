@@ -85,6 +85,10 @@ RowLayout {
         modal: false
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // While the grid is open, Escape closes it and not the view beneath.
+        onOpened: Popups.open++
+        onClosed: Popups.open = Math.max(0, Popups.open - 1)
+        Component.onDestruction: if (visible) Popups.open = Math.max(0, Popups.open - 1)
         background: Rectangle { radius: 12; color: Theme.popup; border.width: 1; border.color: Theme.hairline }
         readonly property var monthNames: ["January", "February", "March", "April", "May", "June", "July",
                                            "August", "September", "October", "November", "December"]
