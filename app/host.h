@@ -143,6 +143,13 @@ public:
     virtual bool writeClipboard(const QString &text) = 0;
     // Prints an HTML document; done(true) once it was handed to the printer.
     virtual void printDocument(const QString &html, std::function<void(bool)> done) = 0;
+    // Asks where to save (suggesting a file name), then writes the same page as printDocument
+    // to a PDF file, or the bytes to a file. done(nothing) when the user cancels, else whether it
+    // was written.
+    virtual void savePdf(const QString &html, const QString &suggestedName,
+                         std::function<void(std::optional<bool>)> done) = 0;
+    virtual void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
+                          std::function<void(std::optional<bool>)> done) = 0;
     // Modal yes/no question over the window, with its two buttons' labels; answer(true) for OK.
     virtual void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                          std::function<void(bool)> answer) = 0;

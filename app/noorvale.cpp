@@ -16,6 +16,9 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , settingsPanel(settings, i18n, clock, player, shell, toast)
     , location(h, h, settings, clock, toast)
     , gate(h, settings, player, shell)
+    , calendar(h, settings, i18n, clock, shell, toast)
+    , ramadan(h, i18n, shell)
+    , tools(h, shell)
 {
     // What a new timeline updates, in this order (the clock then ticks): the dashboard, the
     // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
@@ -26,6 +29,11 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     // The armed prayer's moment moves the timeline on, which arms the next one.
     connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
     shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
+    // An open calendar follows a new day, place, method, clock format or language.
+    connect(&clock, &Clock::computed, &calendar, [this] {
+        if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
+            calendar.renderCalendar();
+    });
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendarcontroller.h"
 #include "clock.h"
 #include "dashboardcontroller.h"
 #include "gate.h"
@@ -7,11 +8,13 @@
 #include "location.h"
 #include "player.h"
 #include "qiblah.h"
+#include "ramadancontroller.h"
 #include "reminders.h"
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
 #include "toast.h"
+#include "toolscontroller.h"
 
 #include <QObject>
 
@@ -46,6 +49,9 @@ public:
     SettingsPanel settingsPanel;
     LocationSearch location;
     Gate gate;
+    CalendarController calendar;
+    RamadanController ramadan;
+    ToolsController tools;
 
 private:
     void boot();

@@ -101,6 +101,9 @@ TranslationRecord english()
         {u"guidesTitle"_s, u"Islamic Guides"_s},
         {u"navPrayers"_s, u"Prayers"_s},
         {u"prayersTitle"_s, u"Daily Prayers"_s},
+        // calendar, Ramadan, tools
+        {u"savePdf"_s, u"Save as PDF…"_s},
+        {u"addIcs"_s, u"Add to calendar (.ics)…"_s},
     };
 }
 
@@ -198,6 +201,9 @@ TranslationRecord arabic()
         {u"guidesTitle"_s, u"إرشادات إسلامية"_s},
         {u"navPrayers"_s, u"الصلوات"_s},
         {u"prayersTitle"_s, u"الصلوات اليومية"_s},
+        // calendar, Ramadan, tools
+        {u"savePdf"_s, u"حفظ بصيغة PDF…"_s},
+        {u"addIcs"_s, u"إضافة إلى التقويم (.ics)…"_s},
     };
 }
 
@@ -295,6 +301,9 @@ TranslationRecord urdu()
         {u"guidesTitle"_s, u"اسلامی رہنمائی"_s},
         {u"navPrayers"_s, u"نمازیں"_s},
         {u"prayersTitle"_s, u"روزانہ کی نمازیں"_s},
+        // calendar, Ramadan, tools
+        {u"savePdf"_s, u"PDF کے طور پر محفوظ کریں…"_s},
+        {u"addIcs"_s, u"کیلنڈر میں شامل کریں (.ics)…"_s},
     };
 }
 
@@ -394,6 +403,9 @@ TranslationRecord french()
         {u"guidesTitle"_s, u"Guides islamiques"_s},
         {u"navPrayers"_s, u"Prières"_s},
         {u"prayersTitle"_s, u"Prières quotidiennes"_s},
+        // calendar, Ramadan, tools
+        {u"savePdf"_s, u"Enregistrer en PDF…"_s},
+        {u"addIcs"_s, u"Ajouter au calendrier (.ics)…"_s},
     };
 }
 
@@ -490,6 +502,9 @@ TranslationRecord indonesian()
         {u"guidesTitle"_s, u"Panduan Islami"_s},
         {u"navPrayers"_s, u"Salat"_s},
         {u"prayersTitle"_s, u"Salat Harian"_s},
+        // calendar, Ramadan, tools
+        {u"savePdf"_s, u"Simpan sebagai PDF…"_s},
+        {u"addIcs"_s, u"Tambahkan ke kalender (.ics)…"_s},
     };
 }
 
@@ -587,6 +602,9 @@ TranslationRecord turkish()
         {u"guidesTitle"_s, u"İslami Rehberler"_s},
         {u"navPrayers"_s, u"Namazlar"_s},
         {u"prayersTitle"_s, u"Günlük Namazlar"_s},
+        // calendar, Ramadan, tools
+        {u"savePdf"_s, u"PDF olarak kaydet…"_s},
+        {u"addIcs"_s, u"Takvime ekle (.ics)…"_s},
     };
 }
 

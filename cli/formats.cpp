@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include "app/ics.h"
 #include "app/timefmt.h"
 
 #include <QDateTime>
@@ -126,40 +127,6 @@ std::string padded(const std::string &cell, std::size_t width)
     return cell + std::string(width > chars ? width - chars : 0, ' ');
 }
 
-// RFC 5545: at most 75 octets a line, continuation lines start with a space, and a UTF-8
-// sequence is never split.
-std::string icsLine(const std::string &content)
-{
-    std::string out;
-    std::size_t start = 0, limit = 75;
-    while (content.size() - start > limit) {
-        std::size_t cut = start + limit;
-        while (cut > start && (static_cast<unsigned char>(content[cut]) & 0xC0) == 0x80)
-            --cut;
-        out += content.substr(start, cut - start) + "\r\n ";
-        start = cut;
-        limit = 74;
-    }
-    return out + content.substr(start) + "\r\n";
-}
-
-std::string icsText(const std::string &text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\' || c == ';' || c == ',')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-std::string icsUtc(qint64 ms)
-{
-    const UtcFields f = utcFields(Instant::fromMs(ms));
-    return sprint("%04d%02d%02dT%02d%02d%02dZ", f.date.year, f.date.month, f.date.day, f.hour, f.minute, f.second);
-}
-
 } // namespace
 
 std::string formatText(const Options &o, const std::vector<DayTimes> &days)
@@ -234,46 +201,11 @@ std::string formatCsv(const Options &o, const std::vector<DayTimes> &days)
 
 std::string formatIcs(const Options &o, const std::vector<DayTimes> &days, qint64 nowMs)
 {
-    struct Event
-    {
-        const char *summary;
-        const char *key;
-        Instant PrayerTimes::*member;
-    };
-    static constexpr std::array<Event, 5> prayers = {{
-        {"Fajr", "fajr", &PrayerTimes::fajr},
-        {"Dhuhr", "dhuhr", &PrayerTimes::dhuhr},
-        {"Asr", "asr", &PrayerTimes::asr},
-        {"Maghrib", "maghrib", &PrayerTimes::maghrib},
-        {"Isha", "isha", &PrayerTimes::isha},
-    }};
-    // iCalendar years have four digits; an instant pushed off years 1..9999 cannot be written.
-    const Instant first = startOfDayUtc({1, 1, 1});
-    const Instant end = startOfDayUtc({9999, 12, 31}).plusMs(86400000);
-
-    const std::string stamp = icsUtc(nowMs);
-    const std::string place = number(o.place.latitude) + "_" + number(o.place.longitude);
-    std::string out = icsLine("BEGIN:VCALENDAR") + icsLine("VERSION:2.0")
-        + icsLine("PRODID:-//Noorvale//noorvale-times//EN") + icsLine("CALSCALE:GREGORIAN")
-        + icsLine("METHOD:PUBLISH") + icsLine("X-WR-CALNAME:" + icsText("Prayer times " + placeText(o)));
-    for (const DayTimes &day : days) {
-        const std::string date = dateText(day.date);
-        for (const Event &e : prayers) {
-            const Instant t = day.times.*e.member;
-            if (!(t >= first && t < end))
-                continue;
-            out += icsLine("BEGIN:VEVENT");
-            out += icsLine("UID:" + date + "-" + e.key + "-" + place + "@noorvale");
-            out += icsLine("DTSTAMP:" + stamp);
-            out += icsLine("DTSTART:" + icsUtc(t.ms()));
-            out += icsLine("DURATION:PT15M");
-            out += icsLine(std::string("SUMMARY:") + e.summary);
-            out += icsLine("DESCRIPTION:"
-                           + icsText(std::string(e.summary) + " at " + placeText(o) + " \u00b7 " + methodText(o)));
-            out += icsLine("END:VEVENT");
-        }
-    }
-    return out + icsLine("END:VCALENDAR");
+    IcsInput in{o.place, o.method, o.madhab, {}};
+    in.days.reserve(days.size());
+    for (const DayTimes &day : days)
+        in.days.push_back({day.date, day.times});
+    return formatIcs(in, nowMs);
 }
 
 std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days, qint64 nowMs)

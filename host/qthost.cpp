@@ -1,10 +1,13 @@
 #include "qthost.h"
 
 #include "datafiles.h"
+#include "printpage.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
@@ -215,12 +219,39 @@ void QtHost::printDocument(const QString &html, std::function<void(bool)> done)
         done(false);
         return;
     }
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setHtml(html);
-    doc.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    doc.print(&printer);
+    printPage(html, printer);
     done(true);
+}
+
+namespace {
+// The save dialog in the user's documents folder, with the suggested name; "" when cancelled.
+QString askSavePath(const QString &suggestedName, const QString &filter)
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(nullptr, QString(), QDir(dir).filePath(suggestedName), filter);
+}
+} // namespace
+
+void QtHost::savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done)
+{
+    const QString path = askSavePath(suggestedName, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) {
+        done(std::nullopt);
+        return;
+    }
+    done(writePdf(html, path));
+}
+
+void QtHost::saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
+                      std::function<void(std::optional<bool>)> done)
+{
+    const QString path = askSavePath(suggestedName, filter);
+    if (path.isEmpty()) {
+        done(std::nullopt);
+        return;
+    }
+    QSaveFile out(path);
+    done(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit());
 }
 
 void QtHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,

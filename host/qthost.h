@@ -78,6 +78,9 @@ public:
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
+    void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
+    void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
+                  std::function<void(std::optional<bool>)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
     // The window questions are asked over: centred on it, and modal.

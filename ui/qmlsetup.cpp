@@ -42,6 +42,9 @@ void exposeToQml(Noorvale &app)
         registerPart<SettingsPanel, &Noorvale::settingsPanel>("SettingsPanel");
         registerPart<Gate, &Noorvale::gate>("Gate");
         registerPart<LocationSearch, &Noorvale::location>("Location");
+        registerPart<CalendarController, &Noorvale::calendar>("Calendar");
+        registerPart<RamadanController, &Noorvale::ramadan>("Ramadan");
+        registerPart<ToolsController, &Noorvale::tools>("Tools");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();

@@ -115,6 +115,9 @@ const Entry ENGLISH[] = {
     {"guidesTitle", "Islamic Guides"},
     {"navPrayers", "Prayers"},
     {"prayersTitle", "Daily Prayers"},
+    // calendar, Ramadan, tools
+    {"savePdf", "Save as PDF…"},
+    {"addIcs", "Add to calendar (.ics)…"},
 };
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
@@ -174,9 +177,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 88);
+    ASSERT_EQ(keys.size(), 90);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 88) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 90) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)

@@ -1,11 +1,12 @@
 #include "app/noorvale.h"
+#include "host/printpage.h"
 #include "support/fakehost.h"
 #include "ui/qmlsetup.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QMap>
 #include <QQmlApplicationEngine>
@@ -51,7 +52,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LANG", "en_US.UTF-8");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // the printed page is laid out by Qt Print Support
     // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light]: with any option, the
     // dashboard and the settings panel for every combination, instead of the fixed set.
     QStringList args = app.arguments().mid(1);
@@ -137,7 +138,33 @@ int main(int argc, char *argv[])
             core.shell.closeView(view);
         }
     }
+    // The tools' other tabs, with their results, and the calendar paged to the next month.
     core.shell.setTheme(QStringLiteral("dark"));
+    core.tools.openTools();
+    core.tools.convertGregorian(QStringLiteral("2025-03-30"));
+    core.tools.ageCalc(QStringLiteral("1990-03-28"));
+    core.tools.zCalc(QStringLiteral("100000"), {}, {}, {}, {});
+    core.qiblah.qCalc();
+    for (const QString &tab : core.tools.tabs()) {
+        core.tools.selectTab(tab);
+        ok &= shoot(window, out.filePath(QStringLiteral("toolsView-%1.png").arg(tab)));
+    }
+    core.shell.closeView(QStringLiteral("toolsView"));
+    core.tools.selectTab(QStringLiteral("zakat"));
+
+    // The printed month as a PDF, in English and with the interface in Arabic.
+    core.calendar.openCalendar();
+    ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print.pdf")));
+    core.i18n.applyLang(QStringLiteral("ar"));
+    core.clock.compute();
+    ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print-ar.pdf")));
+    for (const QString &view : {QStringLiteral("calendarView"), QStringLiteral("ramadanView"), QStringLiteral("toolsView")}) {
+        core.shell.openView(view);
+        ok &= shoot(window, out.filePath(QStringLiteral("%1-ar.png").arg(view)));
+        core.shell.closeView(view);
+    }
+    core.i18n.applyLang(QStringLiteral("en"));
+
     for (const QString &lang : {QStringLiteral("ar"), QStringLiteral("ur"), QStringLiteral("fr"), QStringLiteral("tr")}) {
         core.i18n.applyLang(lang);
         core.clock.compute(); // the keyed texts the grid builds follow on the next compute
@@ -145,6 +172,17 @@ int main(int argc, char *argv[])
         core.shell.openView(QStringLiteral("settings"));
         ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(lang)));
         core.shell.closeView(QStringLiteral("settings"));
+    }
+    // The new views at the narrowest width in the languages with the longest labels.
+    window->resize(1024, 760);
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("ur")}) {
+        core.i18n.applyLang(lang);
+        core.clock.compute();
+        for (const QString &view : {QStringLiteral("calendarView"), QStringLiteral("toolsView")}) {
+            core.shell.openView(view);
+            ok &= shoot(window, out.filePath(QStringLiteral("%1-%2-1024.png").arg(view, lang)));
+            core.shell.closeView(view);
+        }
     }
     window->resize(1024, 700);
     core.i18n.applyLang(QStringLiteral("en"));

@@ -186,6 +186,21 @@ void FakeHost::printDocument(const QString &html, std::function<void(bool)> done
     done(true);
 }
 
+void FakeHost::savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done)
+{
+    if (saveOutcome)
+        saved.push_back({suggestedName, html.toUtf8()});
+    done(saveOutcome);
+}
+
+void FakeHost::saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &,
+                        std::function<void(std::optional<bool>)> done)
+{
+    if (saveOutcome)
+        saved.push_back({suggestedName, bytes});
+    done(saveOutcome);
+}
+
 void FakeHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                        std::function<void(bool)> answer)
 {

@@ -110,6 +110,9 @@ public:
     void openUrl(const QUrl &url) override { urls.push_back(url); }
     bool writeClipboard(const QString &text) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
+    void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
+    void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
+                  std::function<void(std::optional<bool>)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
     bool invokeCommand(const QString &name) override;
@@ -120,6 +123,13 @@ public:
     QString clipboard;
     bool clipboardFails = false;
     QStringList printed;
+    struct Saved
+    {
+        QString suggestedName;
+        QByteArray content; // the HTML of a PDF page, or the bytes of a file
+    };
+    std::vector<Saved> saved;
+    std::optional<bool> saveOutcome = true; // nothing: the user cancels the dialog
     QStringList confirmTexts;
     QStringList confirmButtons; // "OK|Cancel" per question
     std::deque<bool> confirmAnswers; // answered in order; none left → false

@@ -13,11 +13,11 @@ Item {
     }
 
     PlaceholderView { anchors.fill: parent; viewId: "guidesView"; closeId: "guidesClose"; title: I18n.strings.guidesTitle }
-    PlaceholderView { anchors.fill: parent; viewId: "toolsView"; closeId: "toolsClose"; title: I18n.strings.toolsTitle }
-    PlaceholderView { anchors.fill: parent; viewId: "ramadanView"; closeId: "ramadanClose"; title: I18n.strings.ramadanTitle }
+    ToolsView { anchors.fill: parent }
+    RamadanView { anchors.fill: parent }
     PlaceholderView { anchors.fill: parent; viewId: "prayersView"; closeId: "prayersClose"; title: I18n.strings.prayersTitle }
     PlaceholderView { anchors.fill: parent; viewId: "duaView"; closeId: "duaClose"; title: I18n.strings.duaTitle }
     PlaceholderView { anchors.fill: parent; viewId: "tasbihView"; closeId: "tasbihClose"; title: I18n.strings.tasbihTitle }
-    PlaceholderView { anchors.fill: parent; viewId: "calendarView"; closeId: "calClose"; title: I18n.strings.calModalTitle }
+    CalendarView { anchors.fill: parent }
     SettingsView { anchors.fill: parent }
 }

@@ -1,0 +1,104 @@
+#include "uifixture.h"
+
+using namespace noorvale;
+using namespace noorvale::test;
+
+namespace {
+int rowsShown(const UiFixture &f)
+{
+    int n = 0;
+    while (f.find(QStringLiteral("calRow_%1").arg(n)))
+        ++n;
+    return n;
+}
+} // namespace
+
+TEST(CalendarView, OpensFromTheDashboardPagesAndPrints)
+{
+    UiFixture f;
+    f.click("btnOpenCalendar");
+    ASSERT_TRUE(f.shown("calendarView"));
+    EXPECT_EQ(f.text("calMonthLabel"), "June 2025");
+    EXPECT_EQ(f.text("calLocLine"), "Houston, Texas · America/Chicago · ISNA (North America) · Asr: Standard");
+    EXPECT_EQ(rowsShown(f), 30);
+    EXPECT_TRUE(f.prop("calRow_20", "today").toBool());
+    EXPECT_TRUE(f.prop("calRow_19", "fri").toBool()); // 20 June 2025
+    f.click("calNext");
+    EXPECT_EQ(f.text("calMonthLabel"), "July 2025");
+    EXPECT_EQ(rowsShown(f), 31);
+    f.click("calToday");
+    EXPECT_EQ(f.text("calMonthLabel"), "June 2025");
+    f.key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(f.host.printed.isEmpty()) << "only the button prints";
+    f.click("calPrint");
+    EXPECT_EQ(f.host.printed.size(), 1);
+    f.click("calSavePdf");
+    ASSERT_EQ(f.host.saved.size(), 1u);
+    EXPECT_EQ(f.host.saved[0].suggestedName, "Noorvale June 2025 Houston, Texas.pdf");
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("calendarView"));
+}
+
+TEST(RamadanView, TicksWhileShownAndStopsOnEscape)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 2, 28, 18, 30, 15));
+    f.click("nav_ramadan");
+    ASSERT_TRUE(f.shown("ramadanView"));
+    EXPECT_EQ(f.text("rmdDays"), "0");
+    EXPECT_EQ(f.text("rmdSecs"), "45");
+    EXPECT_TRUE(f.text("rmdDate").startsWith("Ramadan 1 (estimated): "));
+    f.host.advance(1000);
+    f.settle();
+    EXPECT_EQ(f.text("rmdSecs"), "44");
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("ramadanView"));
+    EXPECT_FALSE(f.app->ramadan.ticking());
+}
+
+TEST(ToolsView, TabsFieldsAndResults)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 3, 15, 12, 0));
+    f.click("nav_tools");
+    ASSERT_TRUE(f.shown("toolsView"));
+    EXPECT_TRUE(f.shown("toolPanel_zakat"));
+    EXPECT_FALSE(f.shown("toolPanel_age"));
+    f.type("zInvest", "100000");
+    f.click("zCalc");
+    EXPECT_EQ(f.prop("zResult", "lead"), "Zakat due: ");
+    EXPECT_EQ(f.prop("zResult", "accent"), QLocale::system().toString(2500));
+
+    f.click("toolTab_hijri");
+    EXPECT_TRUE(f.shown("toolPanel_hijri"));
+    EXPECT_FALSE(f.shown("toolPanel_zakat"));
+    EXPECT_EQ(f.text("hToday"), "15 Ramadan 1446 AH");
+    f.type("hGregInText", "2025-03-01");
+    EXPECT_EQ(f.text("hGregInText"), "2025-03-01");
+    EXPECT_EQ(f.prop("hGregIn", "value"), "2025-03-01");
+    EXPECT_EQ(f.text("hResult"), "1 Ramadan 1446 AH");
+    // The picker opens on the typed month; a day chosen there converts at once.
+    f.click("hGregInPick");
+    f.key(Qt::Key_Escape);
+    EXPECT_TRUE(f.shown("toolsView")) << "Escape closes the open grid first";
+    f.click("hGregInPick");
+    f.click("hGregInDay_30");
+    EXPECT_EQ(f.text("hGregInText"), "2025-03-30");
+    EXPECT_EQ(f.text("hResult"), "1 Shawwal 1446 AH");
+
+    f.click("toolTab_age");
+    f.type("ageBirthText", "2025-03-16");
+    f.click("ageCalc");
+    EXPECT_EQ(f.prop("ageResult", "tail"), "That date is in the future.");
+    f.type("ageBirthText", "1990-03-28");
+    f.click("ageCalc");
+    EXPECT_EQ(f.prop("ageResult", "accent"), f.app->tools.ageYears());
+    EXPECT_FALSE(f.app->tools.ageYears().isEmpty());
+
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.shown("toolsView"));
+    f.click("nav_tools");
+    EXPECT_TRUE(f.shown("toolPanel_age")) << "the chosen tab outlives the view";
+
+    f.click("toolTab_qibla");
+    f.click("qCalc");
+    EXPECT_EQ(f.prop("qResult", "accent"), "12,574 km");
+}

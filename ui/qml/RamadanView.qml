@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Noorvale.Core
+
+// The countdown to the first of Ramadan, or during Ramadan to Eid al-Fitr.
+ViewLayer {
+    id: view
+    viewId: "ramadanView"
+    closeId: "ramadanClose"
+    title: I18n.strings.ramadanTitle
+    cardWidth: 560
+
+    NvText {
+        text: "Estimated from the tabular calendar — confirm with your local mosque."
+        color: Theme.textMuted
+        font.pixelSize: 12
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+    }
+
+    Eyebrow {
+        objectName: "rmdEyebrow"
+        text: Ramadan.rmdEyebrow
+        font.pixelSize: 13
+        Layout.alignment: Qt.AlignHCenter
+        horizontalAlignment: Text.AlignHCenter
+        Layout.topMargin: 6
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        LayoutMirroring.enabled: false // days, hours, minutes, seconds read left to right
+        LayoutMirroring.childrenInherit: true
+        Repeater {
+            model: [["rmdDays", "Days"], ["rmdHours", "Hours"], ["rmdMins", "Min"], ["rmdSecs", "Sec"]]
+            Rectangle {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 104
+                radius: 14
+                color: Theme.fill
+                border.width: 1
+                border.color: Theme.hairline
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    TabularText {
+                        objectName: modelData[0]
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Ramadan[modelData[0]]
+                        pixelSize: 40
+                        weight: Font.ExtraBold
+                        color: Theme.goldText
+                    }
+                    NvText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData[1].toUpperCase()
+                        color: Theme.textMuted
+                        font.pixelSize: 11
+                        font.weight: Font.ExtraBold
+                        font.letterSpacing: 1.2
+                    }
+                }
+            }
+        }
+    }
+
+    NvText {
+        objectName: "rmdDate"
+        text: Ramadan.rmdDate
+        color: Theme.textSoft
+        font.pixelSize: 13
+        font.weight: Font.Bold
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+        Layout.bottomMargin: 4
+    }
+}
