@@ -15,10 +15,17 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , settingsPanel(settings, i18n, schedule, player, shell, toast)
     , location(h, settings, schedule, toast)
     , gate(h, settings, player, shell)
+    , verse(h, settings, i18n, toast)
+    , tasbih(settings, i18n, player, toast)
+    , duaView(h, toast)
+    , nameOfAllah(h)
 {
     schedule.renderQiblah = [this] { qiblah.renderQiblah(); };
     schedule.scheduleReminders = [this] { reminders.schedule(); };
     shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
+    shell.setOpener(QStringLiteral("duaView"), [this] { duaView.openDua(); });
+    shell.setOpener(QStringLiteral("prayersView"), [this] { prayersView.openPrayers(); });
+    shell.setOpener(QStringLiteral("guidesView"), [this] { guidesView.openGuides(); });
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }
@@ -28,6 +35,7 @@ void Noorvale::start()
     settings.load();
     shell.applyTheme();
     i18n.applyLang(settings.lang());
+    nameOfAllah.renderNameOfAllah();
     gate.run([this] { boot(); });
 }
 
@@ -38,6 +46,7 @@ void Noorvale::boot()
     schedule.start();
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
     host.setClockChangeHandler([this] { schedule.compute(); });
+    verse.start();
     m_booted = true;
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "duaview.h"
 #include "gate.h"
+#include "guidesview.h"
 #include "i18n.h"
 #include "location.h"
+#include "nameofallahcard.h"
 #include "player.h"
+#include "prayersview.h"
 #include "qiblah.h"
 #include "reminders.h"
 #include "schedule.h"
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
+#include "tasbih.h"
 #include "toast.h"
+#include "versecard.h"
 
 #include <QObject>
 
@@ -44,6 +50,13 @@ public:
     SettingsPanel settingsPanel;
     LocationSearch location;
     Gate gate;
+    // companion features
+    VerseCard verse;
+    Tasbih tasbih;
+    DuaView duaView;
+    NameOfAllahCard nameOfAllah;
+    PrayersView prayersView;
+    GuidesView guidesView;
 
 private:
     void boot();

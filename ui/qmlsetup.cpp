@@ -41,6 +41,12 @@ void exposeToQml(Noorvale &app)
         registerPart<SettingsPanel, &Noorvale::settingsPanel>("SettingsPanel");
         registerPart<Gate, &Noorvale::gate>("Gate");
         registerPart<LocationSearch, &Noorvale::location>("Location");
+        registerPart<VerseCard, &Noorvale::verse>("Verse");
+        registerPart<Tasbih, &Noorvale::tasbih>("Tasbih");
+        registerPart<DuaView, &Noorvale::duaView>("Duas");
+        registerPart<NameOfAllahCard, &Noorvale::nameOfAllah>("NameOfAllah");
+        registerPart<PrayersView, &Noorvale::prayersView>("PrayerReference");
+        registerPart<GuidesView, &Noorvale::guidesView>("Guides");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();
