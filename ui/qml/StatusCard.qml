@@ -25,7 +25,7 @@ Card {
             NvText {
                 objectName: modelData.id
                 text: modelData.id === "stNotify" ? Reminders.stNotify
-                    : modelData.id === "stAthan" ? Reminders.stAthan : "—"
+                    : modelData.id === "stAthan" ? Reminders.stAthan : Verse.stVerse
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignRight
