@@ -32,10 +32,20 @@ void settle(int ms = 150)
     }
 }
 
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *i = findItem(child, name))
+            return i;
+    return nullptr;
+}
+
 // The dashboard's column scrolled to its end, where the verse card is.
 void scrollDashboard(QQuickWindow *window, bool toEnd)
 {
-    QObject *column = window->contentItem()->findChild<QObject *>(QStringLiteral("mainColumn"));
+    QQuickItem *column = findItem(window->contentItem(), QStringLiteral("mainColumn"));
     if (!column)
         return;
     const qreal max = column->property("contentHeight").toReal() - column->property("height").toReal();

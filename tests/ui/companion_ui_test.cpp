@@ -49,10 +49,7 @@ void repeatedSpace(UiFixture &f, int times)
 
 TEST(CompanionUi, TheVerseCardOnAFirstStartWithoutNetworkShowsABuiltInVerse)
 {
-    UiFixture f;
-    EXPECT_EQ(f.text("stVerse"), "—");
-    f.host.replyFailure(0);
-    f.settle();
+    UiFixture f; // its start finds no network
     const int n = 1 + int(0.5 * QuranText::VerseCount); // the fake's random number
     const QuranVerse v = *QuranText::verse(n);
     EXPECT_EQ(f.text("verseAr"), v.ar);
@@ -64,7 +61,8 @@ TEST(CompanionUi, TheVerseCardOnAFirstStartWithoutNetworkShowsABuiltInVerse)
     EXPECT_TRUE(f.host.clipboard.startsWith(v.ar + "\n"));
     EXPECT_EQ(f.app->toast.text(), "Verse copied");
     f.click("verseNext");
-    EXPECT_EQ(f.host.requests.size(), 2u);
+    ASSERT_EQ(f.host.requests.size(), 1u);
+    EXPECT_TRUE(f.host.requests[0].url.path().startsWith("/v1/ayah/"));
 
     // Arabic verse text reads right to left, in Amiri, and is not cut: it wraps within its card.
     QQuickItem *ar = f.item("verseAr");
@@ -76,8 +74,6 @@ TEST(CompanionUi, TheVerseCardOnAFirstStartWithoutNetworkShowsABuiltInVerse)
 TEST(CompanionUi, NoViewOrCardSaysItsContentIsStillToCome)
 {
     UiFixture f;
-    f.host.replyFailure(0);
-    f.settle();
     EXPECT_FALSE(showsText(f, "will appear here"));
     const QString before = f.text("nameOfAllahTr");
     EXPECT_FALSE(before.isEmpty());

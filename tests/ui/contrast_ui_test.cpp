@@ -99,7 +99,7 @@ TEST(Contrast, EveryTextIsReadableOnItsGroundInEveryTheme)
 {
     UiFixture f({{"eula", true}, {"adjust", QJsonObject{{"fajr", 2}}}});
     f.host.advance(1000);
-    f.host.replyFailure(0); // the verse card shows a verse
+    // (The fixture's start found no network: the verse card shows a verse of the built-in text.)
     f.app->tasbih.tasbihTick();
     for (const char *theme : {"dark", "green", "light"}) {
         f.app->shell.setTheme(QString::fromLatin1(theme));

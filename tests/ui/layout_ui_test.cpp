@@ -199,7 +199,7 @@ TEST(Layout, ALongPlaceNameEndsInAnEllipsisAndCoversNothing)
 TEST(Layout, TheCompanionViewsAndTheVerseCardFitInEveryLanguage)
 {
     UiFixture f;
-    f.host.replyFailure(0); // first start offline: a verse of the built-in text
+    // (The fixture's start found no network: the verse card shows a verse of the built-in text.)
     for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
         f.app->i18n.applyLang(QString::fromLatin1(lang));
         for (int width : {1024, 1150, 1280}) {

@@ -1,7 +1,7 @@
 import QtQuick
 
 // Arabic content (a verse, a supplication, a Name): right to left in every interface language,
-// in Amiri, wrapped, with room above and below the line for the vowel marks.
+// in Amiri (whose own line spacing leaves room for the vowel marks), wrapped.
 NvText {
     LayoutMirroring.enabled: false
     font.family: Theme.arabicFamily
@@ -10,7 +10,6 @@ NvText {
     horizontalAlignment: Text.AlignRight
     wrapMode: Text.WordWrap
     elide: Text.ElideNone
-    lineHeight: 1.35
     topPadding: 4
     bottomPadding: 4
 }
