@@ -75,8 +75,10 @@ TEST_P(VerseService, AnswersAreJudgedByTheirContent)
     app.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.verse.stVerse() != "—"; }, 30000)) << "the fetch never ended";
     EXPECT_EQ(app.verse.stVerse(), GetParam().status);
-    ASSERT_EQ(server.exchanges().size(), 1u);
-    EXPECT_TRUE(server.exchanges()[0]->request.startsWith("GET " + versePath + " HTTP/1.1"));
+    // (Qt's client sends a request once more when the server hangs up before answering.)
+    ASSERT_GE(server.exchanges().size(), 1u);
+    for (const auto &exchange : server.exchanges())
+        EXPECT_TRUE(exchange->request.startsWith("GET " + versePath + " HTTP/1.1")) << exchange->request.toStdString();
     const QJsonArray stored = QJsonDocument::fromJson(host.storage["nv"].toUtf8()).object().value("verses").toArray();
     if (QByteArray(GetParam().status).startsWith("Online")) {
         EXPECT_EQ(app.verse.verseRef(), "Al-Baqarah (2:255)");
