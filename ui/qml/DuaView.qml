@@ -50,7 +50,9 @@ ViewLayer {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
-                model: Duas.chips
+                // Read on the first opening: the table (and the verses it takes from the built-in
+                // text) is not loaded at start-up.
+                model: view.visible ? Duas.chips : []
                 PillButton {
                     required property var modelData
                     objectName: "duaChip_" + modelData.index
