@@ -19,6 +19,10 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , calendar(h, settings, i18n, clock, shell, toast)
     , ramadan(h, i18n, shell)
     , tools(h, shell)
+    , verse(h, settings, i18n, toast)
+    , tasbih(settings, i18n, player, toast)
+    , duaView(h, toast)
+    , nameOfAllah(h)
 {
     // What a new timeline updates, in this order (the clock then ticks): the dashboard, the
     // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
@@ -34,6 +38,9 @@ Noorvale::Noorvale(Host &h, QObject *parent)
         if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
             calendar.renderCalendar();
     });
+    shell.setOpener(QStringLiteral("duaView"), [this] { duaView.openDua(); });
+    shell.setOpener(QStringLiteral("prayersView"), [this] { prayersView.openPrayers(); });
+    shell.setOpener(QStringLiteral("guidesView"), [this] { guidesView.openGuides(); });
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }
@@ -43,6 +50,7 @@ void Noorvale::start()
     settings.load();
     shell.applyTheme();
     i18n.applyLang(settings.lang());
+    nameOfAllah.renderNameOfAllah();
     gate.run([this] { boot(); });
 }
 
@@ -53,6 +61,7 @@ void Noorvale::boot()
     clock.start();
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
     host.setClockChangeHandler([this] { clock.compute(); });
+    verse.start();
     m_booted = true;
 }
 

@@ -3,18 +3,24 @@
 #include "calendarcontroller.h"
 #include "clock.h"
 #include "dashboardcontroller.h"
+#include "duaview.h"
 #include "gate.h"
+#include "guidesview.h"
 #include "i18n.h"
 #include "location.h"
+#include "nameofallahcard.h"
 #include "player.h"
+#include "prayersview.h"
 #include "qiblah.h"
 #include "ramadancontroller.h"
 #include "reminders.h"
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
+#include "tasbih.h"
 #include "toast.h"
 #include "toolscontroller.h"
+#include "versecard.h"
 
 #include <QObject>
 
@@ -52,6 +58,13 @@ public:
     CalendarController calendar;
     RamadanController ramadan;
     ToolsController tools;
+    // companion features
+    VerseCard verse;
+    Tasbih tasbih;
+    DuaView duaView;
+    NameOfAllahCard nameOfAllah;
+    PrayersView prayersView;
+    GuidesView guidesView;
 
 private:
     void boot();

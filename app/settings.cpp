@@ -229,4 +229,24 @@ double Settings::volume() const
 
 QJsonObject Settings::tasbih() const { return m_s.value("tasbih").toObject(); }
 
+void Settings::setTasbih(const QJsonObject &tasbih) { update(QStringLiteral("tasbih"), tasbih); }
+
+QJsonArray Settings::verses() const { return m_s.value("verses").toArray(); }
+
+void Settings::setVerses(const QJsonArray &verses)
+{
+    m_s.insert("verses", verses);
+    m_s.insert("verseIdx", 0);
+    save();
+    emit changed(QStringLiteral("verses"));
+}
+
+int Settings::verseIdx() const
+{
+    const std::optional<double> i = numberIn(m_s.value("verseIdx"), 0, 1e6);
+    return i && std::floor(*i) == *i ? static_cast<int>(*i) : 0;
+}
+
+void Settings::setVerseIdx(int idx) { m_s.insert("verseIdx", idx); }
+
 } // namespace noorvale

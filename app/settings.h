@@ -87,6 +87,13 @@ public:
     bool notify() const;
     double volume() const; // percent, 0..100 as stored; 70 for anything else
     QJsonObject tasbih() const;
+    void setTasbih(const QJsonObject &tasbih);
+    QJsonArray verses() const; // as stored; each reader checks its elements
+    // The new verse cache, with verseIdx back to 0, in one save.
+    void setVerses(const QJsonArray &verses);
+    int verseIdx() const; // 0 when not a whole number ≥ 0
+    // Not saved here: it reaches storage with the next save of any member.
+    void setVerseIdx(int idx);
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

@@ -45,6 +45,12 @@ void exposeToQml(Noorvale &app)
         registerPart<CalendarController, &Noorvale::calendar>("Calendar");
         registerPart<RamadanController, &Noorvale::ramadan>("Ramadan");
         registerPart<ToolsController, &Noorvale::tools>("Tools");
+        registerPart<VerseCard, &Noorvale::verse>("Verse");
+        registerPart<Tasbih, &Noorvale::tasbih>("Tasbih");
+        registerPart<DuaView, &Noorvale::duaView>("Duas");
+        registerPart<NameOfAllahCard, &Noorvale::nameOfAllah>("NameOfAllah");
+        registerPart<PrayersView, &Noorvale::prayersView>("PrayerReference");
+        registerPart<GuidesView, &Noorvale::guidesView>("Guides");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();

@@ -13,15 +13,23 @@
 namespace noorvale::test {
 
 // The whole presentation logic on a fake host whose clock starts at a given instant, with a stored
-// record (the agreement accepted unless the record says otherwise).
+// record (the agreement accepted unless the record says otherwise). The verse card's fetch at start
+// finds no network and is taken out of host.requests, so a test's own requests count from 0,
+// unless the test is about that fetch.
 struct AppFixture
 {
-    explicit AppFixture(qint64 startMs, QJsonObject stored = {{"eula", true}})
+    enum class StartFetch { Offline, Pending };
+    explicit AppFixture(qint64 startMs, QJsonObject stored = {{"eula", true}}, StartFetch fetch = StartFetch::Offline)
         : host(startMs)
     {
         host.storage["nv"] = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
         app = std::make_unique<Noorvale>(host);
         app->start();
+        if (fetch == StartFetch::Offline && !host.requests.empty()
+            && host.requests.front().url.path().startsWith(QLatin1String("/v1/ayah/"))) {
+            host.replyFailure(0);
+            host.requests.erase(host.requests.begin());
+        }
     }
     QVariantMap card(const QString &key) const
     {

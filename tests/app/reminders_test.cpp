@@ -91,7 +91,7 @@ TEST(Reminders, AllFiveMutedArmsNothingAndEmptiesTheNotificationsLine)
     EXPECT_EQ(f.app->reminders.armedTimers(), 0u);
     EXPECT_EQ(f.app->reminders.stNotify(), "");
     EXPECT_EQ(f.app->reminders.stAthan(), "—"); // left as it was
-    EXPECT_EQ(f.host.pendingTimers(), 2u);      // only the tick and the date check
+    EXPECT_EQ(f.host.pendingTimers(), 3u);      // only the tick, the date check and the verse rotation
     EXPECT_FALSE(f.app->clock.nextEnabledPrayer().has_value());
     EXPECT_EQ(f.app->clock.nextName(), "Dhuhr"); // the countdown still follows the next prayer
     f.host.advance(24 * 3600'000LL);

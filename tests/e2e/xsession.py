@@ -27,7 +27,9 @@ class XSession:
             number += chunk
         os.close(read_fd)
         self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
+        # The program under test fetches a verse at start: point it at a closed loopback port,
+        # never at the public service.
+        self.env = dict(os.environ, DISPLAY=self.name, NOORVALE_VERSE_API="http://127.0.0.1:9")
         self.display = display.Display(self.name)
         self.tray = None
         if tray:

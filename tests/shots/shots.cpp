@@ -10,11 +10,13 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(NoorvalePlugin)
@@ -29,6 +31,26 @@ void settle(int ms = 150)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(10);
     }
+}
+
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *i = findItem(child, name))
+            return i;
+    return nullptr;
+}
+
+// The dashboard's column scrolled to its end, where the verse card is.
+void scrollDashboard(QQuickWindow *window, bool toEnd)
+{
+    QQuickItem *column = findItem(window->contentItem(), QStringLiteral("mainColumn"));
+    if (!column)
+        return;
+    const qreal max = column->property("contentHeight").toReal() - column->property("height").toReal();
+    column->setProperty("contentY", toEnd ? std::max<qreal>(0, max) : 0);
 }
 
 bool shoot(QQuickWindow *window, const QString &path)
@@ -126,12 +148,21 @@ int main(int argc, char *argv[])
     core.gate.setChecked(true);
     core.gate.accept();
     host.advance(1000);
+    // No network on this first start: the verse card shows the built-in text.
+    for (std::size_t i = 0; i < host.requests.size(); ++i)
+        if (!host.requests[i].answered)
+            host.replyFailure(i);
+    for (int i = 0; i < 12; ++i)
+        core.tasbih.tasbihTick();
 
     const QStringList views = {"settings", "calendarView", "tasbihView", "duaView", "prayersView",
                                "ramadanView", "toolsView", "guidesView"};
     for (const QString &theme : themes) {
         core.shell.setTheme(theme);
         ok &= shoot(window, out.filePath(QStringLiteral("dashboard-%1.png").arg(theme)));
+        scrollDashboard(window, true);
+        ok &= shoot(window, out.filePath(QStringLiteral("dashboard-verse-%1.png").arg(theme)));
+        scrollDashboard(window, false);
         for (const QString &view : views) {
             core.shell.openView(view);
             ok &= shoot(window, out.filePath(QStringLiteral("%1-%2.png").arg(view, theme)));
@@ -172,6 +203,15 @@ int main(int argc, char *argv[])
         core.shell.openView(QStringLiteral("settings"));
         ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(lang)));
         core.shell.closeView(QStringLiteral("settings"));
+        scrollDashboard(window, true);
+        ok &= shoot(window, out.filePath(QStringLiteral("dashboard-verse-%1.png").arg(lang)));
+        scrollDashboard(window, false);
+        for (const QString &view : {QStringLiteral("tasbihView"), QStringLiteral("duaView"),
+                                    QStringLiteral("prayersView"), QStringLiteral("guidesView")}) {
+            core.shell.openView(view);
+            ok &= shoot(window, out.filePath(QStringLiteral("%1-%2.png").arg(view, lang)));
+            core.shell.closeView(view);
+        }
     }
     // The new views at the narrowest width in the languages with the longest labels.
     window->resize(1024, 760);

@@ -99,6 +99,8 @@ TEST(Contrast, EveryTextIsReadableOnItsGroundInEveryTheme)
 {
     UiFixture f({{"eula", true}, {"adjust", QJsonObject{{"fajr", 2}}}});
     f.host.advance(1000);
+    // (The fixture's start found no network: the verse card shows a verse of the built-in text.)
+    f.app->tasbih.tasbihTick();
     for (const char *theme : {"dark", "green", "light"}) {
         f.app->shell.setTheme(QString::fromLatin1(theme));
         f.settle();
@@ -107,5 +109,11 @@ TEST(Contrast, EveryTextIsReadableOnItsGroundInEveryTheme)
         f.settle();
         EXPECT_EQ(lowContrast(f, f.item("settings")), QStringList()) << theme << " settings";
         f.app->shell.closeView("settings");
+        for (const QString view : {"tasbihView", "duaView", "prayersView", "guidesView"}) {
+            f.app->shell.openView(view);
+            f.settle();
+            EXPECT_EQ(lowContrast(f, f.item(view)), QStringList()) << theme << " " << view.toStdString();
+            f.app->shell.closeView(view);
+        }
     }
 }

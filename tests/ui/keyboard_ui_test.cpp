@@ -200,3 +200,27 @@ TEST(Keyboard, EveryStopOfTabShowsARingAndFollowsTheReadingOrder)
         }
     }
 }
+
+TEST(Keyboard, TheCompanionViewsKeepTabInsideAndShowARingAtEveryStop)
+{
+    UiFixture f;
+    for (const char *nav : {"tasbih", "dua", "prayers", "guides"}) {
+        SCOPED_TRACE(nav);
+        f.click(QStringLiteral("nav_") + nav);
+        const QString view = f.app->shell.topView();
+        QQuickItem *layer = f.item(view);
+        ASSERT_NE(layer, nullptr);
+        (void)f.window->grabWindow();
+        std::set<QQuickItem *> stops;
+        for (int step = 0; step < 45; ++step) {
+            f.key(Qt::Key_Tab);
+            QQuickItem *i = f.focused();
+            ASSERT_TRUE(UiFixture::inside(i, layer)) << (i ? i->objectName().toStdString() : "none") << " outside " << view.toStdString();
+            EXPECT_NE(ringOf(i), nullptr) << i->objectName().toStdString() << " " << i->metaObject()->className() << " shows no focus ring";
+            stops.insert(i);
+        }
+        EXPECT_GE(stops.size(), 5u) << "the chips and buttons are reached by Tab";
+        f.key(Qt::Key_Escape);
+        EXPECT_FALSE(f.shown(view));
+    }
+}

@@ -195,3 +195,26 @@ TEST(Layout, ALongPlaceNameEndsInAnEllipsisAndCoversNothing)
         }
     }
 }
+
+TEST(Layout, TheCompanionViewsAndTheVerseCardFitInEveryLanguage)
+{
+    UiFixture f;
+    // (The fixture's start found no network: the verse card shows a verse of the built-in text.)
+    for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
+        f.app->i18n.applyLang(QString::fromLatin1(lang));
+        for (int width : {1024, 1150, 1280}) {
+            layOut(f, width);
+            QStringList faults = LayoutWalk(f.item("verseCard")).faults();
+            faults += LayoutWalk(f.item("nameOfAllahCard")).faults();
+            EXPECT_TRUE(faults.isEmpty()) << lang << " cards at " << width << " px:\n  " << unique(faults).join("\n  ").toStdString();
+            for (const QString view : {"tasbihView", "duaView", "prayersView", "guidesView"}) {
+                f.app->shell.openView(view);
+                layOut(f, width);
+                faults = LayoutWalk(f.item(view)).faults();
+                EXPECT_TRUE(faults.isEmpty()) << lang << " " << view.toStdString() << " at " << width << " px:\n  "
+                                              << unique(faults).join("\n  ").toStdString();
+                f.app->shell.closeView(view);
+            }
+        }
+    }
+}

@@ -207,7 +207,7 @@ TEST(RightToLeft, EveryTextAlignsRightAndKeyedParagraphsRunRightToLeft)
         for (const char *name : {"supportBody", "greeting", "trayNote", "todaysPrayers"})
             EXPECT_EQ(f.prop(name, "effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight)) << name;
         // English-only text aligns right too.
-        EXPECT_EQ(f.prop("verseText", "effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        EXPECT_EQ(f.prop("verseRef", "effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
 
         // The Hijri strip runs from the right: its first day is the rightmost.
         auto *strip = f.item("hijriStrip");

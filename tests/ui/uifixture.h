@@ -212,6 +212,12 @@ private:
             throw std::runtime_error("the QML did not load");
         window->show();
         app->start();
+        // The verse card's fetch at start finds no network and is taken out of host.requests, so a
+        // test's own requests count from 0 (the card then shows a verse of the built-in text).
+        if (!host.requests.empty() && host.requests.front().url.path().startsWith(QLatin1String("/v1/ayah/"))) {
+            host.replyFailure(0);
+            host.requests.erase(host.requests.begin());
+        }
         settle();
     }
 };

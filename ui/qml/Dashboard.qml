@@ -205,15 +205,85 @@ Item {
                 objectName: "verseCard"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 8
-                Eyebrow {
-                    text: I18n.strings.verseTitle
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Eyebrow { text: I18n.strings.verseTitle }
+                        NvText {
+                            id: verseRef
+                            objectName: "verseRef"
+                            text: Verse.verseRef
+                            font.pixelSize: 13
+                            font.weight: Font.Bold
+                            color: Theme.textSoft
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            elide: Text.ElideNone
+                        }
+                    }
+                    PillButton {
+                        id: verseCopy
+                        objectName: "verseCopy"
+                        text: I18n.strings.copy
+                        Layout.alignment: Qt.AlignTop
+                        onClicked: Verse.copyVerse()
+                    }
+                    PillButton {
+                        id: verseNext
+                        objectName: "verseNext"
+                        text: I18n.strings.nextVerse
+                        Layout.alignment: Qt.AlignTop
+                        onClicked: Verse.nextVerse()
+                    }
+                }
+                ArabicText {
+                    id: verseAr
+                    objectName: "verseAr"
+                    text: Verse.verseAr
+                    visible: text !== ""
+                    font.pixelSize: dashboard.band === 2 ? 22 : 26
+                    Layout.fillWidth: true
                 }
                 NvText {
-                    objectName: "verseText"
-                    text: "Verses of the Quran will appear here."
-                    color: Theme.textMuted
+                    id: verseTr
+                    objectName: "verseTr"
+                    text: Verse.verseTr
+                    visible: text !== ""
+                    font.italic: true
+                    color: Theme.textSoft
+                    LayoutMirroring.enabled: false
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
+                }
+                NvText {
+                    id: verseEn
+                    objectName: "verseEn"
+                    text: Verse.verseEn
+                    visible: text !== ""
+                    // An Urdu translation reads right to left, the others left to right.
+                    LayoutMirroring.enabled: Verse.verseEnLang === "ur"
+                    font.pixelSize: Verse.verseEnLang === "ur" ? 16 : 14
+                    lineHeight: Verse.verseEnLang === "ur" ? 1.3 : 1.1
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
+                }
+                NvText {
+                    id: verseNote
+                    objectName: "verseNote"
+                    text: Verse.verseNote
+                    visible: text !== ""
+                    color: Theme.textFaint
+                    font.pixelSize: 11
+                    LayoutMirroring.enabled: false
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
                 }
             }
         }

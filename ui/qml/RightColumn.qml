@@ -30,16 +30,62 @@ Item {
 
             QiblahCard { Layout.fillWidth: true }
 
-            Card {
+            // The whole card is one button: a click or Space shows another name.
+            AbstractButton {
                 id: nameOfAllahCard
                 objectName: "nameOfAllahCard"
                 Layout.fillWidth: true
-                Eyebrow { text: I18n.strings.nameOfAllahTitle }
-                NvText {
-                    text: "The Names of Allah will appear here."
-                    color: Theme.textMuted
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
+                hoverEnabled: true
+                padding: 16
+                Accessible.name: "Click for another name of Allah"
+                onClicked: NameOfAllah.renderNameOfAllah()
+                background: Rectangle {
+                    color: nameOfAllahCard.hovered ? Qt.tint(Theme.card, Theme.goldSoft) : Theme.card
+                    border.color: Theme.cardBorder
+                    border.width: 1
+                    radius: Theme.radius
+                    FocusRing { control: nameOfAllahCard; radius: Theme.radius + 3 }
+                }
+                contentItem: ColumnLayout {
+                    spacing: 6
+                    Eyebrow { text: I18n.strings.nameOfAllahTitle; Layout.fillWidth: true }
+                    ArabicText {
+                        objectName: "nameOfAllahAr"
+                        text: NameOfAllah.nameOfAllahAr
+                        font.pixelSize: 30
+                        color: Theme.goldText
+                        horizontalAlignment: Text.AlignHCenter
+                        Layout.fillWidth: true
+                    }
+                    NvText {
+                        objectName: "nameOfAllahTr"
+                        text: NameOfAllah.nameOfAllahTr
+                        font.pixelSize: 15
+                        font.weight: Font.ExtraBold
+                        horizontalAlignment: Text.AlignHCenter
+                        LayoutMirroring.enabled: false
+                        Layout.fillWidth: true
+                    }
+                    NvText {
+                        objectName: "nameOfAllahEn"
+                        text: NameOfAllah.nameOfAllahEn
+                        color: Theme.textSoft
+                        horizontalAlignment: Text.AlignHCenter
+                        LayoutMirroring.enabled: false
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                    }
+                    NvText {
+                        objectName: "nameOfAllahHint"
+                        text: I18n.strings.nameOfAllahHint
+                        color: Theme.textFaint
+                        font.pixelSize: 11
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                    }
                 }
             }
 

@@ -28,7 +28,7 @@ Card {
 
     StatusRow { label: I18n.strings.statusNotify; valueName: "stNotify"; value: Reminders.stNotify }
     StatusRow { label: I18n.strings.statusAdhan; valueName: "stAthan"; value: Reminders.stAthan }
-    StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: "—" }
+    StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: Verse.stVerse }
 
     NvText {
         objectName: "trayNote"

@@ -12,12 +12,12 @@ Item {
                 children[i].takeFocus()
     }
 
-    PlaceholderView { anchors.fill: parent; viewId: "guidesView"; closeId: "guidesClose"; title: I18n.strings.guidesTitle }
+    GuidesView { anchors.fill: parent }
     ToolsView { anchors.fill: parent }
     RamadanView { anchors.fill: parent }
-    PlaceholderView { anchors.fill: parent; viewId: "prayersView"; closeId: "prayersClose"; title: I18n.strings.prayersTitle }
-    PlaceholderView { anchors.fill: parent; viewId: "duaView"; closeId: "duaClose"; title: I18n.strings.duaTitle }
-    PlaceholderView { anchors.fill: parent; viewId: "tasbihView"; closeId: "tasbihClose"; title: I18n.strings.tasbihTitle }
+    PrayersView { anchors.fill: parent }
+    DuaView { anchors.fill: parent }
+    TasbihView { anchors.fill: parent }
     CalendarView { anchors.fill: parent }
     SettingsView { anchors.fill: parent }
 }

@@ -1,0 +1,62 @@
+#include "prayersview.h"
+
+#include "content.h"
+
+namespace noorvale {
+
+PrayersView::PrayersView(QObject *parent)
+    : QObject(parent)
+{}
+
+QVariantList PrayersView::chips() const
+{
+    QVariantList out;
+    const QList<PrayerSection> &sections = PRAYER_SECTIONS();
+    for (int i = 0; i < sections.size(); ++i)
+        out.append(QVariantMap{{"index", i}, {"icon", sections[i].icon}, {"title", sections[i].title}});
+    out.append(QVariantMap{{"index", int(sections.size())}, {"icon", QStringLiteral("🤲")}, {"title", QStringLiteral("Other")}});
+    return out;
+}
+
+void PrayersView::openPrayers() { chooseChip(0); }
+
+void PrayersView::chooseChip(int index)
+{
+    if (index < 0 || index > PRAYER_SECTIONS().size())
+        return;
+    m_current = index;
+    emit changed();
+}
+
+bool PrayersView::showsOthers() const { return m_current == PRAYER_SECTIONS().size(); }
+
+QString PrayersView::headingIcon() const
+{
+    return showsOthers() ? QStringLiteral("🤲") : PRAYER_SECTIONS()[m_current].icon;
+}
+
+QString PrayersView::headingTitle() const
+{
+    return showsOthers() ? QStringLiteral("Other Voluntary Salah") : PRAYER_SECTIONS()[m_current].title;
+}
+
+QStringList PrayersView::cols() const { return showsOthers() ? QStringList() : PRAYER_SECTIONS()[m_current].cols; }
+
+QVariantList PrayersView::rows() const
+{
+    QVariantList out;
+    if (!showsOthers())
+        for (const QStringList &r : PRAYER_SECTIONS()[m_current].rows)
+            out.append(QVariant(r));
+    return out;
+}
+
+QVariantList PrayersView::others() const
+{
+    QVariantList out;
+    for (const VoluntaryPrayer &p : OTHER_VOLUNTARY())
+        out.append(QVariantMap{{"name", p.name}, {"description", p.description}});
+    return out;
+}
+
+} // namespace noorvale
