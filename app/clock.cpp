@@ -7,7 +7,6 @@
 #include "timefmt.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -50,20 +49,8 @@ CalculationParameters Clock::params() const
     const Location l = m_settings.location();
     const std::string method = m_settings.method().toStdString();
     const std::string madhab = m_settings.madhab().toStdString();
-    ParamsInput in{.method = method, .madhab = madhab, .latitude = l.lat, .longitude = l.lon};
-    // Every key the stored record holds reaches the parameters; a value that is not a number counts as 0.
-    const QJsonObject adjust = m_settings.value("adjust").toObject();
-    const auto take = [&](const char *key, std::optional<double> &slot) {
-        if (adjust.contains(QLatin1String(key)))
-            slot = m_settings.adjust(QLatin1String(key));
-    };
-    take("fajr", in.adjust.fajr);
-    take("sunrise", in.adjust.sunrise);
-    take("dhuhr", in.adjust.dhuhr);
-    take("asr", in.adjust.asr);
-    take("maghrib", in.adjust.maghrib);
-    take("isha", in.adjust.isha);
-    return noorvale::params(in);
+    return noorvale::params(
+        {.method = method, .madhab = madhab, .adjust = m_settings.adjustments(), .latitude = l.lat, .longitude = l.lon});
 }
 
 void Clock::compute()

@@ -210,6 +210,23 @@ double Settings::adjust(const QString &key) const
     return numberIn(v, -maxAdjustmentMinutes, maxAdjustmentMinutes).value_or(0.0);
 }
 
+ParamsInput::Adjust Settings::adjustments() const
+{
+    const QJsonObject stored = m_s.value("adjust").toObject();
+    ParamsInput::Adjust a;
+    const auto take = [&](const char *key, std::optional<double> &slot) {
+        if (stored.contains(QLatin1String(key)))
+            slot = adjust(QLatin1String(key));
+    };
+    take("fajr", a.fajr);
+    take("sunrise", a.sunrise);
+    take("dhuhr", a.dhuhr);
+    take("asr", a.asr);
+    take("maghrib", a.maghrib);
+    take("isha", a.isha);
+    return a;
+}
+
 bool Settings::prayerEnabled(const QString &key) const
 {
     const QJsonValue v = m_s.value("prayerEnabled").toObject().value(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prayertimes.h"
+#include "methods.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,7 +43,6 @@ public:
     void save();
 
     const QJsonObject &record() const { return m_s; }
-    QJsonValue value(const QString &member) const { return m_s.value(member); }
 
     // What the settings panel saves at once, with one write.
     struct Preferences
@@ -78,6 +78,9 @@ public:
     Location location() const;
     // The stored adjustment of a prayer in minutes; 0 when absent, not a number or beyond a day.
     double adjust(const QString &key) const;
+    // The adjustments as the parameters take them: every key the record holds (as adjust() reads
+    // it), nothing for a key it does not hold.
+    ParamsInput::Adjust adjustments() const;
     // Muted only when the member is exactly false.
     bool prayerEnabled(const QString &key) const;
     QString reciter() const;
