@@ -15,10 +15,14 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , settingsPanel(settings, i18n, schedule, player, shell, toast)
     , location(h, settings, schedule, toast)
     , gate(h, settings, player, shell)
+    , autostart(h, toast)
 {
     schedule.renderQiblah = [this] { qiblah.renderQiblah(); };
     schedule.scheduleReminders = [this] { reminders.schedule(); };
-    shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
+    shell.setOpener(QStringLiteral("settings"), [this] {
+        settingsPanel.fill();
+        autostart.refresh();
+    });
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autostart.h"
 #include "gate.h"
 #include "i18n.h"
 #include "location.h"
@@ -44,6 +45,7 @@ public:
     SettingsPanel settingsPanel;
     LocationSearch location;
     Gate gate;
+    Autostart autostart;
 
 private:
     void boot();

@@ -69,7 +69,14 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
                      &noorvale::WindowHost::showAndFocus);
 
-    windowHost->showCentred();
+    // --hidden: started at login, the program waits in the tray; the agreement still needs an answer.
+    const bool hidden = QCoreApplication::arguments().contains(QStringLiteral("--hidden"));
+    if (!hidden)
+        windowHost->showCentred();
     core.start();
+    if (hidden && !core.settings.eula())
+        windowHost->showCentred();
+    else if (hidden)
+        windowHost->startHidden();
     return app.exec();
 }

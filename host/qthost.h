@@ -77,6 +77,8 @@ public:
 
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;
+    bool autostartEnabled() override;
+    bool setAutostart(bool enabled) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;

@@ -41,6 +41,7 @@ void exposeToQml(Noorvale &app)
         registerPart<SettingsPanel, &Noorvale::settingsPanel>("SettingsPanel");
         registerPart<Gate, &Noorvale::gate>("Gate");
         registerPart<LocationSearch, &Noorvale::location>("Location");
+        registerPart<Autostart, &Noorvale::autostart>("Autostart");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();
