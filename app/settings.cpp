@@ -192,4 +192,12 @@ double Settings::volume() const
 
 QJsonObject Settings::tasbih() const { return m_s.value("tasbih").toObject(); }
 
+bool Settings::searchOnline() const
+{
+    const QJsonValue v = m_s.value("searchOnline");
+    return !(v.isBool() && !v.toBool());
+}
+
+void Settings::setSearchOnline(bool on) { update(QStringLiteral("searchOnline"), on); }
+
 } // namespace noorvale

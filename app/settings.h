@@ -62,6 +62,9 @@ public:
     bool notify() const;
     double volume() const; // percent, 0..100 as stored; 70 for anything else
     QJsonObject tasbih() const;
+    // Whether the city search also asks the geocoding service: on unless stored exactly false.
+    bool searchOnline() const;
+    void setSearchOnline(bool on);
 
     // JavaScript-like truthiness, for flags stored as anything.
     static bool truthy(const QJsonValue &v);
