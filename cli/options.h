@@ -3,13 +3,15 @@
 #include "engine/methods.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace noorvale {
 
-enum class OutputFormat { Text, Json, Csv, Ics };
+// Waybar and I3blocks print the next prayer for a status bar.
+enum class OutputFormat { Text, Json, Csv, Ics, Waybar, I3blocks };
 
 // The command line of noorvale-times, checked: every field holds a value the engine accepts.
 struct Options
@@ -25,6 +27,14 @@ struct Options
     std::string zone = "UTC";
     OutputFormat format = OutputFormat::Text;
     bool help = false;
+    bool next = false;        // one line: the next prayer from now
+    std::string city;         // a built-in city to take the place from, as typed
+    std::string placeName;    // shown with the coordinates when known ("Jakarta, …, Indonesia")
+    bool hour24 = true;       // clock times of --next; the desktop program's choice when its settings are used
+    std::set<std::string, std::less<>> given; // the options on the command line
+
+    // A place from --city or the stored settings is still to be filled in (see places.h).
+    bool placePending() const { return !city.empty() || (next && !given.contains("--lat")); }
 };
 
 struct ParseResult
@@ -34,6 +44,9 @@ struct ParseResult
 };
 
 ParseResult parseArguments(const std::vector<std::string_view> &args);
+
+// The first day, today in the zone, once the zone is known; "" or the reason the run cannot be.
+std::string settleDate(Options &options);
 
 std::string usage();
 
