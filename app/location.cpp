@@ -217,7 +217,10 @@ void LocationSearch::input(const QString &fieldText)
     }
     m_debounce = m_host.setTimeout(debounceMs, [this, query, generation] {
         m_debounce = 0;
-        send(query, generation);
+        if (searchOnline()) // it may have been turned off meanwhile
+            send(query, generation);
+        else if (generation == m_generation)
+            showRows(m_rows.isEmpty() ? noResults : QString());
     });
     // Said at once, under the built-in rows: a slow service would otherwise show nothing for up to
     // fifteen seconds.
@@ -280,7 +283,7 @@ void LocationSearch::showReply(const HttpReply &reply)
         const bool listed = std::any_of(m_builtIn.begin(), m_builtIn.end(), [&](const City &c) {
             return CityIndex::fold(c.name) == folded && distanceKm(c.lat, c.lon, lat, lon) < sameCityKm;
         });
-        if (listed)
+        if (listed || m_rows.size() + rows.size() >= maxRows)
             continue;
         const QString admin1 = text(o.value("admin1"));
         const QString country = text(o.value("country"));

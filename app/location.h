@@ -38,6 +38,8 @@ public:
     static constexpr qint64 debounceMs = 300;
     static constexpr qsizetype maxNameLength = 200;
     static constexpr int builtInRows = 5;
+    // The list lies over the panel: built-in and online rows together stay within the window.
+    static constexpr int maxRows = 8;
     // An online match this close to a built-in row of the same name is that row again.
     static constexpr double sameCityKm = 25;
 

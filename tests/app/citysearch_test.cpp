@@ -2,6 +2,8 @@
 #include "appfixture.h"
 #include "support/cannedcitysource.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 using namespace noorvale;
@@ -236,4 +238,29 @@ TEST(TypedCoordinates, TheZoneTakenFromTheNearestCityCanBeChanged)
     f.search().setZone("Asia/Calcutta");
     EXPECT_EQ(f.search().zone(), "Asia/Calcutta");
     EXPECT_TRUE(listed("Asia/Calcutta"));
+}
+
+TEST(BuiltInCities, TheListStaysShortAndTurningOnlineOffStopsAQueuedRequest)
+{
+    BuiltInFixture f;
+    f.search().input("London");
+    f.host.advance(300);
+    QJsonArray six;
+    for (int i = 0; i < 6; ++i)
+        six.append(QJsonObject{{"name", QStringLiteral("London %1").arg(i)}, {"latitude", 10 + i}, {"longitude", 20},
+                               {"timezone", "UTC"}});
+    f.host.replyBody(0, QJsonDocument(QJsonObject{{"results", six}}).toJson());
+    ASSERT_EQ(f.search().results().size(), LocationSearch::maxRows);
+    EXPECT_EQ(f.rowTexts().mid(0, 4), builtInLondons) << "the built-in rows first";
+    EXPECT_EQ(f.rowTexts().mid(4), QStringList({"London 0", "London 1", "London 2", "London 3"}));
+    f.search().choose(7);
+    EXPECT_EQ(f.storedLocation().value("name"), "London 3");
+
+    // Typed, then turned off before the debounce ran out: nothing goes out.
+    f.search().input("Jakarta");
+    f.search().setSearchOnline(false);
+    f.host.advance(1000);
+    EXPECT_EQ(f.host.requests.size(), 1u);
+    EXPECT_EQ(f.search().message(), "") << "no \"Searching…\" left behind";
+    EXPECT_EQ(f.rowTexts(), QStringList{"Jakarta Jakarta Special Capital Region, Indonesia"});
 }
