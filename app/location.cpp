@@ -163,8 +163,8 @@ QVariantList LocationSearch::zones() const
     }();
     QStringList ids = known;
     // An older name the system still resolves (Asia/Calcutta) is listed too, so it shows.
-    if (!ids.contains(zone()))
-        ids.prepend(zone());
+    if (const QString current = zone(); !current.isEmpty() && !ids.contains(current))
+        ids.prepend(current);
     QVariantList out;
     out.reserve(ids.size());
     for (const QString &id : ids)
