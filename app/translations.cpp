@@ -439,9 +439,9 @@ TranslationRecord french()
         // city search, coordinates, start at login
         {u"coordUse"_s, u"Utiliser %1"_s},
         {u"coordZoneOf"_s, u"fuseau horaire de %1"_s},
-        {u"coordIncomplete"_s, u"Saisissez aussi la longitude, après une virgule : 21.4225, 39.8262"_s},
-        {u"coordTooMany"_s, u"Saisissez deux nombres, la latitude puis la longitude : 21.4225, 39.8262"_s},
-        {u"coordNotNumber"_s, u"« %1 » n’est pas un nombre"_s},
+        {u"coordIncomplete"_s, u"Saisissez aussi la longitude, après une virgule : 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"Saisissez deux nombres, la latitude puis la longitude : 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"« %1 » n’est pas un nombre"_s},
         {u"coordLatRange"_s, u"La latitude %1 est hors limites (-90 à 90)"_s},
         {u"coordLonRange"_s, u"La longitude %1 est hors limites (-180 à 180)"_s},
         {u"coordHemispheres"_s, u"Indiquez une latitude (N ou S) et une longitude (E ou W)"_s},

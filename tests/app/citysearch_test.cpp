@@ -1,5 +1,7 @@
 #include "app/location.h"
 #include "appfixture.h"
+#include "app/cities/coordinateinput.h"
+#include "app/translations.h"
 #include "support/cannedcitysource.h"
 
 #include <QJsonArray>
@@ -263,4 +265,19 @@ TEST(BuiltInCities, TheListStaysShortAndTurningOnlineOffStopsAQueuedRequest)
     EXPECT_EQ(f.host.requests.size(), 1u);
     EXPECT_EQ(f.search().message(), "") << "no \"Searching…\" left behind";
     EXPECT_EQ(f.rowTexts(), QStringList{"Jakarta Jakarta Special Capital Region, Indonesia"});
+}
+
+TEST(TypedCoordinates, EveryRefusalHasItsTextInTheTranslationTable)
+{
+    const TranslationRecord en = I18N().value("en");
+    for (const CoordinateError e : {CoordinateError::Incomplete, CoordinateError::TooManyNumbers, CoordinateError::NotANumber,
+                                    CoordinateError::LatitudeRange, CoordinateError::LongitudeRange, CoordinateError::Hemispheres,
+                                    CoordinateError::SignAndHemisphere, CoordinateError::MinutesSeconds}) {
+        const QString key = coordinateMessageKey(e);
+        ASSERT_FALSE(key.isEmpty());
+        EXPECT_EQ(en.value(key), coordinateMessageTemplate(e)) << key.toStdString();
+        for (const QString &lang : I18N().keys())
+            EXPECT_EQ(I18N().value(lang).value(key).count("%1"), coordinateMessageTemplate(e).count("%1"))
+                << lang.toStdString() << " " << key.toStdString() << ": the detail has its place";
+    }
 }
