@@ -153,6 +153,10 @@ public:
     // Modal yes/no question over the window, with its two buttons' labels; answer(true) for OK.
     virtual void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                          std::function<void(bool)> answer) = 0;
+    // Start at login: whether the session starts the program (hidden) when the user logs in, and
+    // turning that on or off; false when it could not be changed.
+    virtual bool autostartEnabled() = 0;
+    virtual bool setAutostart(bool enabled) = 0;
     // Native commands: quit_app, minimize_window, hide_to_tray. false: rejected (unknown).
     virtual bool invokeCommand(const QString &name) = 0;
 };

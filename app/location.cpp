@@ -7,9 +7,14 @@
 #include "timefmt.h"
 #include "toast.h"
 
+#include "cities/cityindex.h"
+#include "cities/coordinateinput.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace noorvale {
@@ -64,6 +69,14 @@ Location locationRecord(const QString &name, double lat, double lon, const QStri
     return Location{name, lat, lon, tz};
 }
 
+double distanceKm(double lat1, double lon1, double lat2, double lon2)
+{
+    constexpr double rad = 3.14159265358979323846 / 180;
+    const double a = std::pow(std::sin((lat2 - lat1) * rad / 2), 2)
+        + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::pow(std::sin((lon2 - lon1) * rad / 2), 2);
+    return 2 * 6371.0 * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
 } // namespace
 
 LocationSearch::LocationSearch(Network &network, Timers &timers, Settings &settings, Clock &clock, Toast &toast,
@@ -74,7 +87,14 @@ LocationSearch::LocationSearch(Network &network, Timers &timers, Settings &setti
     , m_settings(settings)
     , m_clock(clock)
     , m_toast(toast)
-{}
+{
+    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
+        if (member.isEmpty() || member == QLatin1String("searchOnline"))
+            emit searchOnlineChanged();
+        if (member.isEmpty() || member == QLatin1String("location"))
+            emit zoneChanged();
+    });
+}
 
 LocationSearch::~LocationSearch() { m_timers.clearTimer(m_debounce); }
 
@@ -117,22 +137,113 @@ QString LocationSearch::knownZone(const QString &name)
     return QStringLiteral("UTC");
 }
 
+QString LocationSearch::t(const QString &key) const
+{
+    const QString text = I18N().value(m_settings.lang()).value(key);
+    return text.isEmpty() ? I18N().value(QStringLiteral("en")).value(key) : text;
+}
+
+bool LocationSearch::searchOnline() const { return m_settings.searchOnline(); }
+
+void LocationSearch::setSearchOnline(bool on)
+{
+    if (on != searchOnline())
+        m_settings.setSearchOnline(on); // announced through Settings::changed
+}
+
+QString LocationSearch::zone() const { return m_settings.location().tz; }
+
+QVariantList LocationSearch::zones() const
+{
+    static const QStringList known = [] {
+        QStringList ids;
+        for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
+            if (id.contains('/') || id == "UTC")
+                ids << QString::fromLatin1(id);
+        ids.sort();
+        return ids;
+    }();
+    QStringList ids = known;
+    // An older name the system still resolves (Asia/Calcutta) is listed too, so it shows.
+    if (const QString current = zone(); !current.isEmpty() && !ids.contains(current))
+        ids.prepend(current);
+    QVariantList out;
+    out.reserve(ids.size());
+    for (const QString &id : ids)
+        out.append(QVariantMap{{"value", id}, {"text", id}});
+    return out;
+}
+
+void LocationSearch::setZone(const QString &tz)
+{
+    const Location l = m_settings.location();
+    if (tz == l.tz || !timefmt::resolveZone(tz))
+        return;
+    setLocation(locationRecord(l.name, l.lat, l.lon, tz));
+    m_toast.show(QStringLiteral("Time zone set to ") + tz);
+}
+
 void LocationSearch::input(const QString &fieldText)
 {
     m_timers.clearTimer(m_debounce);
     m_debounce = 0;
     const quint64 generation = ++m_generation; // whatever was asked before is out of date now
     const QString query = fieldText.trimmed();
+    m_hint.clear();
     if (query.size() < 2) {
         hide();
         return;
     }
+
+    const CoordinateInput coordinates = parseCoordinates(query);
+    if (coordinates.kind == CoordinateInput::Kind::Valid) {
+        listCoordinates(coordinates.lat, coordinates.lon); // a place, not a name: nothing to ask online
+        return;
+    }
+    // Numbers that make no valid pair may still be a name the service knows (a postcode): the
+    // reason is shown, and the search goes on.
+    if (coordinates.kind == CoordinateInput::Kind::Invalid)
+        m_hint = t(coordinateMessageKey(coordinates.error)).arg(coordinates.detail);
+
+    m_rows.clear();
+    m_matches.clear();
+    m_builtIn = m_cities ? m_cities->search(query, builtInRows) : std::vector<City>();
+    for (const City &c : m_builtIn) {
+        m_matches.append(locationRecord(joined({c.name, c.region.isEmpty() ? c.country : c.region}), c.lat, c.lon,
+                                        knownZone(c.tz)));
+        m_rows.append(QVariantMap{{"name", c.name}, {"detail", joined({c.region, c.country})}});
+    }
+    if (!searchOnline()) {
+        showRows(m_rows.isEmpty() ? noResults : QString());
+        return;
+    }
     m_debounce = m_timers.setTimeout(debounceMs, [this, query, generation] {
         m_debounce = 0;
-        send(query, generation);
+        if (searchOnline()) // it may have been turned off meanwhile
+            send(query, generation);
+        else if (generation == m_generation)
+            showRows(m_rows.isEmpty() ? noResults : QString());
     });
-    // Said at once: a slow service would otherwise show nothing for up to fifteen seconds.
-    showMessage(searchingText(m_settings.lang()));
+    // Said at once, under the built-in rows: a slow service would otherwise show nothing for up to
+    // fifteen seconds.
+    showRows(searchingText(m_settings.lang()));
+}
+
+void LocationSearch::listCoordinates(double lat, double lon)
+{
+    const std::optional<City> near = m_cities ? m_cities->nearest(lat, lon) : std::nullopt;
+    // Without a city to take the zone from, the current place's zone is the likeliest guess.
+    City zoneFrom = near.value_or(City{});
+    if (!near) {
+        zoneFrom.name = m_settings.location().name;
+        zoneFrom.tz = m_settings.location().tz;
+    }
+    const CoordinateRow row = coordinateRow(lat, lon, zoneFrom, t(QStringLiteral("coordUse")),
+                                            t(QStringLiteral("coordZoneOf")));
+    m_builtIn.clear();
+    m_rows = {QVariantMap{{"name", row.name}, {"detail", row.detail}}};
+    m_matches = {locationRecord(coordinatesText(lat, lon), lat, lon, knownZone(zoneFrom.tz))};
+    showRows(QString());
 }
 
 void LocationSearch::send(const QString &query, quint64 generation)
@@ -147,14 +258,16 @@ void LocationSearch::send(const QString &query, quint64 generation)
 
 void LocationSearch::showReply(const HttpReply &reply)
 {
+    // The built-in rows stand alone when the service cannot be reached.
+    const QString failed = m_builtIn.empty() ? offline : QString();
     const std::optional<QJsonValue> value = parse(reply);
     if (!value || !value->isObject()) {
-        showMessage(offline);
+        showRows(failed);
         return;
     }
     const QJsonValue results = value->toObject().value("results");
     if (!results.isUndefined() && !results.isNull() && !results.isArray()) {
-        showMessage(offline);
+        showRows(failed);
         return;
     }
     QVariantList rows;
@@ -165,30 +278,28 @@ void LocationSearch::showReply(const HttpReply &reply)
         const double lat = o.value("latitude").toDouble(std::nan(""));
         const double lon = o.value("longitude").toDouble(std::nan(""));
         if (!m.isObject() || name.isEmpty() || !validCoordinates(lat, lon)) {
-            showMessage(offline); // a malformed match spoils the reply
+            showRows(failed); // a malformed match spoils the reply
             return;
         }
+        const QString folded = CityIndex::fold(name);
+        const bool listed = std::any_of(m_builtIn.begin(), m_builtIn.end(), [&](const City &c) {
+            return CityIndex::fold(c.name) == folded && distanceKm(c.lat, c.lon, lat, lon) < sameCityKm;
+        });
+        if (listed || m_rows.size() + rows.size() >= maxRows)
+            continue;
         const QString admin1 = text(o.value("admin1"));
         const QString country = text(o.value("country"));
         const QString tz = text(o.value("timezone"));
         matches.append(locationRecord(joined({name, admin1.isEmpty() ? country : admin1}), lat, lon, knownZone(tz)));
         rows.append(QVariantMap{{"name", name}, {"detail", joined({admin1, country})}});
     }
-    if (rows.isEmpty()) {
-        showMessage(noResults);
-        return;
-    }
-    m_rows = rows;
-    m_matches = matches;
-    m_message.clear();
-    m_shown = true;
-    emit resultsChanged();
+    m_rows += rows;
+    m_matches += matches;
+    showRows(m_rows.isEmpty() ? noResults : QString());
 }
 
-void LocationSearch::showMessage(const QString &message)
+void LocationSearch::showRows(const QString &message)
 {
-    m_rows.clear();
-    m_matches.clear();
     m_message = message;
     m_shown = true;
     emit resultsChanged();
@@ -211,6 +322,8 @@ void LocationSearch::choose(int index)
     m_shown = false;
     m_rows.clear();
     m_matches.clear();
+    m_builtIn.clear();
+    m_hint.clear();
     ++m_generation; // a reply still on its way no longer belongs to the field
     emit resultsChanged();
     emit fieldCleared();

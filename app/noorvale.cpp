@@ -23,6 +23,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , tasbih(settings, i18n, player, toast)
     , duaView(h, toast)
     , nameOfAllah(h)
+    , autostart(h, toast)
 {
     // What a new timeline updates, in this order (the clock then ticks): the dashboard, the
     // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
@@ -32,7 +33,10 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     connect(&clock, &Clock::computed, &reminders, [this] { reminders.schedule(clock.timeline(), clock.zone()); });
     // The armed prayer's moment moves the timeline on, which arms the next one.
     connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
-    shell.setOpener(QStringLiteral("settings"), [this] { settingsPanel.fill(); });
+    shell.setOpener(QStringLiteral("settings"), [this] {
+        settingsPanel.fill();
+        autostart.refresh();
+    });
     // An open calendar follows a new day, place, method, clock format or language.
     connect(&clock, &Clock::computed, &calendar, [this] {
         if (shell.isOpen(QString::fromLatin1(CalendarController::view)))

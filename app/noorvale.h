@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autostart.h"
 #include "calendarcontroller.h"
 #include "clock.h"
 #include "dashboardcontroller.h"
@@ -65,6 +66,7 @@ public:
     NameOfAllahCard nameOfAllah;
     PrayersView prayersView;
     GuidesView guidesView;
+    Autostart autostart;
 
 private:
     void boot();

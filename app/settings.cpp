@@ -265,5 +265,12 @@ int Settings::verseIdx() const
 }
 
 void Settings::setVerseIdx(int idx) { m_s.insert("verseIdx", idx); }
+bool Settings::searchOnline() const
+{
+    const QJsonValue v = m_s.value("searchOnline");
+    return !(v.isBool() && !v.toBool());
+}
+
+void Settings::setSearchOnline(bool on) { update(QStringLiteral("searchOnline"), on); }
 
 } // namespace noorvale

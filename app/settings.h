@@ -97,6 +97,9 @@ public:
     int verseIdx() const; // 0 when not a whole number ≥ 0
     // Not saved here: it reaches storage with the next save of any member.
     void setVerseIdx(int idx);
+    // Whether the city search also asks the geocoding service: on unless stored exactly false.
+    bool searchOnline() const;
+    void setSearchOnline(bool on);
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

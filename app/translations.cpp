@@ -104,6 +104,20 @@ TranslationRecord english()
         // calendar, Ramadan, tools
         {u"savePdf"_s, u"Save as PDF…"_s},
         {u"addIcs"_s, u"Add to calendar (.ics)…"_s},
+        // city search, coordinates, start at login
+        {u"coordUse"_s, u"Use %1"_s},
+        {u"coordZoneOf"_s, u"time zone of %1"_s},
+        {u"coordIncomplete"_s, u"Type the longitude too, after a comma: 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"Type two numbers, latitude then longitude: 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"“%1” is not a number"_s},
+        {u"coordLatRange"_s, u"Latitude %1 is out of range (-90 to 90)"_s},
+        {u"coordLonRange"_s, u"Longitude %1 is out of range (-180 to 180)"_s},
+        {u"coordHemispheres"_s, u"Give one latitude (N or S) and one longitude (E or W)"_s},
+        {u"coordSignAndHemisphere"_s, u"Use either a minus sign or S/W, not both"_s},
+        {u"coordMinutes"_s, u"Minutes and seconds run from 0 to 59, after whole degrees"_s},
+        {u"searchOnline"_s, u"Search cities online"_s},
+        {u"startAtLogin"_s, u"Start Noorvale when I log in"_s},
+        {u"timeZone"_s, u"Time zone"_s},
     };
 }
 
@@ -204,6 +218,20 @@ TranslationRecord arabic()
         // calendar, Ramadan, tools
         {u"savePdf"_s, u"حفظ بصيغة PDF…"_s},
         {u"addIcs"_s, u"إضافة إلى التقويم (.ics)…"_s},
+        // city search, coordinates, start at login
+        {u"coordUse"_s, u"استخدم %1"_s},
+        {u"coordZoneOf"_s, u"المنطقة الزمنية لـ %1"_s},
+        {u"coordIncomplete"_s, u"اكتب خط الطول أيضًا بعد فاصلة: 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"اكتب رقمين: خط العرض ثم خط الطول: 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"«%1» ليس رقمًا"_s},
+        {u"coordLatRange"_s, u"خط العرض %1 خارج النطاق (من -90 إلى 90)"_s},
+        {u"coordLonRange"_s, u"خط الطول %1 خارج النطاق (من -180 إلى 180)"_s},
+        {u"coordHemispheres"_s, u"أدخل خط عرض واحدًا (N أو S) وخط طول واحدًا (E أو W)"_s},
+        {u"coordSignAndHemisphere"_s, u"استخدم إشارة السالب أو S/W، وليس كليهما"_s},
+        {u"coordMinutes"_s, u"الدقائق والثواني من 0 إلى 59، بعد درجات كاملة"_s},
+        {u"searchOnline"_s, u"البحث عن المدن عبر الإنترنت"_s},
+        {u"startAtLogin"_s, u"شغّل Noorvale عند تسجيل الدخول"_s},
+        {u"timeZone"_s, u"المنطقة الزمنية"_s},
     };
 }
 
@@ -304,6 +332,20 @@ TranslationRecord urdu()
         // calendar, Ramadan, tools
         {u"savePdf"_s, u"PDF کے طور پر محفوظ کریں…"_s},
         {u"addIcs"_s, u"کیلنڈر میں شامل کریں (.ics)…"_s},
+        // city search, coordinates, start at login
+        {u"coordUse"_s, u"%1 استعمال کریں"_s},
+        {u"coordZoneOf"_s, u"%1 کا ٹائم زون"_s},
+        {u"coordIncomplete"_s, u"طول بلد بھی لکھیں، کاما کے بعد: 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"دو عدد لکھیں، پہلے عرض بلد پھر طول بلد: 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"“%1” عدد نہیں ہے"_s},
+        {u"coordLatRange"_s, u"عرض بلد %1 حد سے باہر ہے (-90 سے 90)"_s},
+        {u"coordLonRange"_s, u"طول بلد %1 حد سے باہر ہے (-180 سے 180)"_s},
+        {u"coordHemispheres"_s, u"ایک عرض بلد (N یا S) اور ایک طول بلد (E یا W) دیں"_s},
+        {u"coordSignAndHemisphere"_s, u"منفی کا نشان یا S/W استعمال کریں، دونوں نہیں"_s},
+        {u"coordMinutes"_s, u"منٹ اور سیکنڈ 0 سے 59 تک ہوتے ہیں، پورے درجوں کے بعد"_s},
+        {u"searchOnline"_s, u"شہر آن لائن تلاش کریں"_s},
+        {u"startAtLogin"_s, u"لاگ اِن پر Noorvale شروع کریں"_s},
+        {u"timeZone"_s, u"ٹائم زون"_s},
     };
 }
 
@@ -406,6 +448,20 @@ TranslationRecord french()
         // calendar, Ramadan, tools
         {u"savePdf"_s, u"Enregistrer en PDF…"_s},
         {u"addIcs"_s, u"Ajouter au calendrier (.ics)…"_s},
+        // city search, coordinates, start at login
+        {u"coordUse"_s, u"Utiliser %1"_s},
+        {u"coordZoneOf"_s, u"fuseau horaire de %1"_s},
+        {u"coordIncomplete"_s, u"Saisissez aussi la longitude, après une virgule : 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"Saisissez deux nombres, la latitude puis la longitude : 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"« %1 » n’est pas un nombre"_s},
+        {u"coordLatRange"_s, u"La latitude %1 est hors limites (-90 à 90)"_s},
+        {u"coordLonRange"_s, u"La longitude %1 est hors limites (-180 à 180)"_s},
+        {u"coordHemispheres"_s, u"Indiquez une latitude (N ou S) et une longitude (E ou W)"_s},
+        {u"coordSignAndHemisphere"_s, u"Utilisez soit le signe moins, soit S/W, pas les deux"_s},
+        {u"coordMinutes"_s, u"Les minutes et secondes vont de 0 à 59, après des degrés entiers"_s},
+        {u"searchOnline"_s, u"Rechercher les villes en ligne"_s},
+        {u"startAtLogin"_s, u"Lancer Noorvale à l’ouverture de session"_s},
+        {u"timeZone"_s, u"Fuseau horaire"_s},
     };
 }
 
@@ -505,6 +561,20 @@ TranslationRecord indonesian()
         // calendar, Ramadan, tools
         {u"savePdf"_s, u"Simpan sebagai PDF…"_s},
         {u"addIcs"_s, u"Tambahkan ke kalender (.ics)…"_s},
+        // city search, coordinates, start at login
+        {u"coordUse"_s, u"Gunakan %1"_s},
+        {u"coordZoneOf"_s, u"zona waktu %1"_s},
+        {u"coordIncomplete"_s, u"Ketik juga garis bujur, setelah koma: 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"Ketik dua angka, garis lintang lalu garis bujur: 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"“%1” bukan angka"_s},
+        {u"coordLatRange"_s, u"Garis lintang %1 di luar rentang (-90 sampai 90)"_s},
+        {u"coordLonRange"_s, u"Garis bujur %1 di luar rentang (-180 sampai 180)"_s},
+        {u"coordHemispheres"_s, u"Berikan satu garis lintang (N atau S) dan satu garis bujur (E atau W)"_s},
+        {u"coordSignAndHemisphere"_s, u"Gunakan tanda minus atau S/W, jangan keduanya"_s},
+        {u"coordMinutes"_s, u"Menit dan detik berkisar 0 sampai 59, setelah derajat bulat"_s},
+        {u"searchOnline"_s, u"Cari kota secara daring"_s},
+        {u"startAtLogin"_s, u"Jalankan Noorvale saat saya masuk"_s},
+        {u"timeZone"_s, u"Zona waktu"_s},
     };
 }
 
@@ -605,6 +675,20 @@ TranslationRecord turkish()
         // calendar, Ramadan, tools
         {u"savePdf"_s, u"PDF olarak kaydet…"_s},
         {u"addIcs"_s, u"Takvime ekle (.ics)…"_s},
+        // city search, coordinates, start at login
+        {u"coordUse"_s, u"%1 kullan"_s},
+        {u"coordZoneOf"_s, u"%1 saat dilimi"_s},
+        {u"coordIncomplete"_s, u"Boylamı da yazın, virgülden sonra: 21.4225, 39.8262"_s},
+        {u"coordTooMany"_s, u"İki sayı yazın, önce enlem sonra boylam: 21.4225, 39.8262"_s},
+        {u"coordNotNumber"_s, u"“%1” bir sayı değil"_s},
+        {u"coordLatRange"_s, u"Enlem %1 aralık dışında (-90 ile 90 arası)"_s},
+        {u"coordLonRange"_s, u"Boylam %1 aralık dışında (-180 ile 180 arası)"_s},
+        {u"coordHemispheres"_s, u"Bir enlem (N veya S) ve bir boylam (E veya W) girin"_s},
+        {u"coordSignAndHemisphere"_s, u"Eksi işareti veya S/W kullanın, ikisini birden değil"_s},
+        {u"coordMinutes"_s, u"Dakika ve saniye 0 ile 59 arasındadır, tam derecelerden sonra"_s},
+        {u"searchOnline"_s, u"Şehirleri çevrimiçi ara"_s},
+        {u"startAtLogin"_s, u"Oturum açtığımda Noorvale’i başlat"_s},
+        {u"timeZone"_s, u"Saat dilimi"_s},
     };
 }
 

@@ -44,7 +44,11 @@ std::string number(double v)
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
-std::string placeText(const Options &o) { return number(o.place.latitude) + ", " + number(o.place.longitude); }
+std::string placeText(const Options &o)
+{
+    const std::string coordinates = number(o.place.latitude) + ", " + number(o.place.longitude);
+    return o.placeName.empty() ? coordinates : o.placeName + " (" + coordinates + ")";
+}
 
 // "ISNA (North America) · Shafi": how the times were reckoned.
 std::string methodText(const Options &o)
@@ -165,12 +169,33 @@ std::string formatText(const Options &o, const std::vector<DayTimes> &days)
     return out;
 }
 
-std::string formatJson(const std::vector<DayTimes> &days)
+// A control character or quote in a place name must not break the line.
+static std::string jsonText(const std::string &text)
 {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            out.append(1, '\\').append(1, c);
+        else if (u < 0x20)
+            out += sprint("\\u%04x", u);
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::string formatJson(const Options &o, const std::vector<DayTimes> &days)
+{
+    // Where the place has a name (--city), each line says which place it is.
+    std::string place;
+    if (!o.placeName.empty())
+        place = ",\"place\":{\"name\":" + jsonText(o.placeName) + ",\"lat\":" + number(o.place.latitude)
+            + ",\"lon\":" + number(o.place.longitude) + ",\"tz\":" + jsonText(o.zone) + "}";
     std::string out;
     for (const DayTimes &day : days) {
         const std::string hijri = hijriText(day);
-        out.append("{\"date\":").append(jsonString(dateText(day.date)));
+        out.append("{\"date\":").append(jsonString(dateText(day.date))).append(place);
         out.append(",\"hijri\":").append(hijri.empty() ? "null" : jsonString(hijri));
         for (const Column &c : COLUMNS) {
             const Instant t = day.times.*c.member;
@@ -212,9 +237,11 @@ std::string formatTimetable(const Options &o, const std::vector<DayTimes> &days,
 {
     switch (o.format) {
     case OutputFormat::Text: return formatText(o, days);
-    case OutputFormat::Json: return formatJson(days);
+    case OutputFormat::Json: return formatJson(o, days);
     case OutputFormat::Csv: return formatCsv(o, days);
     case OutputFormat::Ics: return formatIcs(o, days, nowMs);
+    case OutputFormat::Waybar:
+    case OutputFormat::I3blocks: break; // the next prayer, not a timetable (nextprayer.h)
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace noorvale {
 std::string formatTimetable(const Options &options, const std::vector<DayTimes> &days, qint64 nowMs);
 
 std::string formatText(const Options &options, const std::vector<DayTimes> &days);
-std::string formatJson(const std::vector<DayTimes> &days);
+std::string formatJson(const Options &options, const std::vector<DayTimes> &days);
 std::string formatCsv(const Options &options, const std::vector<DayTimes> &days);
 // nowMs stamps the events (DTSTAMP).
 std::string formatIcs(const Options &options, const std::vector<DayTimes> &days, qint64 nowMs);

@@ -100,7 +100,7 @@ struct OptionRule
     bool (*apply)(Options &o, std::string_view value);
 };
 
-const std::array<OptionRule, 11> OPTIONS = {{
+const std::array<OptionRule, 12> OPTIONS = {{
     {"--lat", "a latitude in degrees from -90 to 90",
      [](Options &o, std::string_view v) {
          const auto n = finiteNumber(v);
@@ -162,14 +162,21 @@ const std::array<OptionRule, 11> OPTIONS = {{
          const QString name = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
          return timefmt::resolveZone(name) && (o.zone = v, true);
      }},
-    {"--format", "text, json, csv or ics",
+    {"--format", "text, json, csv, ics, waybar or i3blocks",
      [](Options &o, std::string_view v) {
          return pick<OutputFormat>(v,
                                    {{"text", OutputFormat::Text},
                                     {"json", OutputFormat::Json},
                                     {"csv", OutputFormat::Csv},
-                                    {"ics", OutputFormat::Ics}},
+                                    {"ics", OutputFormat::Ics},
+                                    {"waybar", OutputFormat::Waybar},
+                                    {"i3blocks", OutputFormat::I3blocks}},
                                    o.format);
+     }},
+    {"--city", "the name of a city, such as Jakarta or \"London, Ontario\"",
+     [](Options &o, std::string_view v) {
+         const QString name = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())).trimmed();
+         return !name.isEmpty() && name.size() <= 200 && (o.city = name.toStdString(), true);
      }},
 }};
 
@@ -205,6 +212,7 @@ ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64
 {
     ParseResult r;
     Options &o = r.options;
+    o.nowMs = nowMs;
     std::set<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view name = args[i];
@@ -212,13 +220,21 @@ ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64
             o.help = true;
             return r;
         }
+        if (name == "--next") {
+            if (!given.insert(name).second) {
+                r.error = failure("--next is given twice; give each option once");
+                return r;
+            }
+            o.next = true;
+            continue;
+        }
         const auto option =
             std::find_if(OPTIONS.begin(), OPTIONS.end(), [&](const OptionRule &s) { return s.name == name; });
         if (option == OPTIONS.end()) {
             std::string names;
             for (const OptionRule &s : OPTIONS)
                 names += std::string(s.name) + ", ";
-            r.error = failure("unknown option \"" + shown(name) + "\" (accepted: " + names + "--help)");
+            r.error = failure("unknown option \"" + shown(name) + "\" (accepted: " + names + "--next, --help)");
             return r;
         }
         if (i + 1 == args.size()) {
@@ -236,34 +252,70 @@ ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64
             return r;
         }
     }
-    for (const OptionRule &required : {OPTIONS[0], OPTIONS[1]}) {
-        if (!given.contains(required.name)) {
-            r.error = failure(std::string(required.name) + " is required: " + std::string(required.accepted));
+    for (const std::string_view n : given)
+        o.given.emplace(n);
+    // A status bar asks for the next prayer, whatever else is said.
+    if (o.format == OutputFormat::Waybar || o.format == OutputFormat::I3blocks)
+        o.next = true;
+    if (o.next) {
+        for (const char *fixed : {"--date", "--days"}) {
+            if (given.contains(fixed)) {
+                r.error = failure(std::string(fixed) + " does not go with --next, which looks ahead from now");
+                return r;
+            }
+        }
+        if (o.format == OutputFormat::Csv || o.format == OutputFormat::Ics) {
+            r.error = failure("--format with --next must be text, json, waybar or i3blocks");
             return r;
         }
     }
-    if (!given.contains("--date")) {
+    if (!o.city.empty() && (given.contains("--lat") || given.contains("--lon"))) {
+        r.error = failure("--city and --lat/--lon both give the place; give one of them");
+        return r;
+    }
+    const bool latOrLon = given.contains("--lat") || given.contains("--lon");
+    if (o.city.empty() && (!o.next || latOrLon)) {
+        for (const OptionRule &required : {OPTIONS[0], OPTIONS[1]}) {
+            if (!given.contains(required.name)) {
+                r.error = failure(std::string(required.name) + " is required (or --city NAME): "
+                                  + std::string(required.accepted));
+                return r;
+            }
+        }
+    }
+    if (!o.placePending())
+        r.error = settleDate(o);
+    return r;
+}
+
+std::string settleDate(Options &o)
+{
+    if (!o.given.contains("--date")) {
         const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
-        const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, zone).date();
+        const QDate today = QDateTime::fromMSecsSinceEpoch(o.nowMs, zone).date();
         o.date = {today.year(), today.month(), today.day()};
     }
     const DateComponents last{9999, 12, 31};
-    if (daysFromCivil(o.date) + o.days - 1 > daysFromCivil(last)) {
-        r.error = failure("--days must end the run by " + dateText(last) + ", the last supported date (got \""
-                          + std::to_string(o.days) + "\" from " + dateText(o.date) + ")");
-        return r;
-    }
-    return r;
+    if (daysFromCivil(o.date) + o.days - 1 > daysFromCivil(last))
+        return failure("--days must end the run by " + dateText(last) + ", the last supported date (got \""
+                       + std::to_string(o.days) + "\" from " + dateText(o.date) + ")");
+    return {};
 }
 
 std::string usage()
 {
-    return R"(Usage: noorvale-times --lat LAT --lon LON [options]
+    return R"(Usage: noorvale-times (--lat LAT --lon LON | --city NAME) [options]
+       noorvale-times --next [place] [--format text|json|waybar|i3blocks]
 
-Prayer times for a place, one day or many, as a table, JSON lines, CSV or iCalendar.
+Prayer times for a place, one day or many, as a table, JSON lines, CSV or iCalendar;
+or the next prayer in one line, for a status bar.
 
-  --lat LAT          latitude in degrees, -90..90 (north positive), required
-  --lon LON          longitude in degrees, -180..180 (east positive), required
+  --lat LAT          latitude in degrees, -90..90 (north positive)
+  --lon LON          longitude in degrees, -180..180 (east positive)
+  --city NAME        a built-in city instead of --lat and --lon (works offline);
+                     the most populous of several matches is taken, and said
+  --next             the next prayer, its time and the time left; without a
+                     place, the place and method of the Noorvale program
   --date YYYY-MM-DD  first day (default: today in --tz)
   --days N           number of days, 1..3660 (default 1)
   --method ID        isna (default), mwl, egypt, makkah, karachi, turkey, dubai,
@@ -274,11 +326,14 @@ Prayer times for a place, one day or many, as a table, JSON lines, CSV or iCalen
   --high-lat RULE    auto (default: by latitude), middle, seventh, twilight
   --polar RULE       where the Sun does not rise or set: unresolved (default),
                      aqrab-yaum (nearest day), aqrab-balad (nearest latitude)
-  --tz ZONE          IANA time zone for local times and today (default UTC)
-  --format F         text (default), json, csv, ics
+  --tz ZONE          IANA time zone for local times and today (default UTC,
+                     or the zone of --city or of the program's place)
+  --format F         text (default), json, csv, ics; waybar or i3blocks
+                     (the next prayer for that status bar, implies --next)
   --help             this text
 
-Exit status: 0 on success, 2 for a bad argument (one line on stderr).
+Exit status: 0 on success, 2 for a bad argument or an unknown city (one line on
+stderr).
 )";
 }
 

@@ -4,13 +4,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace noorvale {
 
-enum class OutputFormat { Text, Json, Csv, Ics };
+// Waybar and I3blocks print the next prayer for a status bar.
+enum class OutputFormat { Text, Json, Csv, Ics, Waybar, I3blocks };
 
 // The command line of noorvale-times, checked: every field holds a value the engine accepts.
 struct Options
@@ -26,6 +28,15 @@ struct Options
     std::string zone = "UTC";
     OutputFormat format = OutputFormat::Text;
     bool help = false;
+    bool next = false;        // one line: the next prayer from now
+    std::string city;         // a built-in city to take the place from, as typed
+    std::string placeName;    // shown with the coordinates when known ("Jakarta, …, Indonesia")
+    bool hour24 = true;       // clock times of --next; the desktop program's choice when its settings are used
+    std::set<std::string, std::less<>> given; // the options on the command line
+    std::int64_t nowMs = 0; // the run's one reading of the clock (ms since the Unix epoch)
+
+    // A place from --city or the stored settings is still to be filled in (see places.h).
+    bool placePending() const { return !city.empty() || (next && !given.contains("--lat")); }
 };
 
 struct ParseResult
@@ -36,6 +47,9 @@ struct ParseResult
 
 // nowMs (ms since the Unix epoch) gives today in the zone when no --date is given.
 ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64_t nowMs);
+
+// The first day, today in the zone at options.nowMs, once the zone is known; "" or the reason the run cannot be.
+std::string settleDate(Options &options);
 
 std::string usage();
 

@@ -1,16 +1,32 @@
 #include "program.h"
 
+#include "app/cities/geonamescitysource.h"
 #include "formats.h"
+#include "nextprayer.h"
+#include "places.h"
 
 namespace noorvale {
 
 ProgramResult runProgram(const std::vector<std::string_view> &args, std::int64_t nowMs)
 {
-    const ParseResult parsed = parseArguments(args, nowMs);
+    ParseResult parsed = parseArguments(args, nowMs);
+    Options &o = parsed.options;
+    std::string note;
+    if (parsed.error.empty() && !o.help && o.placePending()) {
+        // The city list is read only when a name is to be looked up.
+        const GeonamesCitySource cities;
+        parsed.error = resolvePlace(o, cities, storedSettingsFile(), note);
+    }
     if (!parsed.error.empty())
         return {.status = 2, .out = {}, .err = parsed.error + "\n"};
-    const Options &o = parsed.options;
-    return {.status = 0, .out = o.help ? usage() : formatTimetable(o, timetable(o), nowMs), .err = {}};
+    std::string out;
+    if (o.help)
+        out = usage();
+    else if (o.next)
+        out = formatNext(o, nextPrayer(o, nowMs), nowMs);
+    else
+        out = formatTimetable(o, timetable(o), nowMs);
+    return {.status = 0, .out = std::move(out), .err = note.empty() ? std::string() : note + "\n"};
 }
 
 } // namespace noorvale

@@ -12,7 +12,7 @@ struct ProgramResult
 {
     int status = 0;  // 0, or 2 for arguments it refuses
     std::string out; // for stdout
-    std::string err; // for stderr: one line when the arguments are refused
+    std::string err; // for stderr: one line when the arguments are refused, or a note on the place chosen
 };
 
 // nowMs (ms since the Unix epoch) is the run's one reading of the clock.

@@ -1,6 +1,7 @@
 // Any command line of noorvale-times (arguments separated by NUL bytes): parsed, and when it is
 // accepted, the timetable computed and written in the chosen format.
 #include "cli/formats.h"
+#include "cli/nextprayer.h"
 
 #include <QCoreApplication>
 
@@ -26,8 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         start = end + 1;
     }
     ParseResult parsed = parseArguments(args, fuzzNowMs);
-    if (!parsed.error.empty() || parsed.options.help)
+    // A place still to be looked up (a city, the stored settings) is not the parser's to fuzz.
+    if (!parsed.error.empty() || parsed.options.help || parsed.options.placePending())
         return 0;
+    if (parsed.options.next) {
+        if (formatNext(parsed.options, nextPrayer(parsed.options, fuzzNowMs), fuzzNowMs).empty())
+            __builtin_trap();
+        return 0;
+    }
     // Ten years a run are allowed; a few weeks show every path and keep the fuzzer fast.
     parsed.options.days = std::min(parsed.options.days, 40);
     const std::string out = formatTimetable(parsed.options, timetable(parsed.options), fuzzNowMs);

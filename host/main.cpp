@@ -1,3 +1,4 @@
+#include "app/cities/geonamescitysource.h"
 #include "app/noorvale.h"
 #include "qthost.h"
 #include "singleinstance.h"
@@ -38,7 +39,26 @@ int main(int argc, char *argv[])
         return 0;
 
     noorvale::QtHost host;
+    noorvale::GeonamesCitySource cities;
     noorvale::Noorvale core(host);
+    core.location.setCitySource(&cities);
+    // The city list takes a noticeable moment to read and a few MiB to keep: it is read once the
+    // settings are open and drawn, so the first keystroke does not wait, and given back when
+    // they close. Never on the start-up path.
+    bool citiesRead = false;
+    QObject::connect(&core.shell, &noorvale::Shell::viewsChanged, [&] {
+        const bool open = core.shell.isOpen(QStringLiteral("settings"));
+        if (open && !citiesRead) {
+            citiesRead = true;
+            host.setTimeout(200, [&] {
+                if (core.shell.isOpen(QStringLiteral("settings")))
+                    cities.load();
+            });
+        } else if (!open && citiesRead) {
+            citiesRead = false;
+            cities.release();
+        }
+    });
     noorvale::exposeToQml(core);
     noorvale::loadFonts();
 
@@ -69,7 +89,14 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
                      &noorvale::WindowHost::showAndFocus);
 
-    windowHost->showCentred();
+    // --hidden: started at login, the program waits in the tray; the agreement still needs an answer.
+    const bool hidden = QCoreApplication::arguments().contains(QStringLiteral("--hidden"));
+    if (!hidden)
+        windowHost->showCentred();
     core.start();
+    if (hidden && !core.settings.eula())
+        windowHost->showCentred();
+    else if (hidden)
+        windowHost->startHidden();
     return app.exec();
 }

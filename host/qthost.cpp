@@ -1,5 +1,6 @@
 #include "qthost.h"
 
+#include "autostart.h"
 #include "datafiles.h"
 #include "printpage.h"
 
@@ -201,6 +202,10 @@ void QtHost::openUrl(const QUrl &url)
     if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
         QDesktopServices::openUrl(url);
 }
+
+bool QtHost::autostartEnabled() { return AutostartEntry().enabled(); }
+
+bool QtHost::setAutostart(bool enabled) { return AutostartEntry().setEnabled(enabled); }
 
 bool QtHost::writeClipboard(const QString &text)
 {

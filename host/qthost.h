@@ -77,6 +77,8 @@ public:
 
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;
+    bool autostartEnabled() override;
+    bool setAutostart(bool enabled) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
     void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
     void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,

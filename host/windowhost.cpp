@@ -103,13 +103,26 @@ void WindowHost::showCentred()
 {
     if (!m_window)
         return;
+    centre();
+    showAndFocus();
+}
+
+void WindowHost::startHidden()
+{
+    if (!m_window || m_tray)
+        return; // the tray icon is the way back
+    centre();
+    m_window->showMinimized();
+}
+
+void WindowHost::centre()
+{
     if (const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         QRect frame(QPoint(), m_window->size());
         frame.moveCenter(area.center());
         m_window->setPosition(frame.topLeft());
     }
-    showAndFocus();
 }
 
 } // namespace noorvale

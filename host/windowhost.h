@@ -25,6 +25,9 @@ public:
     bool command(const QString &name);
     void showAndFocus();
     void showCentred();
+    // Started with --hidden (at login): in the tray where there is one; minimized where there
+    // is none, never invisible with no way back.
+    void startHidden();
     QSystemTrayIcon *tray() const { return m_tray; }
     static bool trayAvailable();
 
@@ -33,6 +36,7 @@ protected:
 
 private:
     void hideToTray();
+    void centre();
     QPointer<QQuickWindow> m_window;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_menu = nullptr;

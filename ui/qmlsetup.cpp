@@ -51,6 +51,7 @@ void exposeToQml(Noorvale &app)
         registerPart<NameOfAllahCard, &Noorvale::nameOfAllah>("NameOfAllah");
         registerPart<PrayersView, &Noorvale::prayersView>("PrayerReference");
         registerPart<GuidesView, &Noorvale::guidesView>("Guides");
+        registerPart<Autostart, &Noorvale::autostart>("Autostart");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();

@@ -118,6 +118,20 @@ const Entry ENGLISH[] = {
     // calendar, Ramadan, tools
     {"savePdf", "Save as PDF…"},
     {"addIcs", "Add to calendar (.ics)…"},
+    // city search, coordinates, start at login
+    {"coordUse", "Use %1"},
+    {"coordZoneOf", "time zone of %1"},
+    {"coordIncomplete", "Type the longitude too, after a comma: 21.4225, 39.8262"},
+    {"coordTooMany", "Type two numbers, latitude then longitude: 21.4225, 39.8262"},
+    {"coordNotNumber", "“%1” is not a number"},
+    {"coordLatRange", "Latitude %1 is out of range (-90 to 90)"},
+    {"coordLonRange", "Longitude %1 is out of range (-180 to 180)"},
+    {"coordHemispheres", "Give one latitude (N or S) and one longitude (E or W)"},
+    {"coordSignAndHemisphere", "Use either a minus sign or S/W, not both"},
+    {"coordMinutes", "Minutes and seconds run from 0 to 59, after whole degrees"},
+    {"searchOnline", "Search cities online"},
+    {"startAtLogin", "Start Noorvale when I log in"},
+    {"timeZone", "Time zone"},
 };
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
@@ -177,9 +191,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 90);
+    ASSERT_EQ(keys.size(), 103);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 90) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 103) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)

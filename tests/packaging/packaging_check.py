@@ -681,7 +681,39 @@ def check_deb_resolves(a):
     p.finish("dependencies resolve on a fresh system")
 
 
+def licensed_sources(source_dir):
+    """The project's own source files that carry the licence identifier, by kind."""
+    out = run(["git", "-C", source_dir, "ls-files"]).stdout
+    for f in out.splitlines():
+        if f.startswith(("node_modules/", "fuzz/corpus/", "tests/assets/", "dist/debian/")) or "/golden/" in f:
+            continue
+        name = os.path.basename(f)
+        if (f.endswith((".cpp", ".h", ".qml", ".js", ".py", ".cmake", ".sh")) or name == "CMakeLists.txt"
+                or f.startswith(("scripts/", ".ci/"))):
+            yield f
+
+
+def check_licence_headers(a):
+    # GPL-3.0-or-later, as libgeonames (GPL-3.0) requires: the text, and the identifier in each file.
+    p = Problems()
+    with open(os.path.join(a.source_dir, "LICENSE"), encoding="utf-8") as f:
+        head = f.read(200)
+    p.check("GNU GENERAL PUBLIC LICENSE" in head and "Version 3" in head, "LICENSE is not the GPL version 3 text")
+    files = list(licensed_sources(a.source_dir))
+    p.check(len(files) > 100, "only %d source files found" % len(files))
+    for f in files:
+        path = os.path.join(a.source_dir, f)
+        if os.path.islink(path):
+            continue
+        with open(path, encoding="utf-8") as fh:
+            first = [fh.readline() for _ in range(3)]
+        p.check(any("SPDX-License-Identifier: GPL-3.0-or-later" in line for line in first),
+                f + ": no SPDX-License-Identifier: GPL-3.0-or-later in its first lines")
+    p.finish("licence headers")
+
+
 CHECKS = {
+    "licence-headers": check_licence_headers,
     "desktop-entry": check_desktop_entry,
     "metainfo": check_metainfo,
     "man-pages": check_man_pages,

@@ -1,5 +1,6 @@
 #include "app/noorvale.h"
 #include "host/printpage.h"
+#include "support/cannedcitysource.h"
 #include "support/fakehost.h"
 #include "ui/qmlsetup.h"
 
@@ -224,9 +225,22 @@ int main(int argc, char *argv[])
             core.shell.closeView(view);
         }
     }
-    window->resize(1024, 700);
+    // The city search with the built-in cities (and no network), then typed coordinates.
     core.i18n.applyLang(QStringLiteral("en"));
     core.clock.compute();
+    noorvale::test::CannedCitySource cities;
+    core.location.setCitySource(&cities);
+    core.shell.openView(QStringLiteral("settings"));
+    core.location.input(QStringLiteral("London"));
+    host.advance(300);
+    host.replyFailure(host.requests.size() - 1);
+    ok &= shoot(window, out.filePath(QStringLiteral("settings-search.png")));
+    core.location.input(QStringLiteral("21.4225, 39.8262"));
+    ok &= shoot(window, out.filePath(QStringLiteral("settings-coordinates.png")));
+    core.location.input(QString());
+    core.shell.closeView(QStringLiteral("settings"));
+    core.location.setCitySource(nullptr);
+    window->resize(1024, 700);
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-narrow.png")));
     window->resize(1150, 760);
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-middle.png")));

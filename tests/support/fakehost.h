@@ -109,6 +109,14 @@ public:
 
     void openUrl(const QUrl &url) override { urls.push_back(url); }
     bool writeClipboard(const QString &text) override;
+    bool autostartEnabled() override { return autostart; }
+    bool setAutostart(bool enabled) override
+    {
+        if (!autostartWritable)
+            return false;
+        autostart = enabled;
+        return true;
+    }
     void printDocument(const QString &html, std::function<void(bool)> done) override;
     void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
     void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
@@ -120,6 +128,8 @@ public:
     double random() override;
 
     std::vector<QUrl> urls;
+    bool autostart = false;         // the session's autostart entry
+    bool autostartWritable = true;  // false: changing it fails
     QString clipboard;
     bool clipboardFails = false;
     QStringList printed;

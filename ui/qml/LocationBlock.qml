@@ -61,6 +61,15 @@ ColumnLayout {
                 x: 4
                 y: 4
                 width: parent.width - 8
+                NvText {
+                    objectName: "cityHint"
+                    visible: Location.hint !== ""
+                    text: Location.hint
+                    color: Theme.danger
+                    width: list.width
+                    wrapMode: Text.Wrap
+                    padding: 8
+                }
                 Repeater {
                     model: Location.results
                     ItemDelegate {
@@ -165,6 +174,37 @@ ColumnLayout {
                 font.weight: Font.Bold
                 font.underline: btnIpLocate.hovered
             }
+        }
+    }
+
+    // The place's zone, to be changed where the nearest city's is the wrong side of a border.
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        NvText {
+            text: I18n.strings.timeZone + I18n.colon
+            color: Theme.textMuted
+            font.pixelSize: 12
+        }
+        NvComboBox {
+            id: setTz
+            objectName: "setTz"
+            Layout.preferredWidth: 280
+            model: Location.zones
+            value: Location.zone
+            onSelected: v => Location.setZone(v)
+        }
+    }
+
+    NvCheckBox {
+        id: searchOnline
+        objectName: "searchOnline"
+        text: I18n.strings.searchOnline
+        checked: Location.searchOnline
+        onToggled: Location.searchOnline = checked
+        Connections {
+            target: Location
+            function onSearchOnlineChanged() { searchOnline.checked = Location.searchOnline }
         }
     }
 }

@@ -180,6 +180,20 @@ ViewLayer {
 
     AdhanSection { Layout.fillWidth: true }
 
+    // Acts at once, like the place: the entry is written or removed when the box is ticked.
+    NvCheckBox {
+        id: startAtLogin
+        objectName: "startAtLogin"
+        text: I18n.strings.startAtLogin
+        checked: Autostart.active
+        onToggled: Autostart.active = checked
+        // A failed change leaves the box as the entry is.
+        Connections {
+            target: Autostart
+            function onActiveChanged() { startAtLogin.checked = Autostart.active }
+        }
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Layout.topMargin: 4

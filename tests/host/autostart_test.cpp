@@ -1,0 +1,123 @@
+#include "host/autostart.h"
+#include "host/qthost.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace noorvale;
+
+namespace {
+// A session of its own: XDG_CONFIG_HOME points into a temporary folder for the test's length.
+struct ConfigHome
+{
+    ConfigHome() : previous(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+    ~ConfigHome()
+    {
+        if (previous.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", previous);
+    }
+    QString entry() const { return dir.path() + "/autostart/" NOORVALE_APP_ID ".desktop"; }
+    QTemporaryDir dir;
+    QByteArray previous;
+};
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(Autostart, TheHostWritesAndRemovesTheSessionsEntry)
+{
+    ConfigHome home;
+    QTemporaryDir data;
+    QtHost host(data.path());
+    EXPECT_FALSE(host.autostartEnabled());
+    EXPECT_FALSE(QFileInfo::exists(home.dir.path() + "/autostart")) << "nothing is written by asking";
+
+    ASSERT_TRUE(host.setAutostart(true));
+    EXPECT_TRUE(host.autostartEnabled());
+    const QByteArray entry = read(home.entry());
+    // The installed program, started hidden; never the path of this build.
+    EXPECT_TRUE(entry.contains("\nExec=noorvale --hidden\n")) << entry.toStdString();
+    EXPECT_FALSE(entry.contains(QCoreApplication::applicationDirPath().toUtf8()));
+    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=" NOORVALE_APP_ID "\n"));
+    EXPECT_TRUE(host.setAutostart(true)) << "again: no harm";
+
+    ASSERT_TRUE(host.setAutostart(false));
+    EXPECT_FALSE(QFileInfo::exists(home.entry()));
+    EXPECT_FALSE(host.autostartEnabled());
+    EXPECT_TRUE(host.setAutostart(false)) << "already gone";
+}
+
+TEST(Autostart, TheEntryIsAValidDesktopFile)
+{
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    ConfigHome home;
+    ASSERT_TRUE(AutostartEntry().setEnabled(true));
+    QProcess p;
+    p.start(validator, {home.entry()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString();
+}
+
+TEST(Autostart, AnEntrySwitchedOffByHandReadsAsOff)
+{
+    ConfigHome home;
+    AutostartEntry entry;
+    for (const char *off : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
+        QDir().mkpath(home.dir.path() + "/autostart");
+        QFile f(home.entry());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[Desktop Entry]\nType=Application\nExec=noorvale --hidden\n") + off + "\n");
+        f.close();
+        EXPECT_FALSE(entry.enabled()) << off;
+        ASSERT_TRUE(entry.setEnabled(true));
+        EXPECT_TRUE(entry.enabled()) << off << ": ticking the box writes our own entry over it";
+    }
+}
+
+TEST(Autostart, ALinkInItsPlaceIsReplacedNotFollowed)
+{
+    ConfigHome home;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + "/precious.txt";
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    QDir().mkpath(home.dir.path() + "/autostart");
+    ASSERT_TRUE(QFile::link(target, home.entry()));
+    AutostartEntry entry;
+    ASSERT_TRUE(entry.setEnabled(true));
+    EXPECT_EQ(read(target), "keep me");
+    EXPECT_FALSE(QFileInfo(home.entry()).isSymLink());
+    EXPECT_TRUE(entry.enabled());
+}
+
+TEST(Autostart, AFolderThatCannotBeWrittenIsAFailureNotASuccess)
+{
+    ConfigHome home;
+    // "autostart" is a file here: no entry can go under it.
+    {
+        QFile f(home.dir.path() + "/autostart");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    AutostartEntry entry;
+    EXPECT_FALSE(entry.setEnabled(true));
+    EXPECT_FALSE(entry.enabled());
+}
