@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Footprint of the running program: resident memory and average CPU over 30 s, once with the
 window visible and idle, once hidden in the tray. Xvfb, a tray (trayer), a normal start: the
 scene graph the program picks, unless a backend is named (software, opengl), as QT_QUICK_BACKEND.

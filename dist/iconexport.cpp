@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon for the desktop's icon theme: one scalable SVG and PNGs of the
 // usual sizes, all from the drawing the window and the tray use.
 //   noorvale-iconexport OUTDIR NAME SIZE...

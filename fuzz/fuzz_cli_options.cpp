@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any command line of noorvale-times (arguments separated by NUL bytes): parsed, and when it is
 // accepted, the timetable computed and written in the chosen format.
 #include "cli/formats.h"

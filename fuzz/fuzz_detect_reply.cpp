@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any reply of the IP-location service to "detect from network".
 #include "fuzzapp.h"
 

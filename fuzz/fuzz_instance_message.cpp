@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes a local client sends to the single-instance socket of a running program: the
 // server reads them, answers "show" only to the show request, and goes on serving.
 #include "host/singleinstance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any reply of the geocoding service to a city search, then a click on its first row.
 #include "fuzzapp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored settings record of any content: loading it, starting the program on it and running
 // its clock, reminders and views for a while must neither crash nor hang.
 #include "fuzzapp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the Quran text of the quran-json npm package into one compact file that the program
 // embeds uncompressed and reads one surah at a time (see app/qurantext.cpp for the layout).
 //

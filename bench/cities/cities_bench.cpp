@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one search as the user types (2 to 8 letters, common and rare starts, other scripts,
 // a slip), by the library's own query and by the index we search; the one-off cost of reading
 // the list; nearest().

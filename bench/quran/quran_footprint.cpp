@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the built-in Quran text costs the program.
 //
 //   build/bin/noorvale-quran-footprint [starts]

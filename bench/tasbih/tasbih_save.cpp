@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one tasbih tap costs: the count goes up and the whole settings record is written to disk
 // atomically (new file, flush, rename), with the verse cache full (60 verses) so the record is as
 // large as it gets in use. Taps come at keyboard repeat speed, 30 a second for a minute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/location.h"
 #include "appfixture.h"
 #include "app/cities/coordinateinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Daylight-saving days: the clock jumps an hour, the day has 23 or 25 hours, and every local time,
 // countdown, reminder and date line must still be right.
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/location.h"
 #include "app/timefmt.h"
 #include "appfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noorvale-times against the engine called here: its runs in this process, and a few of the real
 // program to show that it prints and exits as they do.
 #include "app/hijri.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // noorvale-times finding places by name and printing the next prayer for status bars: the real
 // program, against its own timetable output for the same place.
 #include <QDateTime>

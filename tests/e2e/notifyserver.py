@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small org.freedesktop.Notifications server for the end-to-end tests. Prints one JSON line
 per Notify call; reads "invoke <id> <key>" lines on stdin to emit ActionInvoked."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End to end: the real program, hidden in the tray, at a place where Dhuhr is a minute or two
 away. The prayer-time notification arrives on a private D-Bus session with its title and body, the
 adhan plays on a PulseAudio null sink, and the notification's "Stop adhan" stops it."""

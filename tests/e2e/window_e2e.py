@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End to end: the real program under Xvfb with a tray, starting with an empty data folder."""
 
 import os

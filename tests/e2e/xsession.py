@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server (Xvfb) with an optional system tray, and the window operations the tests
 need, for the end-to-end test and the footprint measurement."""
 

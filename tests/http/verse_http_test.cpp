@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/noorvale.h"
 #include "app/qurantext.h"
 #include "app/versecard.h"

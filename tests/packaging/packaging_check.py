@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the installed files and of the Debian package, each run by ctest as
    packaging_check.py CHECK --build-dir … [options]
 with the tools a distribution checks packages with (desktop-file-validate, appstreamcli, groff,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/host.h"
 #include "app/settings.h"
 #include "host/filestorage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text against the ground it is drawn on, in each theme, computed from the colours the QML
 // uses (the rectangles painted under the text, in paint order), not from pixels.
 #include "uifixture.h"

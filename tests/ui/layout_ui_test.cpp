@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A walk over the laid-out item tree at every width between the bands and in every language:
 // no text may be cut, spill out of its box, or overlap another text; no scroll bar may lie over
 // a box. Generic on purpose: it looks at whatever the QML draws, not at chosen items.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Synthesizes the four placeholder adhan recordings into OUTDIR:
 # yahya.mp3, mustafa.mp3, yusuf.mp3 and awaab.mp3 (see README.txt).
 # Each is a sung-style phrase in its own maqam, built from harmonic partials whose phase is

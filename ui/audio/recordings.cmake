@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The placeholder adhan recordings, synthesized at build time (see README.txt).
 # Sets NOORVALE_RECORDINGS to the four files and adds the target noorvale_recordings.
 set(NOORVALE_RECORDINGS "")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // Arabic content (a verse, a supplication, a Name): right to left in every interface language,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A chip of a chip row; `chosen` marks the one whose content is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // Colour emoji render only in their own font; keep them in Text items of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The keyboard's mark around a control that Tab reached (not one the mouse pressed), in a colour
