@@ -59,7 +59,8 @@ def main(program):
         assert code == 0, "quit_app ends the process with status 0, got %d" % code
         assert not os.path.exists(os.path.join(home, "data", "Noorvale", "nv.json")), \
             "declining stores nothing"
-        print("e2e: window, close to tray, single instance and quit all behave")
+        hidden_start(program, x, env, home)
+        print("e2e: window, close to tray, single instance, quit and the hidden start all behave")
     except BaseException:
         first.kill()
         output = first.communicate()[0].decode(errors="replace")
@@ -68,6 +69,29 @@ def main(program):
     finally:
         x.close()
         shutil.rmtree(home, ignore_errors=True)
+
+
+def hidden_start(program, x, env, home):
+    """As the login session starts it: `--hidden` with the agreement accepted waits in the tray."""
+    data = os.path.join(home, "data", "Noorvale")
+    os.makedirs(data, mode=0o700, exist_ok=True)
+    with open(os.path.join(data, "nv.json"), "w") as f:
+        f.write('{"eula":true}')
+    p = subprocess.Popen([program, "--hidden"], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    try:
+        time.sleep(4)  # time enough for a window that would show
+        assert p.poll() is None, "the hidden start must keep running"
+        assert not [w for w, mapped in x.windows(TITLE) if mapped], "--hidden shows no window"
+        # Clicking the launcher (a second start) shows the waiting one.
+        second = subprocess.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=30)
+        assert second.returncode == 0, "a second start exits with status 0, got %d" % second.returncode
+        x.wait(lambda: x.visible(TITLE), "the hidden instance to show its window")
+    except BaseException:
+        p.kill()
+        print("hidden start output:\n" + p.communicate()[0].decode(errors="replace"), file=sys.stderr)
+        raise
+    p.terminate()
+    p.wait(30)
 
 
 if __name__ == "__main__":
