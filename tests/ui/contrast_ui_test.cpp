@@ -110,7 +110,7 @@ TEST(Contrast, EveryTextIsReadableOnItsGroundInEveryTheme)
         f.settle();
         EXPECT_EQ(lowContrast(f, f.item("settings")), QStringList()) << theme << " settings";
         f.app->shell.closeView("settings");
-        for (const QString view : {"tasbihView", "duaView", "prayersView", "guidesView"}) {
+        for (const QString view : {"tasbihView", "duaView", "prayersView", "guidesView", "calendarView", "ramadanView", "toolsView"}) {
             f.app->shell.openView(view);
             f.settle();
             EXPECT_EQ(lowContrast(f, f.item(view)), QStringList()) << theme << " " << view.toStdString();

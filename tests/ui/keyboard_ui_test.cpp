@@ -205,7 +205,10 @@ TEST(Keyboard, EveryStopOfTabShowsARingAndFollowsTheReadingOrder)
 TEST(Keyboard, TheCompanionViewsKeepTabInsideAndShowARingAtEveryStop)
 {
     UiFixture f;
-    for (const char *nav : {"tasbih", "dua", "prayers", "guides"}) {
+    // The Ramadan view is a countdown: its ✕ is its one stop.
+    struct Case { const char *nav; std::size_t stops; };
+    for (const auto &[nav, minStops] : {Case{"tasbih", 5}, Case{"dua", 5}, Case{"prayers", 5}, Case{"guides", 5},
+                                        Case{"calendar", 5}, Case{"ramadan", 1}, Case{"tools", 5}}) {
         SCOPED_TRACE(nav);
         f.click(QStringLiteral("nav_") + nav);
         const QString view = f.app->shell.topView();
@@ -220,7 +223,7 @@ TEST(Keyboard, TheCompanionViewsKeepTabInsideAndShowARingAtEveryStop)
             EXPECT_NE(ringOf(i), nullptr) << i->objectName().toStdString() << " " << i->metaObject()->className() << " shows no focus ring";
             stops.insert(i);
         }
-        EXPECT_GE(stops.size(), 5u) << "the chips and buttons are reached by Tab";
+        EXPECT_GE(stops.size(), minStops) << "the chips and buttons are reached by Tab";
         f.key(Qt::Key_Escape);
         EXPECT_FALSE(f.shown(view));
     }

@@ -208,7 +208,7 @@ TEST(Layout, TheCompanionViewsAndTheVerseCardFitInEveryLanguage)
             QStringList faults = LayoutWalk(f.item("verseCard")).faults();
             faults += LayoutWalk(f.item("nameOfAllahCard")).faults();
             EXPECT_TRUE(faults.isEmpty()) << lang << " cards at " << width << " px:\n  " << unique(faults).join("\n  ").toStdString();
-            for (const QString view : {"tasbihView", "duaView", "prayersView", "guidesView"}) {
+            for (const QString view : {"tasbihView", "duaView", "prayersView", "guidesView", "calendarView", "ramadanView", "toolsView"}) {
                 f.app->shell.openView(view);
                 layOut(f, width);
                 faults = LayoutWalk(f.item(view)).faults();
