@@ -103,3 +103,22 @@ TEST(ToolsView, TabsFieldsAndResults)
     f.click("qCalc");
     EXPECT_EQ(f.prop("qResult", "accent"), "12,574 km");
 }
+
+TEST(CalendarView, TheMonthArrowsPointTheWayTheyPageInEitherDirection)
+{
+    // Mirrored right to left, "previous" stands at the right and must point there.
+    for (const char *lang : {"en", "ar", "ur"}) {
+        SCOPED_TRACE(lang);
+        UiFixture f;
+        f.app->i18n.applyLang(QString::fromLatin1(lang));
+        f.click("btnOpenCalendar");
+        ASSERT_TRUE(f.shown("calendarView"));
+        f.settle();
+        const qreal prevX = f.item("calPrev")->mapToScene(QPointF(0, 0)).x();
+        const qreal nextX = f.item("calNext")->mapToScene(QPointF(0, 0)).x();
+        const bool prevOnTheRight = prevX > nextX;
+        EXPECT_EQ(prevOnTheRight, QString::fromLatin1(lang) != "en");
+        EXPECT_EQ(f.text("calPrev"), prevOnTheRight ? "›" : "‹");
+        EXPECT_EQ(f.text("calNext"), prevOnTheRight ? "‹" : "›");
+    }
+}

@@ -19,7 +19,7 @@ ViewLayer {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        PillButton { objectName: "calPrev"; text: "‹"; font.pixelSize: 15; onClicked: Calendar.calPrev() }
+        PillButton { objectName: "calPrev"; text: I18n.rtl ? "›" : "‹"; font.pixelSize: 15; onClicked: Calendar.calPrev() }
         NvText {
             objectName: "calMonthLabel"
             text: Calendar.calMonthLabel
@@ -28,7 +28,7 @@ ViewLayer {
             Layout.minimumWidth: 150
             horizontalAlignment: Text.AlignHCenter
         }
-        PillButton { objectName: "calNext"; text: "›"; font.pixelSize: 15; onClicked: Calendar.calNext() }
+        PillButton { objectName: "calNext"; text: I18n.rtl ? "‹" : "›"; font.pixelSize: 15; onClicked: Calendar.calNext() }
         PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: Calendar.calToday() }
         Item { Layout.fillWidth: true }
         PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: Calendar.calSavePdf() }
