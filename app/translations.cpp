@@ -693,6 +693,14 @@ TranslationRecord turkish()
     };
 }
 
+// The row for a language, English for any other.
+template <typename Words>
+const Words &inLanguage(const QHash<QString, Words> &table, const QString &lang)
+{
+    const auto it = table.constFind(lang);
+    return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
+}
+
 struct StatusWords
 {
     QString notifyOn, notifyOff, athanOn, athanOff;
@@ -708,8 +716,7 @@ const StatusWords &statusWords(const QString &lang)
         {u"id"_s, {u"Aktif"_s, u"Nonaktif"_s, u"Otomatis saat salat"_s, u"Manual saja"_s}},
         {u"tr"_s, {u"Açık"_s, u"Kapalı"_s, u"Vakitte otomatik"_s, u"Sadece manuel"_s}},
     };
-    const auto it = table.constFind(lang);
-    return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
+    return inLanguage(table, lang);
 }
 
 struct ShortWords
@@ -727,8 +734,7 @@ const ShortWords &shortWords(const QString &lang)
         {u"id"_s, {u"Mencari…"_s, u"Mendeteksi…"_s, u"OK"_s, u"Batal"_s}},
         {u"tr"_s, {u"Aranıyor…"_s, u"Konum belirleniyor…"_s, u"Tamam"_s, u"İptal"_s}},
     };
-    const auto it = table.constFind(lang);
-    return it != table.constEnd() ? *it : *table.constFind(u"en"_s);
+    return inLanguage(table, lang);
 }
 
 } // namespace
