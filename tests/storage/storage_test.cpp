@@ -115,6 +115,15 @@ QStringList allEntries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// A file of the given bytes in dir; its path.
+QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+}
+
 QByteArray contents(const QString &path)
 {
     QFile f(path);
@@ -147,12 +156,7 @@ TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
 TEST(QtHost, AFullDiskKeepsThePreviousRecording)
 {
     QTemporaryDir data, elsewhere;
-    const auto file = [&](const QString &name, const QByteArray &bytes) {
-        QFile f(elsewhere.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    };
+    const auto file = [&](const QString &name, const QByteArray &bytes) { return written(elsewhere, name, bytes); };
     {
         QtHost host(data.path());
         ASSERT_TRUE(host.importUserRecording("mustafa", file("old.mp3", "ID3-old")).has_value());
@@ -303,12 +307,7 @@ TEST(QtHost, ARecordingBehindASymlinkIsCheckedAsTheFileItLeadsTo)
 {
     QTemporaryDir data, elsewhere;
     QtHost host(data.path());
-    const auto file = [&](const QString &name, const QByteArray &bytes) {
-        QFile f(elsewhere.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    };
+    const auto file = [&](const QString &name, const QByteArray &bytes) { return written(elsewhere, name, bytes); };
     const auto link = [&](const QString &target, const QString &name) {
         QFile::link(target, elsewhere.filePath(name));
         return elsewhere.filePath(name);
@@ -386,12 +385,7 @@ TEST(QtHost, UserRecordingsAreCopiedIntoTheDataFolder)
 {
     QTemporaryDir data, elsewhere;
     QtHost host(data.path());
-    const auto file = [&](const QString &name, const QByteArray &bytes) {
-        QFile f(elsewhere.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    };
+    const auto file = [&](const QString &name, const QByteArray &bytes) { return written(elsewhere, name, bytes); };
     const QString ogg = file("My Adhan.OGG", "OggS-recording");
     const std::optional<QString> stored = host.importUserRecording("mustafa", ogg);
     ASSERT_TRUE(stored.has_value());
