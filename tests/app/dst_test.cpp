@@ -26,6 +26,23 @@ QStringList linesEverySecond(AppFixture &f, qint64 from, qint64 to, QString (Clo
     }
     return seen;
 }
+
+void expectGrid(AppFixture &f, std::initializer_list<std::pair<const char *, const char *>> grid)
+{
+    for (const auto &[key, time] : grid)
+        EXPECT_EQ(f.card(key).value("time"), time) << key;
+}
+
+// The notice five minutes before and the announcement at the instant, not an hour off.
+void expectFajrOnTime(AppFixture &f, qint64 fajr, const char *time)
+{
+    f.host.advanceTo(fajr + 1);
+    ASSERT_EQ(f.host.notifications.size(), 2u);
+    EXPECT_EQ(f.host.notifications[0].at, fajr - 300'000);
+    EXPECT_EQ(f.host.notifications[1].title, "Noorvale — Fajr");
+    EXPECT_EQ(f.host.notifications[1].body, QStringLiteral("It's time for Fajr (%1)").arg(QLatin1String(time)));
+    EXPECT_EQ(f.host.notifications[1].at, fajr);
+}
 } // namespace
 
 // US spring forward: 2025-03-09, 2:00 CST becomes 3:00 CDT.
@@ -49,21 +66,12 @@ TEST(DaylightSaving, SpringForwardInChicago)
 
     // The grid shows the 9th's times, in daylight time.
     EXPECT_EQ(f.app->clock.times()->date, (DateComponents{2025, 3, 9}));
-    const std::pair<const char *, const char *> grid[] = {{"fajr", "6:33 AM"}, {"sunrise", "7:38 AM"},
-                                                          {"dhuhr", "1:33 PM"}, {"asr", "4:55 PM"},
-                                                          {"maghrib", "7:26 PM"}, {"isha", "8:32 PM"}};
-    for (const auto &[key, time] : grid)
-        EXPECT_EQ(f.card(key).value("time"), time) << key;
+    expectGrid(f, {{"fajr", "6:33 AM"}, {"sunrise", "7:38 AM"}, {"dhuhr", "1:33 PM"}, {"asr", "4:55 PM"},
+                   {"maghrib", "7:26 PM"}, {"isha", "8:32 PM"}});
 
     // Fajr's notice and action were armed the evening before, across the change: they come at the
     // instants, not an hour off.
-    const qint64 fajr = at(chicago, 2025, 3, 9, 6, 33);
-    f.host.advanceTo(fajr + 1);
-    ASSERT_EQ(f.host.notifications.size(), 2u);
-    EXPECT_EQ(f.host.notifications[0].at, fajr - 300'000);
-    EXPECT_EQ(f.host.notifications[1].title, "Noorvale — Fajr");
-    EXPECT_EQ(f.host.notifications[1].body, "It's time for Fajr (6:33 AM)");
-    EXPECT_EQ(f.host.notifications[1].at, fajr);
+    expectFajrOnTime(f, at(chicago, 2025, 3, 9, 6, 33), "6:33 AM");
 }
 
 // US fall back: 2025-11-02, 2:00 CDT becomes 1:00 CST; the hour from 1 to 2 comes twice.
@@ -83,18 +91,10 @@ TEST(DaylightSaving, FallBackInChicago)
     EXPECT_EQ(f.app->clock.countdown(), "04:29:00");
     EXPECT_EQ(f.app->clock.gregDate(), "Sunday, November 2, 2025");
 
-    const std::pair<const char *, const char *> grid[] = {{"fajr", "5:29 AM"}, {"dhuhr", "12:06 PM"},
-                                                          {"asr", "3:10 PM"}, {"maghrib", "5:34 PM"},
-                                                          {"isha", "6:41 PM"}};
-    for (const auto &[key, time] : grid)
-        EXPECT_EQ(f.card(key).value("time"), time) << key;
+    expectGrid(f, {{"fajr", "5:29 AM"}, {"dhuhr", "12:06 PM"}, {"asr", "3:10 PM"}, {"maghrib", "5:34 PM"},
+                   {"isha", "6:41 PM"}});
 
-    const qint64 fajr = at(chicago, 2025, 11, 2, 5, 29);
-    f.host.advanceTo(fajr + 1);
-    ASSERT_EQ(f.host.notifications.size(), 2u);
-    EXPECT_EQ(f.host.notifications[0].at, fajr - 300'000);
-    EXPECT_EQ(f.host.notifications[1].at, fajr);
-    EXPECT_EQ(f.host.notifications[1].body, "It's time for Fajr (5:29 AM)");
+    expectFajrOnTime(f, at(chicago, 2025, 11, 2, 5, 29), "5:29 AM");
 }
 
 // The date lines change at the place's midnight, whatever offset it had the day before: the
