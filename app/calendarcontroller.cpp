@@ -42,7 +42,7 @@ CalendarController::CalendarController(Host &host, Settings &settings, I18n &i18
     , m_host(host)
     , m_settings(settings)
     , m_i18n(i18n)
-    , m_schedule(clock)
+    , m_clock(clock)
     , m_shell(shell)
     , m_toast(toast)
 {
@@ -72,7 +72,7 @@ QString CalendarController::asrText() const
 void CalendarController::prepareOpen()
 {
     if (m_y == 0) {
-        const DateComponents today = m_schedule.ymd();
+        const DateComponents today = m_clock.ymd();
         m_y = today.year;
         m_m = today.month;
     }
@@ -86,9 +86,9 @@ void CalendarController::renderCalendar()
     if (m_y == 0)
         return; // never opened: nothing to draw
     const Location l = m_settings.location();
-    const CalculationParameters p = m_schedule.params();
+    const CalculationParameters p = m_clock.params();
     const int days = daysInMonth(m_y, m_m);
-    const DateComponents today = m_schedule.ymd();
+    const DateComponents today = m_clock.ymd();
     const QString month = monthName(m_m);
     const QString year = QString::number(m_y);
 
@@ -119,7 +119,7 @@ void CalendarController::renderCalendar()
 
         QStringList times;
         for (auto member : TIMES)
-            times.append(m_schedule.fmt(row.times.*member));
+            times.append(m_clock.fmt(row.times.*member));
         m_body.append(QVariantMap{
             {"date", QString::number(d) + QLatin1Char(' ') + month.left(3)},
             {"day", QString::fromLatin1(WEEKDAYS[static_cast<std::size_t>(wd)])},

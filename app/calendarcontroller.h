@@ -87,7 +87,7 @@ private:
     Host &m_host;
     Settings &m_settings;
     I18n &m_i18n;
-    Clock &m_schedule;
+    Clock &m_clock;
     Shell &m_shell;
     Toast &m_toast;
 
