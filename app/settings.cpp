@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -273,5 +274,44 @@ bool Settings::searchOnline() const
 }
 
 void Settings::setSearchOnline(bool on) { update(QStringLiteral("searchOnline"), on); }
+
+bool Settings::jumuah() const
+{
+    const QJsonValue v = m_s.value("jumuah");
+    return v.isBool() && v.toBool();
+}
+
+void Settings::setJumuah(bool on) { update(QStringLiteral("jumuah"), on); }
+
+namespace {
+std::optional<int> wholeIn(const QJsonValue &v, int low, int high)
+{
+    const std::optional<double> d = numberIn(v, low, high);
+    return d && std::floor(*d) == *d ? std::optional(static_cast<int>(*d)) : std::nullopt;
+}
+} // namespace
+
+int Settings::jumuahLead() const
+{
+    const std::optional<int> m = wholeIn(m_s.value("jumuahLead"), 0, 60);
+    return m && std::ranges::find(leadChoices, *m) != leadChoices.end() ? *m : 45;
+}
+
+void Settings::setJumuahLead(int minutes) { update(QStringLiteral("jumuahLead"), minutes); }
+
+std::optional<int> Settings::iqamah(const QString &key) const
+{
+    return wholeIn(m_s.value("iqamah").toObject().value(key), 0, 60);
+}
+
+void Settings::setIqamah(Prayer prayer, std::optional<int> minutes)
+{
+    QJsonObject members = m_s.value("iqamah").toObject();
+    if (minutes)
+        members.insert(prayerKey(prayer), *minutes);
+    else
+        members.remove(prayerKey(prayer));
+    update(QStringLiteral("iqamah"), members);
+}
 
 } // namespace noorvale

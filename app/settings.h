@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace noorvale {
 
@@ -101,6 +102,19 @@ public:
     // Whether the city search also asks the geocoding service: on unless stored exactly false.
     bool searchOnline() const;
     void setSearchOnline(bool on);
+
+    // Friday's Dhuhr announced as Jumu'ah, with its own notice: off unless stored exactly true,
+    // so a record without it keeps Dhuhr as it always was.
+    bool jumuah() const;
+    void setJumuah(bool on);
+    // Minutes before Jumu'ah for its notice: one of leadChoices, 45 for anything else.
+    int jumuahLead() const;
+    void setJumuahLead(int minutes);
+    static constexpr std::array<int, 7> leadChoices{5, 10, 15, 20, 30, 45, 60};
+    // Minutes from the adhan to the iqamah of a prayer, 0..60; nothing (off) when absent or
+    // not such a whole number.
+    std::optional<int> iqamah(const QString &key) const;
+    void setIqamah(Prayer prayer, std::optional<int> minutes);
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

@@ -170,3 +170,34 @@ TEST(Settings, EachSetterWritesItsMemberOnceAndKeepsWhatItDoesNotOwn)
     EXPECT_EQ(o.value("notify"), false);
     EXPECT_EQ(o.value("futureFeature"), true);
 }
+
+TEST(Settings, JumuahAndIqamahReadOnlyWhatTheyCanUse)
+{
+    struct Case { const char *json; bool jumuah; int lead; std::optional<int> dhuhrIqamah; };
+    const Case cases[] = {
+        {"{}", false, 45, std::nullopt}, // an older record: Dhuhr stays Dhuhr, no iqamah
+        {R"({"jumuah":true,"jumuahLead":30,"iqamah":{"dhuhr":10}})", true, 30, 10},
+        {R"({"jumuah":1,"jumuahLead":25,"iqamah":{"dhuhr":0}})", false, 45, 0},
+        {R"({"jumuah":"yes","jumuahLead":"30","iqamah":{"dhuhr":10.5}})", false, 45, std::nullopt},
+        {R"({"jumuahLead":60,"iqamah":{"dhuhr":61}})", false, 60, std::nullopt},
+        {R"({"jumuahLead":-5,"iqamah":{"dhuhr":-1}})", false, 45, std::nullopt},
+        {R"({"iqamah":[10]})", false, 45, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        Loaded s(QString::fromUtf8(c.json));
+        EXPECT_EQ(s.settings.jumuah(), c.jumuah);
+        EXPECT_EQ(s.settings.jumuahLead(), c.lead);
+        EXPECT_EQ(s.settings.iqamah("dhuhr"), c.dhuhrIqamah);
+    }
+}
+
+TEST(Settings, IqamahSetterKeepsOtherPrayersAndOffRemovesTheMember)
+{
+    Loaded s(R"({"iqamah":{"isha":15,"later":"x"}})");
+    s.settings.setIqamah(Prayer::Fajr, 20);
+    s.settings.setIqamah(Prayer::Isha, std::nullopt);
+    EXPECT_EQ(storedObject(s.host).value("iqamah").toObject(), (QJsonObject{{"fajr", 20}, {"later", "x"}}));
+    EXPECT_EQ(s.settings.iqamah("fajr"), 20);
+    EXPECT_EQ(s.settings.iqamah("isha"), std::nullopt);
+}
