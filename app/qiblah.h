@@ -3,7 +3,6 @@
 
 #include <QLocale>
 #include <QObject>
-#include <QVariantList>
 
 namespace noorvale {
 
@@ -11,20 +10,16 @@ class Settings;
 
 namespace qiblah {
 
-inline constexpr double kaabaLatitude = 21.4225;
-inline constexpr double kaabaLongitude = 39.8262;
-inline constexpr double earthRadiusKm = 6371;
-
 // Initial great-circle course to the Kaaba, degrees [0, 360).
 double bearing(double lat, double lon);
-// Haversine distance with the arc sine, km.
+// Great-circle distance to the Kaaba, km.
 double distanceKm(double lat, double lon);
 // Whole degrees with halves up and "°": 359.5 shows as "360°".
 QString bearingText(double bearing);
 // Whole kilometres with halves up, the locale's digit grouping, and " km".
 QString distanceText(double km, const QLocale &locale);
 
-// The tools' line: its own formulas (arc tangent haversine, bearing to one decimal).
+// The tools' line: the same direction and distance, the bearing to one decimal.
 struct ToolsResult
 {
     QString distance; // "12,574 km" — shown highlighted
@@ -34,15 +29,13 @@ ToolsResult toolsLine(double lat, double lon, const QString &name, const QLocale
 
 } // namespace qiblah
 
-// The dashboard's Qiblah card: bearing, needle and distance of the stored place. The dial's tick
-// marks are made once; recomputing only turns the needle.
+// The dashboard's Qiblah card: bearing, needle and distance of the stored place.
 class QiblahCard : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString qBearing READ qBearing NOTIFY changed)
     Q_PROPERTY(double needle READ needle NOTIFY changed)
     Q_PROPERTY(QString qDist READ qDist NOTIFY changed)
-    Q_PROPERTY(QVariantList ticks READ ticks NOTIFY ticksChanged)
     Q_PROPERTY(QString qResult READ qResult NOTIFY resultChanged)
     Q_PROPERTY(QString qResultDistance READ qResultDistance NOTIFY resultChanged)
 public:
@@ -56,13 +49,11 @@ public:
     QString qBearing() const { return m_bearing; }
     double needle() const { return m_needle; }
     QString qDist() const { return m_dist; }
-    QVariantList ticks() const { return m_ticks; }
     QString qResult() const { return m_result; }
     QString qResultDistance() const { return m_resultDistance; }
 
 signals:
     void changed();
-    void ticksChanged();
     void resultChanged();
 
 private:
@@ -71,7 +62,6 @@ private:
     QString m_bearing = QStringLiteral("—");
     double m_needle = 0;
     QString m_dist = QStringLiteral("—");
-    QVariantList m_ticks;
     QString m_result;
     QString m_resultDistance;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -34,12 +36,12 @@ TEST(Qiblah, BearingsDistancesAndTheirRoundings)
     }
     EXPECT_NEAR(qiblah::bearing(29.7604, -95.3698), 45.4876, 5e-5);
     EXPECT_NEAR(qiblah::distanceKm(29.7604, -95.3698), 12574.44, 5e-3);
-    EXPECT_NEAR(Qibla({29.7604, -95.3698}), qiblah::bearing(29.7604, -95.3698), 1e-4); // the engine's own
+    EXPECT_NEAR(distanceToKaabaKm({-21.4225, -140.1738}), std::numbers::pi * earthRadiusKm, 1e-3); // the antipode
     EXPECT_EQ(qiblah::bearingText(359.5), "360°");
     EXPECT_EQ(qiblah::bearingText(359.49), "359°");
 }
 
-TEST(Qiblah, TheCardTurnsItsNeedleAndDrawsTheTicksOnce)
+TEST(Qiblah, TheCardFollowsThePlaceAndTheToolsLineWaitsToBeAsked)
 {
     AppFixture f(at("America/Chicago", 2025, 6, 21, 12, 0),
                  {{"eula", true}, {"location", QJsonObject{{"name", "Houston, Texas"}, {"lat", 29.7604},
@@ -48,23 +50,6 @@ TEST(Qiblah, TheCardTurnsItsNeedleAndDrawsTheTicksOnce)
     card.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(card.qBearing(), "45°");
     EXPECT_DOUBLE_EQ(card.needle(), 45.5);
-    ASSERT_EQ(card.ticks().size(), 36);
-    int major = 0;
-    for (const QVariant &t : card.ticks())
-        major += t.toMap().value("width").toDouble() > 1;
-    EXPECT_EQ(major, 12);
-    const QVariantMap north = card.ticks().first().toMap();
-    EXPECT_NEAR(north.value("x1").toDouble(), 100, 1e-9);
-    EXPECT_NEAR(north.value("y1").toDouble(), 6, 1e-9);
-    EXPECT_NEAR(north.value("y2").toDouble(), 15, 1e-9);
-
-    int ticksDrawn = 0;
-    QObject::connect(&card, &QiblahCard::ticksChanged, [&] { ++ticksDrawn; });
-    f.app->clock.compute();
-    f.app->clock.compute();
-    EXPECT_EQ(ticksDrawn, 0);
-    EXPECT_EQ(card.ticks().size(), 36);
-
     card.qCalc();
     EXPECT_EQ(card.qResult(), "12,574 km · bearing 45.5° from Houston, Texas");
     EXPECT_EQ(card.qResultDistance(), "12,574 km");

@@ -251,3 +251,22 @@ TEST(Dashboard, TheDashboardItemScrollsTheClockToTheTop)
     const qreal clockTop = clock->mapToItem(column, QPointF(0, 0)).y();
     EXPECT_NEAR(clockTop, 0, 1) << "the clock, not the card around it, is at the top";
 }
+
+TEST(Dashboard, TheQiblahDialHasATickEveryTenDegreesHeavierEveryThirty)
+{
+    UiFixture f;
+    QList<QQuickItem *> ticks;
+    for (QQuickItem *c : f.item("ticks")->childItems())
+        if (c->width() > 0)
+            ticks << c;
+    ASSERT_EQ(ticks.size(), 36);
+    int major = 0;
+    for (QQuickItem *t : ticks)
+        major += t->height() > 1;
+    EXPECT_EQ(major, 12);
+    // North: a long tick at the top centre of the 200 px dial, from the rim (y 6) inwards to y 15.
+    const QRectF north = ticks.first()->mapRectToItem(f.item("ticks"), ticks.first()->boundingRect());
+    EXPECT_NEAR(north.center().x(), 100, 1);
+    EXPECT_NEAR(north.top(), 6, 1);
+    EXPECT_NEAR(north.bottom(), 15, 1);
+}

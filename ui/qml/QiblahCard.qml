@@ -45,25 +45,26 @@ Card {
                 border.width: 1.2
                 border.color: Theme.goldRing
             }
-            // Drawn once: the tick list never changes after the first render.
+            // A tick every 10°, longer and heavier every 30°, from the rim inwards.
             Item {
                 id: ticks
                 objectName: "ticks"
                 anchors.fill: parent
                 Repeater {
-                    model: Qiblah.ticks
+                    model: 36
                     Rectangle {
-                        required property var modelData
-                        readonly property real dx: modelData.x1 - modelData.x2
-                        readonly property real dy: modelData.y1 - modelData.y2
-                        x: modelData.x2
-                        y: modelData.y2 - height / 2
-                        width: Math.sqrt(dx * dx + dy * dy)
-                        height: modelData.width
+                        required property int index
+                        readonly property bool major: index % 3 === 0
+                        readonly property real inner: major ? 85 : 90
+                        x: 100 + inner * Math.cos(angle)
+                        y: 100 + inner * Math.sin(angle) - height / 2
+                        readonly property real angle: (index * 10 - 90) * Math.PI / 180
+                        width: 94 - inner
+                        height: major ? 1.6 : 1.0
                         transformOrigin: Item.Left
-                        rotation: Math.atan2(dy, dx) * 180 / Math.PI
+                        rotation: index * 10 - 90
                         antialiasing: true
-                        color: modelData.width > 1 ? Theme.gold : Theme.dim(0.3)
+                        color: major ? Theme.gold : Theme.dim(0.3)
                     }
                 }
             }
