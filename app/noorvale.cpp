@@ -22,7 +22,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , tools(h, shell)
     , verse(h, settings, i18n, toast)
     , tasbih(settings, i18n, player, toast)
-    , duaView(h, toast)
+    , duas(h, toast)
     , nameOfAllah(h)
     , autostart(h, toast)
 {
@@ -30,7 +30,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
     // change a view shows first.
     connect(&clock, &Clock::computed, &dashboard, &DashboardController::render);
-    connect(&clock, &Clock::computed, &qiblah, &QiblahCard::renderQiblah);
+    connect(&clock, &Clock::computed, &qiblah, &Qiblah::renderQiblah);
     connect(&clock, &Clock::computed, &reminders, [this] { reminders.schedule(clock.timeline(), clock.zone()); });
     // The armed prayer's moment moves the timeline on, which arms the next one.
     connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
@@ -43,9 +43,9 @@ Noorvale::Noorvale(Host &h, QObject *parent)
         if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
             calendar.renderCalendar();
     });
-    shell.setOpener(QStringLiteral("duaView"), [this] { duaView.openDua(); });
-    shell.setOpener(QStringLiteral("prayersView"), [this] { prayersView.openPrayers(); });
-    shell.setOpener(QStringLiteral("guidesView"), [this] { guidesView.openGuides(); });
+    shell.setOpener(QStringLiteral("duaView"), [this] { duas.openDua(); });
+    shell.setOpener(QStringLiteral("prayersView"), [this] { prayerReference.openPrayers(); });
+    shell.setOpener(QStringLiteral("guidesView"), [this] { guides.openGuides(); });
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }

@@ -5,14 +5,14 @@
 #include "calendarcontroller.h"
 #include "clock.h"
 #include "dashboardcontroller.h"
-#include "duaview.h"
+#include "duas.h"
 #include "gate.h"
-#include "guidesview.h"
+#include "guides.h"
 #include "i18n.h"
 #include "location.h"
 #include "nameofallahcard.h"
 #include "player.h"
-#include "prayersview.h"
+#include "prayerreference.h"
 #include "qiblah.h"
 #include "ramadancontroller.h"
 #include "reminders.h"
@@ -50,7 +50,7 @@ public:
     Toast toast;
     Clock clock;
     DashboardController dashboard;
-    QiblahCard qiblah;
+    Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;
     Shell shell;
@@ -63,10 +63,10 @@ public:
     // companion features
     VerseCard verse;
     Tasbih tasbih;
-    DuaView duaView;
+    Duas duas;
     NameOfAllahCard nameOfAllah;
-    PrayersView prayersView;
-    GuidesView guidesView;
+    PrayerReference prayerReference;
+    Guides guides;
     Autostart autostart;
 
 private:

@@ -38,12 +38,12 @@ ToolsResult toolsLine(double lat, double lon, const QString &name, const QLocale
 
 } // namespace qiblah
 
-QiblahCard::QiblahCard(Settings &settings, QObject *parent)
+Qiblah::Qiblah(Settings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
 {}
 
-void QiblahCard::renderQiblah()
+void Qiblah::renderQiblah()
 {
     const Location l = m_settings.location();
     const double b = qiblah::bearing(l.lat, l.lon);
@@ -53,7 +53,7 @@ void QiblahCard::renderQiblah()
     emit changed();
 }
 
-void QiblahCard::qCalc()
+void Qiblah::qCalc()
 {
     const Location l = m_settings.location();
     const qiblah::ToolsResult r = qiblah::toolsLine(l.lat, l.lon, l.name, m_locale);

@@ -30,7 +30,7 @@ ToolsResult toolsLine(double lat, double lon, const QString &name, const QLocale
 } // namespace qiblah
 
 // The dashboard's Qiblah card: bearing, needle and distance of the stored place.
-class QiblahCard : public QObject
+class Qiblah : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString qBearing READ qBearing NOTIFY changed)
@@ -39,7 +39,7 @@ class QiblahCard : public QObject
     Q_PROPERTY(QString qResult READ qResult NOTIFY resultChanged)
     Q_PROPERTY(QString qResultDistance READ qResultDistance NOTIFY resultChanged)
 public:
-    explicit QiblahCard(Settings &settings, QObject *parent = nullptr);
+    explicit Qiblah(Settings &settings, QObject *parent = nullptr);
 
     void renderQiblah();
     // The tools' "Calculate distance" button.

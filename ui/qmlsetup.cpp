@@ -3,61 +3,29 @@
 
 #include "app/noorvale.h"
 #include "fontrename.h"
+#include "qmltypes.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickStyle>
 
+void qml_register_types_Noorvale(); // generated with the module
+
 namespace noorvale {
-
-namespace {
-Noorvale *current = nullptr;
-
-// Each engine asks for its singletons when it first needs them and gets those of the application
-// exposed last; the objects stay owned by the application.
-template<typename T, T Noorvale::*member>
-void registerPart(const char *name)
-{
-    qmlRegisterSingletonType<T>("Noorvale.Core", 1, 0, name, [](QQmlEngine *, QJSEngine *) -> QObject * {
-        QObject *part = &(current->*member);
-        QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
-        return part;
-    });
-}
-} // namespace
 
 void exposeToQml(Noorvale &app)
 {
     static const bool registered = [] {
-        registerPart<I18n, &Noorvale::i18n>("I18n");
-        registerPart<Toast, &Noorvale::toast>("Toast");
-        registerPart<Clock, &Noorvale::clock>("Clock");
-        registerPart<DashboardController, &Noorvale::dashboard>("DashboardController");
-        registerPart<QiblahCard, &Noorvale::qiblah>("Qiblah");
-        registerPart<AdhanPlayer, &Noorvale::player>("Player");
-        registerPart<Reminders, &Noorvale::reminders>("Reminders");
-        registerPart<Shell, &Noorvale::shell>("Shell");
-        registerPart<SettingsPanel, &Noorvale::settingsPanel>("SettingsPanel");
-        registerPart<Gate, &Noorvale::gate>("Gate");
-        registerPart<LocationSearch, &Noorvale::location>("Location");
-        registerPart<CalendarController, &Noorvale::calendar>("Calendar");
-        registerPart<RamadanController, &Noorvale::ramadan>("Ramadan");
-        registerPart<ToolsController, &Noorvale::tools>("Tools");
-        registerPart<VerseCard, &Noorvale::verse>("Verse");
-        registerPart<Tasbih, &Noorvale::tasbih>("Tasbih");
-        registerPart<DuaView, &Noorvale::duaView>("Duas");
-        registerPart<NameOfAllahCard, &Noorvale::nameOfAllah>("NameOfAllah");
-        registerPart<PrayersView, &Noorvale::prayersView>("PrayerReference");
-        registerPart<GuidesView, &Noorvale::guidesView>("Guides");
-        registerPart<Autostart, &Noorvale::autostart>("Autostart");
+        // The window's QML is loaded by its address, which does not load the module's plugin:
+        // its types are registered here, once.
+        qml_register_types_Noorvale();
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();
     (void)registered;
-    current = &app;
+    qmltypes::application = &app;
 }
 
 void loadFonts()

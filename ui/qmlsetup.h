@@ -7,8 +7,8 @@ namespace noorvale {
 
 class Noorvale;
 
-// Publishes the presentation logic to QML (module "Noorvale.Core"; engines created afterwards see
-// this application) and loads the embedded fonts.
+// Makes this application the one QML engines created afterwards show (its parts are the
+// singletons of the module Noorvale) and loads the embedded fonts.
 // Shared by the program, the UI tests and the screenshot tool so all three run the same QML.
 void exposeToQml(Noorvale &app);
 void loadFonts();

@@ -14,7 +14,7 @@ namespace {
 
 const qint64 start = at("America/Chicago", 2025, 6, 21, 12, 0);
 
-QStringList shownCats(const DuaView &view)
+QStringList shownCats(const Duas &view)
 {
     QStringList out;
     for (const QVariant &c : view.duaList())
@@ -24,10 +24,10 @@ QStringList shownCats(const DuaView &view)
 
 } // namespace
 
-TEST(DuaView, SearchFindsSituationsByKeywordsAndTitlesOnly)
+TEST(Duas, SearchFindsSituationsByKeywordsAndTitlesOnly)
 {
     AppFixture f(start);
-    DuaView &view = f.app->duaView;
+    Duas &view = f.app->duas;
     f.app->shell.navigate("dua");
     EXPECT_EQ(view.duaList().size(), 21);
     const std::pair<const char *, QStringList> cases[] = {
@@ -57,10 +57,10 @@ TEST(DuaView, SearchFindsSituationsByKeywordsAndTitlesOnly)
     EXPECT_EQ(view.duaList().size(), 21);
 }
 
-TEST(DuaView, ChipsReadTheirShortLabelsTheEnteringOnesToldApartByIcon)
+TEST(Duas, ChipsReadTheirShortLabelsTheEnteringOnesToldApartByIcon)
 {
     AppFixture f(start);
-    const QVariantList chips = f.app->duaView.chips();
+    const QVariantList chips = f.app->duas.chips();
     ASSERT_EQ(chips.size(), 21);
     std::set<QString> enteringIcons;
     for (const QVariant &c : chips)
@@ -70,33 +70,33 @@ TEST(DuaView, ChipsReadTheirShortLabelsTheEnteringOnesToldApartByIcon)
     EXPECT_EQ(chips.last().toMap().value("label").toString(), "Hajj");
     EXPECT_EQ(chips.first().toMap().value("label").toString(), "Before");
 
-    f.app->duaView.chooseChip(7);
-    ASSERT_EQ(f.app->duaView.duaList().size(), 1);
-    const QVariantMap rain = f.app->duaView.duaList().first().toMap();
+    f.app->duas.chooseChip(7);
+    ASSERT_EQ(f.app->duas.duaList().size(), 1);
+    const QVariantMap rain = f.app->duas.duaList().first().toMap();
     EXPECT_EQ(rain.value("title").toString(), "When it rains");
     ASSERT_EQ(rain.value("items").toList().size(), 1);
     EXPECT_EQ(rain.value("items").toList().first().toMap().value("when").toString(), "");
-    f.app->duaView.chooseChip(21); // no such chip
-    EXPECT_EQ(f.app->duaView.duaList().size(), 1);
+    f.app->duas.chooseChip(21); // no such chip
+    EXPECT_EQ(f.app->duas.duaList().size(), 1);
 }
 
-TEST(DuaView, CopyGivesThreeParagraphsAndAToast)
+TEST(Duas, CopyGivesThreeParagraphsAndAToast)
 {
     AppFixture f(start);
     const DuaItem &beforeEating = DUAS()[0].items[0];
     ASSERT_EQ(beforeEating.when, "Before eating");
-    f.app->duaView.copyDua(0, 0);
+    f.app->duas.copyDua(0, 0);
     EXPECT_EQ(f.host.clipboard, beforeEating.ar + "\n\n" + beforeEating.tr + "\n\n" + beforeEating.en);
     EXPECT_EQ(f.host.clipboard.split("\n\n").size(), 3);
     EXPECT_EQ(f.app->toast.text(), "Copied to clipboard");
 
     f.host.advance(Toast::durationMs + 1);
     f.host.clipboardFails = true;
-    f.app->duaView.copyDua(0, 1);
+    f.app->duas.copyDua(0, 1);
     EXPECT_FALSE(f.app->toast.shown());
     f.host.clipboardFails = false;
-    f.app->duaView.copyDua(0, 2); // out of range: nothing
-    f.app->duaView.copyDua(-1, 0);
+    f.app->duas.copyDua(0, 2); // out of range: nothing
+    f.app->duas.copyDua(-1, 0);
     EXPECT_EQ(f.host.clipboard, beforeEating.ar + "\n\n" + beforeEating.tr + "\n\n" + beforeEating.en);
 }
 
@@ -139,7 +139,7 @@ TEST(NameOfAllah, AThousandClicksNeverShowTheSamePositionTwiceInARow)
 TEST(ReferenceViews, PrayersAndGuidesOpenOnTheirFirstSection)
 {
     AppFixture f(start);
-    PrayersView &prayers = f.app->prayersView;
+    PrayerReference &prayers = f.app->prayerReference;
     f.app->shell.navigate("prayers");
     EXPECT_EQ(prayers.heading(), "🕌 Daily");
     ASSERT_EQ(prayers.chips().size(), 6);
@@ -159,7 +159,7 @@ TEST(ReferenceViews, PrayersAndGuidesOpenOnTheirFirstSection)
     ASSERT_EQ(prayers.others().size(), 3);
     EXPECT_EQ(prayers.others().first().toMap().value("name").toString(), "Salat al-Hajah");
 
-    GuidesView &guides = f.app->guidesView;
+    Guides &guides = f.app->guides;
     f.app->shell.navigate("guides");
     EXPECT_EQ(guides.heading(), "💧 Wudu");
     guides.chooseChip(6);

@@ -46,7 +46,7 @@ TEST(Qiblah, TheCardFollowsThePlaceAndTheToolsLineWaitsToBeAsked)
     AppFixture f(at("America/Chicago", 2025, 6, 21, 12, 0),
                  {{"eula", true}, {"location", QJsonObject{{"name", "Houston, Texas"}, {"lat", 29.7604},
                                                            {"lon", -95.3698}, {"tz", "America/Chicago"}}}});
-    QiblahCard &card = f.app->qiblah;
+    Qiblah &card = f.app->qiblah;
     card.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(card.qBearing(), "45°");
     EXPECT_DOUBLE_EQ(card.needle(), 45.5);

@@ -4,13 +4,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
-import Noorvale.Core
+import Noorvale
 
 // Voices, the player with its wave and volume, the user's own recording, and the three switches.
 ColumnLayout {
     id: section
     spacing: 10
-    readonly property var current: Player.reciters.find(r => r.active) || null
+    readonly property var current: AdhanPlayer.reciters.find(r => r.active) || null
 
     SectionLabel { text: I18n.strings.lblAdhanSettings }
     NvText {
@@ -27,7 +27,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: Player.reciters
+            model: AdhanPlayer.reciters
             AbstractButton {
                 id: chip
                 required property var modelData
@@ -35,7 +35,7 @@ ColumnLayout {
                 hoverEnabled: true
                 implicitHeight: 34
                 implicitWidth: chipRow.implicitWidth + 24
-                onClicked: Player.selectReciter(modelData.id)
+                onClicked: AdhanPlayer.selectReciter(modelData.id)
                 background: Rectangle {
                     radius: 17
                     color: chip.modelData.active ? Theme.goldSoft : chip.hovered ? Theme.fillHover : Theme.fill
@@ -77,7 +77,7 @@ ColumnLayout {
     Rectangle {
         id: player
         objectName: "player" // carries the state "playing"
-        readonly property bool playing: Player.playing
+        readonly property bool playing: AdhanPlayer.playing
         Layout.fillWidth: true
         implicitHeight: 60
         radius: 14
@@ -95,8 +95,8 @@ ColumnLayout {
                 implicitWidth: 40
                 implicitHeight: 40
                 hoverEnabled: true
-                onClicked: Player.playButton()
-                Accessible.name: Player.playing ? "Stop" : "Play"
+                onClicked: AdhanPlayer.playButton()
+                Accessible.name: AdhanPlayer.playing ? "Stop" : "Play"
                 background: Rectangle {
                     radius: 20
                     color: Theme.goldStrong
@@ -109,7 +109,7 @@ ColumnLayout {
                         objectName: "playIco"
                         anchors.centerIn: parent
                         anchors.horizontalCenterOffset: 1
-                        visible: !Player.playing
+                        visible: !AdhanPlayer.playing
                         text: "▶"
                         color: Theme.textOnGold
                         font.pixelSize: 15
@@ -118,7 +118,7 @@ ColumnLayout {
                         id: stopIco
                         objectName: "stopIco"
                         anchors.centerIn: parent
-                        visible: Player.playing
+                        visible: AdhanPlayer.playing
                         width: 12; height: 12; radius: 2
                         color: Theme.textOnGold
                     }
@@ -131,14 +131,14 @@ ColumnLayout {
                 Layout.preferredWidth: 150
                 NvText {
                     objectName: "nowPlaying"
-                    text: Player.nowPlaying
+                    text: AdhanPlayer.nowPlaying
                     font.pixelSize: 13
                     font.weight: Font.Bold
                     Layout.fillWidth: true
                 }
                 TabularText {
                     objectName: "elapsed"
-                    text: Player.elapsed
+                    text: AdhanPlayer.elapsed
                     color: Theme.textMuted
                     pixelSize: 11
                     weight: Font.DemiBold
@@ -165,8 +165,8 @@ ColumnLayout {
             from: 0
             to: 100
             stepSize: 1
-            value: Player.volume
-            onMoved: Player.setVolume(Math.round(value))
+            value: AdhanPlayer.volume
+            onMoved: AdhanPlayer.setVolume(Math.round(value))
             background: Rectangle {
                 x: volume.leftPadding
                 y: volume.topPadding + volume.availableHeight / 2 - height / 2
@@ -192,7 +192,7 @@ ColumnLayout {
                 FocusRing { control: volume; radius: 11 }
             }
         }
-        TabularText { text: String(Player.volume); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }
+        TabularText { text: String(AdhanPlayer.volume); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }
     }
 
     RowLayout {
@@ -215,14 +215,14 @@ ColumnLayout {
             objectName: "resetRecording"
             visible: section.current !== null && section.current.custom
             text: "Reset"
-            onClicked: Player.resetRecording(section.current.id)
+            onClicked: AdhanPlayer.resetRecording(section.current.id)
         }
     }
     FileDialog {
         id: fileDialog
         title: "Choose an adhan recording"
         nameFilters: ["Audio (*.mp3 *.ogg *.wav *.flac)"]
-        onAccepted: Player.useOwnRecording(section.current.id, selectedFile)
+        onAccepted: AdhanPlayer.useOwnRecording(section.current.id, selectedFile)
     }
 
     NvCheckBox {

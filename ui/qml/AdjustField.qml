@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // A minute adjustment: free text (Save reads it as a number) with a spinner within the limit.
 ColumnLayout {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 Card {
     objectName: "calendarCard"

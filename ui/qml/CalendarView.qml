@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The monthly timetable: one row per day, today's row and Fridays marked, paged month by month.
 ViewLayer {
@@ -19,20 +19,20 @@ ViewLayer {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        PillButton { objectName: "calPrev"; text: I18n.rtl ? "›" : "‹"; font.pixelSize: 15; onClicked: Calendar.calPrev() }
+        PillButton { objectName: "calPrev"; text: I18n.rtl ? "›" : "‹"; font.pixelSize: 15; onClicked: CalendarController.calPrev() }
         NvText {
             objectName: "calMonthLabel"
-            text: Calendar.calMonthLabel
+            text: CalendarController.calMonthLabel
             font.pixelSize: 17
             font.weight: Font.ExtraBold
             Layout.minimumWidth: 150
             horizontalAlignment: Text.AlignHCenter
         }
-        PillButton { objectName: "calNext"; text: I18n.rtl ? "‹" : "›"; font.pixelSize: 15; onClicked: Calendar.calNext() }
-        PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: Calendar.calToday() }
+        PillButton { objectName: "calNext"; text: I18n.rtl ? "‹" : "›"; font.pixelSize: 15; onClicked: CalendarController.calNext() }
+        PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: CalendarController.calToday() }
         Item { Layout.fillWidth: true }
-        PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: Calendar.calSavePdf() }
-        GoldButton { objectName: "calPrint"; text: I18n.strings.printCalendar; onClicked: Calendar.calPrint() }
+        PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: CalendarController.calSavePdf() }
+        GoldButton { objectName: "calPrint"; text: I18n.strings.printCalendar; onClicked: CalendarController.calPrint() }
     }
 
     // Two rows, so the longest labels (French, Urdu) fit at 1024 px.
@@ -41,13 +41,13 @@ ViewLayer {
         spacing: 8
         NvText {
             objectName: "calLocLine"
-            text: Calendar.calLocLine
+            text: CalendarController.calLocLine
             color: Theme.textSoft
             font.pixelSize: 12
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
-        PillButton { objectName: "calSaveIcs"; text: I18n.strings.addIcs; emoji: "🗓️"; onClicked: Calendar.calSaveIcs() }
+        PillButton { objectName: "calSaveIcs"; text: I18n.strings.addIcs; emoji: "🗓️"; onClicked: CalendarController.calSaveIcs() }
     }
 
     Rectangle {
@@ -94,7 +94,7 @@ ViewLayer {
                 objectName: "calBody"
                 width: parent.width
                 Repeater {
-                    model: Calendar.calBody
+                    model: CalendarController.calBody
                     Rectangle {
                         id: rowItem
                         required property var modelData
@@ -139,7 +139,7 @@ ViewLayer {
 
     NvText {
         objectName: "printFoot"
-        text: Calendar.printFoot
+        text: CalendarController.printFoot
         color: Theme.textMuted
         font.pixelSize: 11
         wrapMode: Text.WordWrap

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Shapes
 import QtQuick.Window
-import Noorvale.Core
+import Noorvale
 
 // The progress ring around the countdown: a circle of radius 52 in a 120 × 120 drawing, drawn
 // as far as the clock's progress (0 = empty, 1 = full).

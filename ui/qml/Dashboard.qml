@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The middle column: greeting, clock, date line and countdown ring; today's prayers; the verse.
 Item {
@@ -217,7 +217,7 @@ Item {
                         NvText {
                             id: verseRef
                             objectName: "verseRef"
-                            text: Verse.verseRef
+                            text: VerseCard.verseRef
                             font.pixelSize: 13
                             font.weight: Font.Bold
                             color: Theme.textSoft
@@ -231,20 +231,20 @@ Item {
                         objectName: "verseCopy"
                         text: I18n.strings.copy
                         Layout.alignment: Qt.AlignTop
-                        onClicked: Verse.copyVerse()
+                        onClicked: VerseCard.copyVerse()
                     }
                     PillButton {
                         id: verseNext
                         objectName: "verseNext"
                         text: I18n.strings.nextVerse
                         Layout.alignment: Qt.AlignTop
-                        onClicked: Verse.nextVerse()
+                        onClicked: VerseCard.nextVerse()
                     }
                 }
                 ArabicText {
                     id: verseAr
                     objectName: "verseAr"
-                    text: Verse.verseAr
+                    text: VerseCard.verseAr
                     visible: text !== ""
                     font.pixelSize: dashboard.band === 2 ? 22 : 26
                     Layout.fillWidth: true
@@ -252,7 +252,7 @@ Item {
                 NvText {
                     id: verseTr
                     objectName: "verseTr"
-                    text: Verse.verseTr
+                    text: VerseCard.verseTr
                     visible: text !== ""
                     font.italic: true
                     color: Theme.textSoft
@@ -264,12 +264,12 @@ Item {
                 NvText {
                     id: verseEn
                     objectName: "verseEn"
-                    text: Verse.verseEn
+                    text: VerseCard.verseEn
                     visible: text !== ""
                     // An Urdu translation reads right to left, the others left to right.
-                    LayoutMirroring.enabled: Verse.verseEnLang === "ur"
-                    font.pixelSize: Verse.verseEnLang === "ur" ? 16 : 14
-                    lineHeight: Verse.verseEnLang === "ur" ? 1.3 : 1.1
+                    LayoutMirroring.enabled: VerseCard.verseEnLang === "ur"
+                    font.pixelSize: VerseCard.verseEnLang === "ur" ? 16 : 14
+                    lineHeight: VerseCard.verseEnLang === "ur" ? 1.3 : 1.1
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     elide: Text.ElideNone
@@ -277,7 +277,7 @@ Item {
                 NvText {
                     id: verseNote
                     objectName: "verseNote"
-                    text: Verse.verseNote
+                    text: VerseCard.verseNote
                     visible: text !== ""
                     color: Theme.textFaint
                     font.pixelSize: 11

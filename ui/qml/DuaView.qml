@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The Daily Dua view: a search by situation, one chip per category, and the supplications.
 ViewLayer {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // Top bar and the three columns; each column scrolls on its own.
 Item {

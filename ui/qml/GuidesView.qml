@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The Islamic Guides. Their content is English in every language, so it reads left to right.
 ViewLayer {

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The place: search any city (results listed over what follows), the current place, and
 // detection from the network. Each acts at once, without Save.
@@ -23,9 +23,9 @@ ColumnLayout {
         selectByMouse: true
         leftPadding: 34
         rightPadding: 12
-        onTextEdited: Location.input(text)
+        onTextEdited: LocationSearch.input(text)
         Connections {
-            target: Location
+            target: LocationSearch
             function onFieldCleared() { citySearch.text = "" }
         }
         background: Rectangle {
@@ -48,7 +48,7 @@ ColumnLayout {
         Rectangle {
             id: cityResults
             objectName: "cityResults"
-            visible: Location.resultsShown
+            visible: LocationSearch.resultsShown
             y: citySearch.height + 4
             width: citySearch.width
             height: list.implicitHeight + 8
@@ -64,15 +64,15 @@ ColumnLayout {
                 width: parent.width - 8
                 NvText {
                     objectName: "cityHint"
-                    visible: Location.hint !== ""
-                    text: Location.hint
+                    visible: LocationSearch.hint !== ""
+                    text: LocationSearch.hint
                     color: Theme.danger
                     width: list.width
                     wrapMode: Text.Wrap
                     padding: 8
                 }
                 Repeater {
-                    model: Location.results
+                    model: LocationSearch.results
                     ItemDelegate {
                         id: row
                         required property var modelData
@@ -82,7 +82,7 @@ ColumnLayout {
                         height: 34
                         hoverEnabled: true
                         focusPolicy: Qt.StrongFocus
-                        onClicked: Location.choose(index)
+                        onClicked: LocationSearch.choose(index)
                         background: Rectangle {
                             radius: 8
                             color: row.hovered || row.visualFocus ? Theme.goldSoft : "transparent"
@@ -108,8 +108,8 @@ ColumnLayout {
                 }
                 NvText {
                     objectName: "cityMessage"
-                    visible: Location.message !== ""
-                    text: Location.message
+                    visible: LocationSearch.message !== ""
+                    text: LocationSearch.message
                     color: Theme.textMuted
                     padding: 8
                 }
@@ -164,12 +164,12 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: detectText.implicitWidth
             implicitHeight: detectText.implicitHeight
-            onClicked: Location.detect()
-            enabled: !Location.detecting
+            onClicked: LocationSearch.detect()
+            enabled: !LocationSearch.detecting
             background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
                 id: detectText
-                text: Location.detecting ? Location.detectLabel : I18n.strings.detectNetwork
+                text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
                 color: Theme.goldText
                 font.pixelSize: 12
                 font.weight: Font.Bold
@@ -191,9 +191,9 @@ ColumnLayout {
             id: setTz
             objectName: "setTz"
             Layout.preferredWidth: 280
-            model: Location.zones
-            value: Location.zone
-            onSelected: v => Location.setZone(v)
+            model: LocationSearch.zones
+            value: LocationSearch.zone
+            onSelected: v => LocationSearch.setZone(v)
         }
     }
 
@@ -201,11 +201,11 @@ ColumnLayout {
         id: searchOnline
         objectName: "searchOnline"
         text: I18n.strings.searchOnline
-        checked: Location.searchOnline
-        onToggled: Location.searchOnline = checked
+        checked: LocationSearch.searchOnline
+        onToggled: LocationSearch.searchOnline = checked
         Connections {
-            target: Location
-            function onSearchOnlineChanged() { searchOnline.checked = Location.searchOnline }
+            target: LocationSearch
+            function onSearchOnlineChanged() { searchOnline.checked = LocationSearch.searchOnline }
         }
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Window
-import Noorvale.Core
+import Noorvale
 
 // The one window: the frame (top bar and three columns), the views layered over it, the agreement
 // gate and the toast above everything.

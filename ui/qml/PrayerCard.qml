@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // One of the six prayer cards: badge, Arabic and English names, today's time, and the row of the
 // bell, the manual adjustment and the per-prayer voice.
@@ -135,7 +135,7 @@ Rectangle {
                 visible: !card.info.informational
                 quick: true
                 font.pixelSize: 11
-                model: Player.reciters.map(r => ({ value: r.id, text: r.name }))
+                model: AdhanPlayer.reciters.map(r => ({ value: r.id, text: r.name }))
                 value: card.info.reciter || ""
                 ToolTip.visible: hovered && !popup.visible
                 ToolTip.text: "Reciter for this prayer"

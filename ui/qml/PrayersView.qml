@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The Daily Prayers reference. Its content is English in every language, so it reads left to right.
 ViewLayer {

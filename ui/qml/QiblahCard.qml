@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Shapes
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // Bearing of the Kaaba from true north, a fixed dial whose needle turns, and the distance.
 Card {

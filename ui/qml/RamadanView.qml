@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The countdown to the first of Ramadan, or during Ramadan to Eid al-Fitr.
 ViewLayer {
@@ -21,7 +21,7 @@ ViewLayer {
 
     Eyebrow {
         objectName: "rmdEyebrow"
-        text: Ramadan.rmdEyebrow
+        text: RamadanController.rmdEyebrow
         font.pixelSize: 13
         Layout.alignment: Qt.AlignHCenter
         horizontalAlignment: Text.AlignHCenter
@@ -50,7 +50,7 @@ ViewLayer {
                     TabularText {
                         objectName: modelData[0]
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: Ramadan[modelData[0]]
+                        text: RamadanController[modelData[0]]
                         pixelSize: 40
                         weight: Font.ExtraBold
                         color: Theme.goldText
@@ -70,7 +70,7 @@ ViewLayer {
 
     NvText {
         objectName: "rmdDate"
-        text: Ramadan.rmdDate
+        text: RamadanController.rmdDate
         color: Theme.textSoft
         font.pixelSize: 13
         font.weight: Font.Bold

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 Item {
     id: right
@@ -39,7 +39,7 @@ Item {
                 hoverEnabled: true
                 padding: 16
                 Accessible.name: "Click for another name of Allah"
-                onClicked: NameOfAllah.renderNameOfAllah()
+                onClicked: NameOfAllahCard.renderNameOfAllah()
                 background: Rectangle {
                     color: nameOfAllahCard.hovered ? Qt.tint(Theme.card, Theme.goldSoft) : Theme.card
                     border.color: Theme.cardBorder
@@ -52,7 +52,7 @@ Item {
                     Eyebrow { text: I18n.strings.nameOfAllahTitle; Layout.fillWidth: true }
                     ArabicText {
                         objectName: "nameOfAllahAr"
-                        text: NameOfAllah.nameOfAllahAr
+                        text: NameOfAllahCard.nameOfAllahAr
                         font.pixelSize: 30
                         color: Theme.goldText
                         horizontalAlignment: Text.AlignHCenter
@@ -60,7 +60,7 @@ Item {
                     }
                     NvText {
                         objectName: "nameOfAllahTr"
-                        text: NameOfAllah.nameOfAllahTr
+                        text: NameOfAllahCard.nameOfAllahTr
                         font.pixelSize: 15
                         font.weight: Font.ExtraBold
                         horizontalAlignment: Text.AlignHCenter
@@ -69,7 +69,7 @@ Item {
                     }
                     NvText {
                         objectName: "nameOfAllahEn"
-                        text: NameOfAllah.nameOfAllahEn
+                        text: NameOfAllahCard.nameOfAllahEn
                         color: Theme.textSoft
                         horizontalAlignment: Text.AlignHCenter
                         LayoutMirroring.enabled: false

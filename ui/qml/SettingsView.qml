@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // The settings panel. The Save-bound controls edit SettingsPanel's fields (refilled at every
 // opening); the theme, voice, volume and location act at once.

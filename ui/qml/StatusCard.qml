@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 Card {
     objectName: "statusCard"
@@ -29,7 +29,7 @@ Card {
 
     StatusRow { label: I18n.strings.statusNotify; valueName: "stNotify"; value: Reminders.stNotify }
     StatusRow { label: I18n.strings.statusAdhan; valueName: "stAthan"; value: Reminders.stAthan }
-    StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: Verse.stVerse }
+    StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: VerseCard.stVerse }
 
     NvText {
         objectName: "trayNote"

@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Shapes
 import QtQuick.Window
-import Noorvale.Core
+import Noorvale
 
 // The tasbih counter. Space counts wherever the focus is, except in the target list and the
 // sound check box, which keep Space for themselves; held down, every repeat counts.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma Singleton
 import QtQuick
-import Noorvale.Core
+import Noorvale
 
 // The colours of the three themes. Components read colours only from here; the gold accent is the
 // same in every theme, which change grounds, cards, borders and text.

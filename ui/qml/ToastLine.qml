@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Noorvale.Core
+import Noorvale
 
 // One line at the bottom centre, above everything, transparent to the pointer.
 Rectangle {

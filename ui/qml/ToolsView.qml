@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // Zakat, the Hijri converter, the age tool and the Qibla distance, one tab at a time.
 ViewLayer {
@@ -62,7 +62,7 @@ ViewLayer {
             Button {
                 id: tab
                 required property var modelData
-                readonly property bool active: Tools.activeTab === modelData[0]
+                readonly property bool active: ToolsController.activeTab === modelData[0]
                 objectName: "toolTab_" + modelData[0]
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -88,7 +88,7 @@ ViewLayer {
                     border.color: tab.active ? Theme.gold : Theme.hairline
                     FocusRing { control: tab; radius: 12 }
                 }
-                onClicked: Tools.selectTab(modelData[0])
+                onClicked: ToolsController.selectTab(modelData[0])
             }
         }
     }
@@ -96,7 +96,7 @@ ViewLayer {
     // Zakat
     ColumnLayout {
         objectName: "toolPanel_zakat"
-        visible: Tools.activeTab === "zakat"
+        visible: ToolsController.activeTab === "zakat"
         Layout.fillWidth: true
         spacing: 10
         GridLayout {
@@ -114,40 +114,40 @@ ViewLayer {
             objectName: "zCalc"
             text: "Calculate"
             Layout.fillWidth: true
-            onClicked: Tools.zCalc(zCash.text, zGold.text, zInvest.text, zLiab.text, zNisab.text)
+            onClicked: ToolsController.zCalc(zCash.text, zGold.text, zInvest.text, zLiab.text, zNisab.text)
         }
-        ResultLine { objectName: "zResult"; lead: Tools.zResultText; accent: Tools.zAmount }
+        ResultLine { objectName: "zResult"; lead: ToolsController.zResultText; accent: ToolsController.zAmount }
     }
 
     // Hijri
     ColumnLayout {
         objectName: "toolPanel_hijri"
-        visible: Tools.activeTab === "hijri"
+        visible: ToolsController.activeTab === "hijri"
         Layout.fillWidth: true
         spacing: 8
         Caption { text: "Today's date" }
-        NvText { objectName: "hToday"; text: Tools.hToday; font.pixelSize: 20; font.weight: Font.ExtraBold; color: Theme.goldText }
+        NvText { objectName: "hToday"; text: ToolsController.hToday; font.pixelSize: 20; font.weight: Font.ExtraBold; color: Theme.goldText }
         Caption { text: "Gregorian date to Hijri:"; Layout.topMargin: 8 }
-        DateField { objectName: "hGregIn"; Layout.fillWidth: true; onEdited: function(date) { Tools.convertGregorian(date) } }
-        NvText { objectName: "hResult"; text: Tools.hResult; font.pixelSize: 15; font.weight: Font.Bold }
+        DateField { objectName: "hGregIn"; Layout.fillWidth: true; onEdited: function(date) { ToolsController.convertGregorian(date) } }
+        NvText { objectName: "hResult"; text: ToolsController.hResult; font.pixelSize: 15; font.weight: Font.Bold }
     }
 
     // Age
     ColumnLayout {
         objectName: "toolPanel_age"
-        visible: Tools.activeTab === "age"
+        visible: ToolsController.activeTab === "age"
         Layout.fillWidth: true
         spacing: 8
         Caption { text: "Date of birth" }
         DateField { id: ageBirth; objectName: "ageBirth"; Layout.fillWidth: true }
-        GoldButton { objectName: "ageCalc"; text: "Calculate"; Layout.fillWidth: true; onClicked: Tools.ageCalc(ageBirth.value) }
-        ResultLine { objectName: "ageResult"; accent: Tools.ageYears; tail: Tools.ageRest }
+        GoldButton { objectName: "ageCalc"; text: "Calculate"; Layout.fillWidth: true; onClicked: ToolsController.ageCalc(ageBirth.value) }
+        ResultLine { objectName: "ageResult"; accent: ToolsController.ageYears; tail: ToolsController.ageRest }
     }
 
     // Qibla
     ColumnLayout {
         objectName: "toolPanel_qibla"
-        visible: Tools.activeTab === "qibla"
+        visible: ToolsController.activeTab === "qibla"
         Layout.fillWidth: true
         spacing: 8
         Caption { text: "Uses your saved location from Settings." }

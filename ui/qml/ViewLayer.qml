@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Noorvale.Core
+import Noorvale
 
 // A view over the whole window: a dimmed backdrop (clicks on it do nothing) and one centred card,
 // at most 92 % of the window high, that scrolls inside.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Noorvale.Core
+import Noorvale
 
 // The views, in their stacking order under the agreement gate and the toast.
 Item {

@@ -12,7 +12,7 @@ class Toast;
 
 // The Daily Dua view: category chips, a search by situation, and the supplications of the
 // categories shown, each copied to the clipboard with one click.
-class DuaView : public QObject
+class Duas : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList chips READ chips CONSTANT) // {index, icon, label}
@@ -20,7 +20,7 @@ class DuaView : public QObject
     Q_PROPERTY(QVariantList duaList READ duaList NOTIFY listChanged)
     Q_PROPERTY(QString duaSearch READ duaSearch NOTIFY searchChanged)
 public:
-    DuaView(Host &host, Toast &toast, QObject *parent = nullptr);
+    Duas(Host &host, Toast &toast, QObject *parent = nullptr);
 
     // Every opening starts over: all categories, an empty search.
     Q_INVOKABLE void openDua();

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "prayersview.h"
+#include "prayerreference.h"
 
 #include "content.h"
 
 namespace noorvale {
 
-PrayersView::PrayersView(QObject *parent)
+PrayerReference::PrayerReference(QObject *parent)
     : QObject(parent)
 {}
 
-QVariantList PrayersView::chips() const
+QVariantList PrayerReference::chips() const
 {
     QVariantList out;
     const QList<PrayerSection> &sections = PRAYER_SECTIONS();
@@ -19,9 +19,9 @@ QVariantList PrayersView::chips() const
     return out;
 }
 
-void PrayersView::openPrayers() { chooseChip(0); }
+void PrayerReference::openPrayers() { chooseChip(0); }
 
-void PrayersView::chooseChip(int index)
+void PrayerReference::chooseChip(int index)
 {
     if (index < 0 || index > PRAYER_SECTIONS().size())
         return;
@@ -29,21 +29,21 @@ void PrayersView::chooseChip(int index)
     emit changed();
 }
 
-bool PrayersView::showsOthers() const { return m_current == PRAYER_SECTIONS().size(); }
+bool PrayerReference::showsOthers() const { return m_current == PRAYER_SECTIONS().size(); }
 
-QString PrayersView::headingIcon() const
+QString PrayerReference::headingIcon() const
 {
     return showsOthers() ? QStringLiteral("🤲") : PRAYER_SECTIONS()[m_current].icon;
 }
 
-QString PrayersView::headingTitle() const
+QString PrayerReference::headingTitle() const
 {
     return showsOthers() ? QStringLiteral("Other Voluntary Salah") : PRAYER_SECTIONS()[m_current].title;
 }
 
-QStringList PrayersView::cols() const { return showsOthers() ? QStringList() : PRAYER_SECTIONS()[m_current].cols; }
+QStringList PrayerReference::cols() const { return showsOthers() ? QStringList() : PRAYER_SECTIONS()[m_current].cols; }
 
-QVariantList PrayersView::rows() const
+QVariantList PrayerReference::rows() const
 {
     QVariantList out;
     if (!showsOthers())
@@ -52,7 +52,7 @@ QVariantList PrayersView::rows() const
     return out;
 }
 
-QVariantList PrayersView::others() const
+QVariantList PrayerReference::others() const
 {
     QVariantList out;
     for (const VoluntaryPrayer &p : OTHER_VOLUNTARY())

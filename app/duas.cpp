@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "duaview.h"
+#include "duas.h"
 
 #include "content.h"
 #include "toast.h"
 
 namespace noorvale {
 
-DuaView::DuaView(Host &host, Toast &toast, QObject *parent)
+Duas::Duas(Host &host, Toast &toast, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_toast(toast)
 {}
 
-QVariantList DuaView::chips() const
+QVariantList Duas::chips() const
 {
     QVariantList out;
     for (int i = 0; i < DUAS().size(); ++i)
@@ -20,7 +20,7 @@ QVariantList DuaView::chips() const
     return out;
 }
 
-void DuaView::renderDuaList(const QList<int> &categories)
+void Duas::renderDuaList(const QList<int> &categories)
 {
     QVariantList list;
     for (int i : categories) {
@@ -34,7 +34,7 @@ void DuaView::renderDuaList(const QList<int> &categories)
     emit listChanged();
 }
 
-void DuaView::openDua()
+void Duas::openDua()
 {
     if (!m_search.isEmpty()) {
         m_search.clear();
@@ -43,13 +43,13 @@ void DuaView::openDua()
     renderDuaList(searchDuas(QString()));
 }
 
-void DuaView::chooseChip(int category)
+void Duas::chooseChip(int category)
 {
     if (category >= 0 && category < DUAS().size())
         renderDuaList({category});
 }
 
-void DuaView::search(const QString &text)
+void Duas::search(const QString &text)
 {
     if (m_search != text) {
         m_search = text;
@@ -58,7 +58,7 @@ void DuaView::search(const QString &text)
     renderDuaList(searchDuas(text));
 }
 
-QString DuaView::copyText(int category, int item)
+QString Duas::copyText(int category, int item)
 {
     if (category < 0 || category >= DUAS().size() || item < 0 || item >= DUAS()[category].items.size())
         return {};
@@ -66,7 +66,7 @@ QString DuaView::copyText(int category, int item)
     return d.ar + QStringLiteral("\n\n") + d.tr + QStringLiteral("\n\n") + d.en;
 }
 
-void DuaView::copyDua(int category, int item)
+void Duas::copyDua(int category, int item)
 {
     const QString text = copyText(category, item);
     if (!text.isEmpty() && m_host.writeClipboard(text))

@@ -7,7 +7,7 @@
 namespace noorvale {
 
 // The Islamic Guides: one chip per guide, its steps numbered from 1. Every opening shows the first.
-class GuidesView : public QObject
+class Guides : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList chips READ chips CONSTANT) // {index, icon, title}
@@ -16,7 +16,7 @@ class GuidesView : public QObject
     Q_PROPERTY(QString headingTitle READ headingTitle NOTIFY changed)
     Q_PROPERTY(QVariantList steps READ steps NOTIFY changed) // {number, title, text}
 public:
-    explicit GuidesView(QObject *parent = nullptr);
+    explicit Guides(QObject *parent = nullptr);
 
     Q_INVOKABLE void openGuides();
     Q_INVOKABLE void chooseChip(int index);

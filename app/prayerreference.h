@@ -9,7 +9,7 @@ namespace noorvale {
 
 // The Daily Prayers reference: one chip per section and one for the other voluntary prayers.
 // Every opening shows the first section.
-class PrayersView : public QObject
+class PrayerReference : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList chips READ chips CONSTANT) // {index, icon, title}; the last is the other prayers
@@ -21,7 +21,7 @@ class PrayersView : public QObject
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)   // lists of three cells
     Q_PROPERTY(QVariantList others READ others CONSTANT)     // {name, description}
 public:
-    explicit PrayersView(QObject *parent = nullptr);
+    explicit PrayerReference(QObject *parent = nullptr);
 
     Q_INVOKABLE void openPrayers();
     Q_INVOKABLE void chooseChip(int index);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "guidesview.h"
+#include "guides.h"
 
 #include "content.h"
 
 namespace noorvale {
 
-GuidesView::GuidesView(QObject *parent)
+Guides::Guides(QObject *parent)
     : QObject(parent)
 {}
 
-QVariantList GuidesView::chips() const
+QVariantList Guides::chips() const
 {
     QVariantList out;
     for (int i = 0; i < GUIDES().size(); ++i)
@@ -17,9 +17,9 @@ QVariantList GuidesView::chips() const
     return out;
 }
 
-void GuidesView::openGuides() { chooseChip(0); }
+void Guides::openGuides() { chooseChip(0); }
 
-void GuidesView::chooseChip(int index)
+void Guides::chooseChip(int index)
 {
     if (index < 0 || index >= GUIDES().size())
         return;
@@ -27,11 +27,11 @@ void GuidesView::chooseChip(int index)
     emit changed();
 }
 
-QString GuidesView::headingIcon() const { return m_current < GUIDES().size() ? GUIDES()[m_current].icon : QString(); }
+QString Guides::headingIcon() const { return m_current < GUIDES().size() ? GUIDES()[m_current].icon : QString(); }
 
-QString GuidesView::headingTitle() const { return m_current < GUIDES().size() ? GUIDES()[m_current].title : QString(); }
+QString Guides::headingTitle() const { return m_current < GUIDES().size() ? GUIDES()[m_current].title : QString(); }
 
-QVariantList GuidesView::steps() const
+QVariantList Guides::steps() const
 {
     QVariantList out;
     if (m_current >= GUIDES().size())
