@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 
 namespace noorvale {
 
@@ -76,8 +77,10 @@ void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
     arm();
 }
 
-// Every reminder the timeline holds for prayers the user has not muted: the action of the next
-// one (and of one whose instant came while its timer has not run yet), and all notices.
+// The reminders of prayers the user has not muted: the action of the next one (and of one whose
+// instant came while its timer has not run yet), and every notice due before the prayer after
+// it. Later notices wait for the recompute that follows the next prayer's action, so only a few
+// timers run at a time.
 std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
 {
     std::vector<Planned> out;
@@ -85,6 +88,8 @@ std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
     const std::optional<Timeline::Entry> n = m_timeline.nextEnabled(Instant::fromMs(now), enabled);
     if (!n)
         return out;
+    const std::optional<Timeline::Entry> after = m_timeline.nextEnabled(n->at, enabled);
+    const qint64 horizon = after ? after->at.ms() : std::numeric_limits<qint64>::max();
     const bool notices = m_settings.notify();
     const int iqamahLead = m_settings.iqamahLead();
     for (const Timeline::Entry &e : m_timeline.entries()) {
@@ -100,6 +105,7 @@ std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
         if (const std::optional<int> iqamah = m_settings.iqamah(prayerKey(e.prayer)); iqamah && iqamahLead > 0)
             out.push_back({Kind::Iqamah, e.prayer, e.at, at + (*iqamah - iqamahLead) * minuteMs, iqamahLead});
     }
+    std::erase_if(out, [horizon](const Planned &p) { return p.kind != Kind::Action && p.moment >= horizon; });
     return out;
 }
 

@@ -19,8 +19,8 @@ class Settings;
 // Keeps the next prayer the user has not muted armed: at its instant the notification and its
 // sound, and the action itself asks for the recompute that arms the following prayer. The
 // notices before a prayer (its lead times, Jumu'ah's on Fridays) and before its iqamah are armed
-// for every prayer of the timeline, so a notice that comes before an earlier prayer's instant
-// (an hour before Maghrib while Asr is still ahead) is not lost.
+// up to the prayer after the next one, so a notice that comes before an earlier prayer's instant
+// (an hour before Isha while Maghrib is still ahead) is not lost.
 class Reminders : public QObject
 {
     Q_OBJECT

@@ -576,3 +576,12 @@ TEST(ReminderAlert, FadeInRisesFromSilenceToTheSetVolumeOverTenSeconds)
     preview.app->player.playButton();
     EXPECT_EQ(preview.host.audio.volumeLog, std::vector<double>{0.7});
 }
+
+TEST(ReminderLeads, OnlyTheRemindersUpToThePrayerAfterTheNextAreArmed)
+{
+    // At noon: Dhuhr's notice and action, and Asr's notice; Maghrib's wait for Dhuhr's recompute.
+    AppFixture f(at(chicago, 2025, 6, 21, 12, 0));
+    EXPECT_EQ(f.app->reminders.armedTimers(), 3u);
+    f.host.advanceTo(dhuhr + 2000);
+    EXPECT_EQ(f.app->reminders.armedTimers(), 3u) << "Asr's action, Asr's and Maghrib's notices";
+}
