@@ -39,6 +39,7 @@ void exposeToQml(Noorvale &app)
         registerPart<QiblahCard, &Noorvale::qiblah>("Qiblah");
         registerPart<AdhanPlayer, &Noorvale::player>("Player");
         registerPart<Reminders, &Noorvale::reminders>("Reminders");
+        registerPart<RemindersController, &Noorvale::remindersSection>("ReminderChoices");
         registerPart<Shell, &Noorvale::shell>("Shell");
         registerPart<SettingsPanel, &Noorvale::settingsPanel>("SettingsPanel");
         registerPart<Gate, &Noorvale::gate>("Gate");
