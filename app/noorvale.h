@@ -16,6 +16,7 @@
 #include "qiblah.h"
 #include "ramadancontroller.h"
 #include "reminders.h"
+#include "reminderscontroller.h"
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
@@ -53,6 +54,7 @@ public:
     Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;
+    RemindersController remindersController;
     Shell shell;
     SettingsPanel settingsPanel;
     LocationSearch location;

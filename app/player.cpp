@@ -46,7 +46,17 @@ AdhanPlayer::AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, To
     });
 }
 
-AdhanPlayer::~AdhanPlayer() { m_timers.clearTimer(m_elapsedTimer); }
+AdhanPlayer::~AdhanPlayer()
+{
+    m_timers.clearTimer(m_elapsedTimer);
+    m_timers.clearTimer(m_fadeTimer);
+}
+
+void AdhanPlayer::stopFade()
+{
+    m_timers.clearTimer(m_fadeTimer);
+    m_fadeTimer = 0;
+}
 
 QString AdhanPlayer::sourceFor(const QString &voiceId)
 {
@@ -63,8 +73,9 @@ void AdhanPlayer::setNowPlaying(const QString &name)
     emit nowPlayingChanged();
 }
 
-void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
+void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua, bool fadeIn)
 {
+    stopFade();
     const Reciter &r = reciterFor(voiceId);
     const QString name = QString::fromUtf8(r.name);
     setNowPlaying(name);
@@ -78,7 +89,18 @@ void AdhanPlayer::playAthan(const QString &voiceId, bool thenDua)
     }
 
     m_audio.audioSetSource(sourceFor(QString::fromUtf8(r.id)));
-    m_audio.audioSetVolume(std::clamp(m_settings.volume(), 0.0, 100.0) / 100);
+    m_audio.audioSetVolume(fadeIn ? 0.0 : std::clamp(m_settings.volume(), 0.0, 100.0) / 100);
+    if (fadeIn) {
+        // Cubic: loudness is heard on a logarithmic scale, so a straight ramp would sound as a
+        // jump in its first second. The set volume is read at each step; moving the slider ends it.
+        const qint64 fadeStart = m_timers.now();
+        m_fadeTimer = m_timers.setInterval(fadeStepMs, [this, fadeStart] {
+            const double f = std::min(1.0, double(m_timers.now() - fadeStart) / fadeInMs);
+            m_audio.audioSetVolume(std::clamp(m_settings.volume(), 0.0, 100.0) / 100 * f * f * f);
+            if (f >= 1)
+                stopFade();
+        });
+    }
     const qint64 startedAt = m_timers.now();
     m_audio.audioSetHandlers(
         [this, attempt, thenDua, name, startedAt] {
@@ -112,6 +134,7 @@ void AdhanPlayer::fail(quint64 attempt, const QString &message)
     if (attempt != m_attempt || attempt == m_failedAttempt)
         return;
     m_failedAttempt = attempt;
+    stopFade();
     m_toast.show(message);
     chime();
     m_timers.setTimeout(failureResetMs, [this] { setPlaying(false); });
@@ -145,6 +168,8 @@ void AdhanPlayer::tapSound()
 
 void AdhanPlayer::setPlaying(bool p)
 {
+    if (!p)
+        stopFade();
     if (m_playing != p) {
         m_playing = p;
         emit playingChanged();
@@ -182,6 +207,7 @@ void AdhanPlayer::playButton()
 void AdhanPlayer::setVolume(int volume)
 {
     volume = std::clamp(volume, 0, 100);
+    stopFade(); // the user's hand takes over
     m_settings.setVolume(volume); // the slider follows through changed()
     m_audio.audioSetVolume(volume / 100.0);
 }

@@ -32,11 +32,14 @@ public:
     static constexpr qint64 failureResetMs = 2500;
     static constexpr qint64 elapsedStepMs = 500;
     static constexpr qint64 shortestPlayMs = 1000; // an adhan ending sooner did not play
+    static constexpr qint64 fadeInMs = 10'000;     // from silence to the set volume
+    static constexpr qint64 fadeStepMs = 250;
 
     AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, Toast &toast, QObject *parent = nullptr);
     ~AdhanPlayer() override;
 
-    void playAthan(const QString &voiceId, bool thenDua);
+    // fadeIn: the recording rises from silence to the set volume over fadeInMs.
+    void playAthan(const QString &voiceId, bool thenDua, bool fadeIn = false);
     void chime();
     void tapSound();
     void setPlaying(bool p);
@@ -71,6 +74,7 @@ private:
     void startDua(quint64 attempt);
     void fail(quint64 attempt, const QString &message);
     void setNowPlaying(const QString &name);
+    void stopFade();
 
     AudioOut &m_audio;
     Timers &m_timers;
@@ -81,6 +85,7 @@ private:
     QString m_elapsed = QStringLiteral("0:00");
     QVariantList m_reciters;
     TimerId m_elapsedTimer = 0;
+    TimerId m_fadeTimer = 0;
     quint64 m_attempt = 0;       // the playAthan whose handlers and replies still count
     quint64 m_failedAttempt = 0; // one failure per attempt: the element reports a bad file twice
 };

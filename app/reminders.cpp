@@ -7,7 +7,18 @@
 #include "timefmt.h"
 #include "translations.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+#include <limits>
+
 namespace noorvale {
+
+namespace {
+constexpr qint64 minuteMs = 60'000;
+// What is remembered as given is kept this long after its prayer (the timeline reaches a day back).
+constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
+} // namespace
 
 Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
                      QObject *parent)
@@ -18,7 +29,9 @@ Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, Adh
     , m_player(player)
 {
     connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        if (member == QLatin1String("prayerEnabled") && !m_timeline.empty())
+        static const QStringList placing{"prayerEnabled", "alert", "leadTimes", "iqamah", "iqamahLead",
+                                         "jumuah", "jumuahLead"};
+        if (placing.contains(member) && !m_timeline.empty())
             arm();
     });
 }
@@ -27,8 +40,8 @@ Reminders::~Reminders() { cancel(); }
 
 void Reminders::cancel()
 {
-    for (TimerId id : m_armed)
-        m_timers.clearTimer(id);
+    for (const Armed &a : m_armed)
+        m_timers.clearTimer(a.id);
     m_armed.clear();
 }
 
@@ -39,6 +52,24 @@ void Reminders::notify(const QString &title, const QString &body, const std::vec
 
 QString Reminders::fmt(Instant t) const { return timefmt::fmt(t, m_settings.hour24(), false, m_zone); }
 
+bool Reminders::isJumuah(Prayer prayer, Instant at) const
+{
+    return prayer == Prayer::Dhuhr && m_settings.jumuah()
+        && QDateTime::fromMSecsSinceEpoch(at.ms(), m_zone).date().dayOfWeek() == Qt::Friday;
+}
+
+QString Reminders::nameAt(Prayer prayer, Instant at) const
+{
+    return isJumuah(prayer, at) ? QStringLiteral("Jumu'ah") : englishName(prayer);
+}
+
+std::vector<int> Reminders::leadsOf(Prayer prayer, Instant at) const
+{
+    if (isJumuah(prayer, at))
+        return {m_settings.jumuahLead()};
+    return m_settings.leadTimes(prayerKey(prayer));
+}
+
 void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
 {
     m_timeline = timeline;
@@ -46,56 +77,143 @@ void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
     arm();
 }
 
+// The reminders of prayers the user has not muted: the action of the next one (and of one whose
+// instant came while its timer has not run yet), and every notice due before the prayer after
+// it. Later notices wait for the recompute that follows the next prayer's action, so only a few
+// timers run at a time.
+std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
+{
+    std::vector<Planned> out;
+    const auto enabled = [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); };
+    const std::optional<Timeline::Entry> n = m_timeline.nextEnabled(Instant::fromMs(now), enabled);
+    if (!n)
+        return out;
+    const std::optional<Timeline::Entry> after = m_timeline.nextEnabled(n->at, enabled);
+    const qint64 horizon = after ? after->at.ms() : std::numeric_limits<qint64>::max();
+    const bool notices = m_settings.notify();
+    const int iqamahLead = m_settings.iqamahLead();
+    for (const Timeline::Entry &e : m_timeline.entries()) {
+        if (!e.at.isValid() || !enabled(e.prayer))
+            continue;
+        const qint64 at = e.at.ms();
+        if (at <= n->at.ms() && at >= now - Timers::lateLimitMs)
+            out.push_back({Kind::Action, e.prayer, e.at, at});
+        if (!notices)
+            continue;
+        for (int lead : leadsOf(e.prayer, e.at))
+            out.push_back({Kind::Notice, e.prayer, e.at, at - lead * minuteMs, lead});
+        if (const std::optional<int> iqamah = m_settings.iqamah(prayerKey(e.prayer)); iqamah && iqamahLead > 0)
+            out.push_back({Kind::Iqamah, e.prayer, e.at, at + (*iqamah - iqamahLead) * minuteMs, iqamahLead});
+    }
+    std::erase_if(out, [horizon](const Planned &p) { return p.kind != Kind::Action && p.moment >= horizon; });
+    return out;
+}
+
 void Reminders::arm()
 {
-    cancel();
     const qint64 now = m_timers.now();
-    const std::optional<Timeline::Entry> n = m_timeline.nextEnabled(
-        Instant::fromMs(now), [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); });
-    if (!n) {
+    std::erase_if(m_given, [now](const Planned::Key &k) { return std::get<1>(k) < now - givenKeptMs; });
+    const std::vector<Planned> wanted = plan(now);
+
+    // A timer still wanted keeps running: a recompute neither arms it twice nor drops one that
+    // is due this very moment. Only what is no longer wanted is cancelled.
+    std::erase_if(m_armed, [&](const Armed &a) {
+        const bool keep = std::ranges::any_of(wanted, [&](const Planned &p) { return p.key() == a.key; });
+        if (!keep)
+            m_timers.clearTimer(a.id);
+        return !keep;
+    });
+    for (const Planned &p : wanted) {
+        const Planned::Key key = p.key();
+        // A moment already here is never announced late, nor one given before (a clock set back).
+        if (p.moment <= now || m_given.contains(key)
+            || std::ranges::any_of(m_armed, [&](const Armed &a) { return a.key == key; }))
+            continue;
+        m_armed.push_back({key, start(p, now)});
+    }
+
+    if (wanted.empty()) {
         m_stNotify.clear();
         emit statusChanged();
         return;
     }
-    const QString key = prayerKey(n->prayer);
-    const Instant at = n->at;
-    const QString name = englishName(n->prayer);
-
-    if (m_settings.notify()) {
-        const qint64 lead = at.ms() - noticeLeadMs - now;
-        if (lead > 0) {
-            m_armed.push_back(m_timers.setDeadline(
-                lead,
-                [this, name, at] {
-                    notify(QStringLiteral("Noorvale — %1 in 5 minutes").arg(name),
-                           QStringLiteral("%1 prayer at %2").arg(name, fmt(at)));
-                },
-                [] {})); // a notice the machine slept through is not worth giving any more
-        }
-    }
-
-    // A prayer the machine slept through is never announced late: the recompute arms the next one.
-    m_armed.push_back(m_timers.setDeadline(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
-        const bool athan = m_settings.athan();
-        std::vector<NotificationAction> actions;
-        if (athan)
-            actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
-        notify(QStringLiteral("Noorvale — %1").arg(name),
-               QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)), actions);
-        if (athan) {
-            QString voice = m_settings.reciterPer(key);
-            if (voice.isEmpty())
-                voice = m_settings.reciter();
-            m_player.playAthan(voice, true);
-        }
-        // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
-        m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
-    }, [this] { emit recomputeWanted(); }));
-
     const QString lang = m_settings.lang();
     m_stNotify = notifyStatusText(lang, m_settings.notify());
     m_stAthan = athanStatusText(lang, m_settings.athan());
     emit statusChanged();
+}
+
+void Reminders::spent(const Planned::Key &key)
+{
+    m_given.insert(key);
+    std::erase_if(m_armed, [&](const Armed &a) { return a.key == key; });
+}
+
+TimerId Reminders::start(const Planned &p, qint64 now)
+{
+    // A notice the machine slept through is not worth giving any more; a prayer slept through is
+    // never announced late either: the recompute arms the next one.
+    return m_timers.setDeadline(
+        p.moment - now,
+        [this, p] {
+            spent(p.key());
+            fire(p);
+        },
+        [this, p] {
+            spent(p.key());
+            if (p.kind == Kind::Action)
+                emit recomputeWanted();
+        });
+}
+
+void Reminders::fire(const Planned &p)
+{
+    const QString name = nameAt(p.prayer, p.at);
+    switch (p.kind) {
+    case Kind::Notice:
+        notify(QStringLiteral("Noorvale — %1 in %2 minutes").arg(name).arg(p.minutes),
+               QStringLiteral("%1 prayer at %2").arg(name, fmt(p.at)));
+        break;
+    case Kind::Iqamah: {
+        const Instant iqamah = Instant::fromMs(p.moment + p.minutes * minuteMs);
+        notify(QStringLiteral("Noorvale — Iqamah for %1 in %2 minutes").arg(name).arg(p.minutes),
+               QStringLiteral("%1 iqamah at %2").arg(name, fmt(iqamah)));
+        break;
+    }
+    case Kind::Action:
+        act(p.prayer, p.at);
+        break;
+    }
+}
+
+// The prayer-time action: the notification, then the prayer's sound, then the recompute.
+void Reminders::act(Prayer prayer, Instant at)
+{
+    const QString key = prayerKey(prayer);
+    const QString name = nameAt(prayer, at);
+    const Settings::Alert alert = m_settings.alert(key);
+    // "Play Adhan at prayer time" off silences every prayer, whatever its own mode.
+    const bool sound = m_settings.athan() && (alert == Settings::Alert::Adhan || alert == Settings::Alert::Chime);
+    const bool adhan = sound && alert == Settings::Alert::Adhan;
+    std::vector<NotificationAction> actions;
+    if (adhan)
+        actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
+    notify(QStringLiteral("Noorvale — %1").arg(name),
+           QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)), actions);
+    if (sound) {
+        if (adhan) {
+            QString voice = m_settings.reciterPer(key);
+            if (voice.isEmpty() && prayer == Prayer::Fajr)
+                voice = m_settings.fajrReciter();
+            if (voice.isEmpty())
+                voice = m_settings.reciter();
+            m_player.playAthan(voice, true, m_settings.fadeIn());
+        } else {
+            m_player.chime();
+        }
+    }
+    // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
+    m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
 }
 
 } // namespace noorvale

@@ -4,6 +4,7 @@
 #include "host.h"
 #include "methods.h"
 #include "prayers.h"
+#include "reciters.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -313,5 +314,90 @@ void Settings::setIqamah(Prayer prayer, std::optional<int> minutes)
         members.remove(prayerKey(prayer));
     update(QStringLiteral("iqamah"), members);
 }
+
+// reminders
+std::vector<int> Settings::leadTimes(const QString &key) const
+{
+    const QJsonValue v = m_s.value("leadTimes").toObject().value(key);
+    if (!v.isArray())
+        return {5};
+    const QJsonArray stored = v.toArray();
+    std::vector<int> minutes;
+    for (const QJsonValue &m : stored) {
+        const std::optional<int> lead = wholeIn(m, 0, 60);
+        if (lead && std::ranges::find(leadChoices, *lead) != leadChoices.end()
+            && std::ranges::find(minutes, *lead) == minutes.end())
+            minutes.push_back(*lead);
+    }
+    if (minutes.empty() && !stored.isEmpty())
+        return {5}; // nothing usable in it: not a choice of "none"
+    std::ranges::sort(minutes);
+    return minutes;
+}
+
+void Settings::setLeadTimes(Prayer prayer, std::vector<int> minutes)
+{
+    std::ranges::sort(minutes);
+    QJsonArray leads;
+    for (int m : minutes)
+        leads.append(m);
+    QJsonObject members = m_s.value("leadTimes").toObject();
+    members.insert(prayerKey(prayer), leads);
+    update(QStringLiteral("leadTimes"), members);
+}
+
+QString Settings::alertName(Alert alert)
+{
+    switch (alert) {
+    case Alert::Adhan: return QStringLiteral("adhan");
+    case Alert::Chime: return QStringLiteral("chime");
+    case Alert::Notify: return QStringLiteral("notify");
+    case Alert::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+Settings::Alert Settings::alert(const QString &key) const
+{
+    if (!prayerEnabled(key))
+        return Alert::None;
+    const QJsonValue v = m_s.value("alert").toObject().value(key);
+    for (Alert a : {Alert::Adhan, Alert::Chime, Alert::Notify})
+        if (v.isString() && v.toString() == alertName(a))
+            return a;
+    // "none" with the prayer unmuted means the bell turned it back on.
+    return athan() ? Alert::Adhan : Alert::Notify;
+}
+
+void Settings::setAlert(Prayer prayer, Alert alert)
+{
+    const QString key = prayerKey(prayer);
+    QJsonObject modes = m_s.value("alert").toObject();
+    modes.insert(key, alertName(alert));
+    QJsonObject enabled = m_s.value("prayerEnabled").toObject();
+    enabled.insert(key, alert != Alert::None);
+    m_s.insert("prayerEnabled", enabled);
+    update(QStringLiteral("alert"), modes);
+}
+
+QString Settings::fajrReciter() const
+{
+    const QString id = string("fajrReciter");
+    return isReciterId(id) ? id : QString();
+}
+
+void Settings::setFajrReciter(const QString &voiceId) { update(QStringLiteral("fajrReciter"), voiceId); }
+
+bool Settings::fadeIn() const
+{
+    const QJsonValue v = m_s.value("fadeIn");
+    return v.isBool() && v.toBool();
+}
+
+void Settings::setFadeIn(bool on) { update(QStringLiteral("fadeIn"), on); }
+
+int Settings::iqamahLead() const { return wholeIn(m_s.value("iqamahLead"), 0, 60).value_or(0); }
+
+void Settings::setIqamahLead(int minutes) { update(QStringLiteral("iqamahLead"), minutes); }
 
 } // namespace noorvale

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace noorvale {
 
@@ -115,6 +116,30 @@ public:
     // not such a whole number.
     std::optional<int> iqamah(const QString &key) const;
     void setIqamah(Prayer prayer, std::optional<int> minutes);
+
+    // reminders: lead times, how each prayer alerts, the Fajr voice, fade-in, the iqamah notice
+    // Minutes before a prayer for its notices, ascending, each one of leadChoices. Without a
+    // usable member the single 5-minute notice; a stored empty list means no notice.
+    std::vector<int> leadTimes(const QString &key) const;
+    void setLeadTimes(Prayer prayer, std::vector<int> minutes);
+    enum class Alert { Adhan, Chime, Notify, None };
+    static QString alertName(Alert alert); // "adhan", "chime", "notify", "none"
+    // A muted prayer (prayerEnabled false) is None whatever else is stored. Otherwise the stored
+    // "adhan", "chime" or "notify"; without one, what an older record means: the adhan when
+    // `athan` is on, else a notification only. `athan` off silences every prayer's sound.
+    Alert alert(const QString &key) const;
+    // Writes prayerEnabled too (None is muted, anything else is not), so the card's bell and an
+    // older program read the record the same way. Announces changed("alert").
+    void setAlert(Prayer prayer, Alert alert);
+    // Fajr's voice when Fajr has no voice of its own; "" (also for an unknown id) = reciter.
+    QString fajrReciter() const;
+    void setFajrReciter(const QString &voiceId);
+    // The adhan at a prayer rises from silence: off unless stored exactly true.
+    bool fadeIn() const;
+    void setFadeIn(bool on);
+    // Minutes before the iqamah for its notice, 0..60 whole; 0 (also for anything else) = none.
+    int iqamahLead() const;
+    void setIqamahLead(int minutes);
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

@@ -81,6 +81,14 @@ struct RemindersSingleton : Part<Reminders, &Noorvale::reminders>
     QML_SINGLETON
 };
 
+struct RemindersControllerSingleton : Part<RemindersController, &Noorvale::remindersController>
+{
+    Q_GADGET
+    QML_FOREIGN(noorvale::RemindersController)
+    QML_NAMED_ELEMENT(RemindersController)
+    QML_SINGLETON
+};
+
 struct ShellSingleton : Part<Shell, &Noorvale::shell>
 {
     Q_GADGET

@@ -201,3 +201,85 @@ TEST(Settings, IqamahSetterKeepsOtherPrayersAndOffRemovesTheMember)
     EXPECT_EQ(s.settings.iqamah("fajr"), 20);
     EXPECT_EQ(s.settings.iqamah("isha"), std::nullopt);
 }
+
+TEST(Settings, ReminderMembersReadOnlyWhatTheyCanUse)
+{
+    using A = Settings::Alert;
+    struct Case
+    {
+        const char *json;
+        std::vector<int> asrLeads;
+        A asr;
+        QString fajrVoice;
+        bool fadeIn;
+        int iqamahLead;
+    };
+    const Case cases[] = {
+        // an older record: the one 5-minute notice, the adhan, Fajr in the common voice
+        {"{}", {5}, A::Adhan, "", false, 0},
+        {R"({"leadTimes":{"asr":[30,5,15,15]},"alert":{"asr":"chime"},"fajrReciter":"awaab","fadeIn":true,"iqamahLead":10})",
+         {5, 15, 30}, A::Chime, "awaab", true, 10},
+        {R"({"leadTimes":{"asr":[]},"alert":{"asr":"notify"},"fajrReciter":"beep","iqamahLead":60})", {}, A::Notify, "beep", false, 60},
+        // unusable values read as the defaults
+        {R"({"leadTimes":{"asr":[7,"5",null]},"alert":{"asr":"loud"},"fajrReciter":"nobody","fadeIn":1,"iqamahLead":61})",
+         {5}, A::Adhan, "", false, 0},
+        {R"({"leadTimes":{"asr":[7,60]},"alert":{"asr":5},"fajrReciter":3,"fadeIn":"true","iqamahLead":2.5})", {60}, A::Adhan, "", false, 0},
+        {R"({"leadTimes":{"asr":30},"alert":"chime","fadeIn":false,"iqamahLead":-5})", {5}, A::Adhan, "", false, 0},
+        {R"({"leadTimes":[5],"alert":{"asr":"adhan"},"iqamahLead":"10"})", {5}, A::Adhan, "", false, 0},
+        // what today's members mean without an alert member
+        {R"({"athan":false})", {5}, A::Notify, "", false, 0},
+        {R"({"prayerEnabled":{"asr":false},"alert":{"asr":"adhan"}})", {5}, A::None, "", false, 0},
+        // the bell turned a silenced prayer back on: today's members say how it alerts
+        {R"({"prayerEnabled":{"asr":true},"alert":{"asr":"none"},"athan":false})", {5}, A::Notify, "", false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        Loaded s(QString::fromUtf8(c.json));
+        EXPECT_EQ(s.settings.leadTimes("asr"), c.asrLeads);
+        EXPECT_EQ(s.settings.alert("asr"), c.asr);
+        EXPECT_EQ(s.settings.fajrReciter(), c.fajrVoice);
+        EXPECT_EQ(s.settings.fadeIn(), c.fadeIn);
+        EXPECT_EQ(s.settings.iqamahLead(), c.iqamahLead);
+        EXPECT_EQ(s.settings.leadTimes("dhuhr"), std::vector<int>{5}) << "another prayer keeps the default";
+    }
+    EXPECT_FALSE(Settings::defaults().contains("leadTimes")) << "a record saved by defaults stays as it was";
+}
+
+TEST(Settings, AnAlertModeKeepsTheBellInStepAndOtherMembersAsTheyWere)
+{
+    using A = Settings::Alert;
+    struct Case { A mode; bool enabled; const char *stored; };
+    for (const Case &c : {Case{A::None, false, "none"}, Case{A::Notify, true, "notify"}, Case{A::Chime, true, "chime"},
+                          Case{A::Adhan, true, "adhan"}}) {
+        SCOPED_TRACE(c.stored);
+        Loaded s(R"({"prayerEnabled":{"asr":false,"isha":false},"alert":{"fajr":"chime"},"reciterPer":{"asr":"yusuf"}})");
+        QStringList announced;
+        QObject::connect(&s.settings, &Settings::changed, [&](const QString &m) { announced << m; });
+        s.settings.setAlert(Prayer::Asr, c.mode);
+        EXPECT_EQ(announced, QStringList{"alert"});
+        EXPECT_EQ(s.settings.alert("asr"), c.mode);
+        EXPECT_EQ(s.settings.prayerEnabled("asr"), c.enabled);
+        const QJsonObject o = storedObject(s.host);
+        EXPECT_EQ(o.value("alert").toObject(), (QJsonObject{{"fajr", "chime"}, {"asr", c.stored}}));
+        EXPECT_EQ(o.value("prayerEnabled").toObject().value("asr"), c.enabled);
+        EXPECT_EQ(o.value("prayerEnabled").toObject().value("isha"), false);
+        EXPECT_EQ(o.value("reciterPer").toObject(), (QJsonObject{{"asr", "yusuf"}}));
+    }
+    // The card's bell mutes and unmutes a prayer whatever its mode says.
+    Loaded s(R"({"alert":{"asr":"chime"}})");
+    s.settings.setPrayerEnabled(Prayer::Asr, false);
+    EXPECT_EQ(s.settings.alert("asr"), A::None);
+    s.settings.setPrayerEnabled(Prayer::Asr, true);
+    EXPECT_EQ(s.settings.alert("asr"), A::Chime);
+}
+
+TEST(Settings, LeadTimesAreWrittenInOrderPerPrayer)
+{
+    Loaded s(R"({"leadTimes":{"isha":[10],"later":"x"}})");
+    s.settings.setLeadTimes(Prayer::Fajr, {30, 5, 15});
+    s.settings.setLeadTimes(Prayer::Isha, {});
+    EXPECT_EQ(storedObject(s.host).value("leadTimes").toObject(),
+              (QJsonObject{{"fajr", QJsonArray{5, 15, 30}}, {"isha", QJsonArray{}}, {"later", "x"}}));
+    EXPECT_EQ(s.settings.leadTimes("fajr"), (std::vector<int>{5, 15, 30}));
+    EXPECT_TRUE(s.settings.leadTimes("isha").empty());
+}

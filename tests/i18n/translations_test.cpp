@@ -133,6 +133,26 @@ const Entry ENGLISH[] = {
     {"searchOnline", "Search cities online"},
     {"startAtLogin", "Start Noorvale when I log in"},
     {"timeZone", "Time zone"},
+    // reminders
+    {"remTitle", "REMINDERS"},
+    {"remSub", "Notices before each prayer, and what happens at its time. Changes apply at once."},
+    {"remLeads", "Notify before (min)"},
+    {"remAlert", "At prayer time"},
+    {"remIqamah", "Iqamah after adhan (min)"},
+    {"remAdhan", "Full adhan"},
+    {"remChime", "Short chime"},
+    {"remNotify", "Notification only"},
+    {"remNone", "Nothing"},
+    {"remOff", "Off"},
+    {"remMinutes", "%1 min"},
+    {"remIqamahLead", "Notice before the iqamah"},
+    {"remJumuah", "Friday's Dhuhr is Jumu'ah"},
+    {"remJumuahLead", "Jumu'ah notice"},
+    {"remFajrVoice", "Fajr voice"},
+    {"remSameVoice", "Same as the other prayers"},
+    {"remFadeIn", "Fade the adhan in over 10 seconds"},
+    {"remAthanOff", "“%1” is off: adhan and chime give a notification only."},
+    {"remNotifyOff", "“%1” is off: no notice before a prayer or its iqamah."},
 };
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
@@ -192,9 +212,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 103);
+    ASSERT_EQ(keys.size(), 122);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 103) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 122) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)
@@ -234,7 +254,7 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"ur", {}},
         {"fr",
          {"dir", "asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
-          "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides"}},
+          "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes"}},
         {"id", {"dir", "statusTitle", "navTasbih", "navRamadan"}},
         {"tr", {"dir"}},
     };

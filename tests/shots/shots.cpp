@@ -55,6 +55,22 @@ void scrollDashboard(QQuickWindow *window, bool toEnd)
     column->setProperty("contentY", toEnd ? std::max<qreal>(0, max) : 0);
 }
 
+// Scrolls the column that holds an item so the item comes to its top (or back to the column's
+// top when toItem is false).
+void scrollTo(QQuickWindow *window, const QString &name, bool toItem = true)
+{
+    QQuickItem *item = findItem(window->contentItem(), name);
+    for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        auto *content = p->property("contentItem").value<QQuickItem *>();
+        const qreal max = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+        const qreal y = item->mapToItem(content, QPointF(0, 0)).y() - 16;
+        p->setProperty("contentY", toItem ? std::clamp<qreal>(y, 0, max) : 0);
+        return;
+    }
+}
+
 bool shoot(QQuickWindow *window, const QString &path)
 {
     settle();
@@ -168,6 +184,11 @@ int main(int argc, char *argv[])
         for (const QString &view : views) {
             core.shell.openView(view);
             ok &= shoot(window, out.filePath(QStringLiteral("%1-%2.png").arg(view, theme)));
+            if (view == QLatin1String("settings")) {
+                scrollTo(window, QStringLiteral("remindersSection"));
+                ok &= shoot(window, out.filePath(QStringLiteral("settings-reminders-%1.png").arg(theme)));
+                scrollTo(window, QStringLiteral("remindersSection"), false);
+            }
             core.shell.closeView(view);
         }
     }
@@ -204,6 +225,9 @@ int main(int argc, char *argv[])
         ok &= shoot(window, out.filePath(QStringLiteral("dashboard-%1.png").arg(lang)));
         core.shell.openView(QStringLiteral("settings"));
         ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(lang)));
+        scrollTo(window, QStringLiteral("remindersSection"));
+        ok &= shoot(window, out.filePath(QStringLiteral("settings-reminders-%1.png").arg(lang)));
+        scrollTo(window, QStringLiteral("remindersSection"), false);
         core.shell.closeView(QStringLiteral("settings"));
         scrollDashboard(window, true);
         ok &= shoot(window, out.filePath(QStringLiteral("dashboard-verse-%1.png").arg(lang)));

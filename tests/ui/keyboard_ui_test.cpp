@@ -189,15 +189,19 @@ TEST(Keyboard, EveryStopOfTabShowsARingAndFollowsTheReadingOrder)
             f.app->shell.openView("settings");
             f.settle();
             QQuickItem *first = nullptr;
-            for (int i = 0; i < 80; ++i) {
+            bool round = false;
+            for (int i = 0; i < 160; ++i) {
                 f.key(Qt::Key_Tab);
                 QQuickItem *now = f.focused();
-                if (now == first)
+                if (now == first) {
+                    round = true;
                     break;
+                }
                 first = first ? first : now;
                 EXPECT_NE(ringOf(now), nullptr) << now->objectName().toStdString() << " "
                                                 << now->metaObject()->className() << " shows no focus ring";
             }
+            EXPECT_TRUE(round) << "Tab comes back to the first control: every one was reached";
         }
     }
 }

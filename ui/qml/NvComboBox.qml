@@ -14,8 +14,9 @@ ComboBox {
     font.pixelSize: quick ? 13 : 13
     font.weight: quick ? Font.ExtraBold : Font.DemiBold
     hoverEnabled: true
-    // Depends on count too, so the selection follows a model that arrives after the value.
-    currentIndex: count > 0 ? indexOfValue(value) : -1
+    // Depends on count too, so the selection follows a model that arrives after the value, and on
+    // the model, which a new one (the same options in another language) resets to its first row.
+    currentIndex: count > 0 && model !== null ? indexOfValue(value) : -1
     // Re-choosing the value already shown is no choice at all.
     onActivated: index => { if (valueAt(index) !== control.value) control.selected(valueAt(index)) }
     implicitHeight: quick ? 24 : 36

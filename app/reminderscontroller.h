@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+
+namespace noorvale {
+
+class Clock;
+class Settings;
+
+// The settings panel's Reminders section: each prayer's notice lead times, how it alerts and its
+// iqamah offset; the iqamah notice, Jumu'ah, Fajr's voice and the fade-in. Like the voice chips,
+// every choice is written at once, and the reminders re-arm themselves from it.
+class RemindersController : public QObject
+{
+    Q_OBJECT
+    // One row per obligatory prayer: {key, name, leads: [minutes], alert: "adhan" | "chime" |
+    // "notify" | "none", iqamah: minutes after the adhan or -1 for none}.
+    Q_PROPERTY(QVariantList prayers READ prayers NOTIFY changed)
+    Q_PROPERTY(QVariantList leadChoices READ leadChoices CONSTANT)
+    Q_PROPERTY(QVariantList voices READ voices CONSTANT) // {id, name} of every voice
+    Q_PROPERTY(int iqamahLead READ iqamahLead WRITE setIqamahLead NOTIFY changed)
+    Q_PROPERTY(bool jumuah READ jumuah WRITE setJumuah NOTIFY changed)
+    Q_PROPERTY(int jumuahLead READ jumuahLead WRITE setJumuahLead NOTIFY changed)
+    Q_PROPERTY(QString fajrReciter READ fajrReciter WRITE setFajrReciter NOTIFY changed)
+    Q_PROPERTY(bool fadeIn READ fadeIn WRITE setFadeIn NOTIFY changed)
+public:
+    static constexpr int iqamahOff = -1;
+
+    RemindersController(Settings &settings, Clock &clock, QObject *parent = nullptr);
+
+    QVariantList prayers() const;
+    QVariantList leadChoices() const;
+    QVariantList voices() const;
+    int iqamahLead() const;
+    bool jumuah() const;
+    int jumuahLead() const;
+    QString fajrReciter() const;
+    bool fadeIn() const;
+
+    // Each ignores what is not one of its choices.
+    Q_INVOKABLE void toggleLead(const QString &key, int minutes);
+    Q_INVOKABLE void setAlert(const QString &key, const QString &mode);
+    Q_INVOKABLE void setIqamah(const QString &key, int minutes); // iqamahOff or 0..60
+    void setIqamahLead(int minutes); // 0 (none) or one of the lead choices
+    void setJumuah(bool on);
+    void setJumuahLead(int minutes);
+    void setFajrReciter(const QString &voiceId); // "" = as the other prayers
+    void setFadeIn(bool on);
+
+signals:
+    void changed();
+
+private:
+    Settings &m_settings;
+    Clock &m_clock;
+};
+
+} // namespace noorvale

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Noorvale
+
+// Per prayer: the notices before it, how it alerts at its time and its iqamah; then the iqamah
+// notice, Jumu'ah, Fajr's voice and the fade-in. Every choice acts at once, like the voice chips.
+ColumnLayout {
+    id: section
+    objectName: "remindersSection"
+    spacing: 10
+
+    readonly property int nameWidth: 74
+    readonly property int leadsWidth: 7 * 32 + 6 * 4
+    readonly property int alertWidth: 184
+    readonly property int labelWidth: nameWidth + 12 + leadsWidth
+    readonly property var keys: ["fajr", "dhuhr", "asr", "maghrib", "isha"]
+    readonly property var colKeys: ({ fajr: "colFajr", dhuhr: "colDhuhr", asr: "colAsr", maghrib: "colMaghrib", isha: "colIsha" })
+    readonly property var alertModel: [
+        { value: "adhan", text: I18n.strings.remAdhan },
+        { value: "chime", text: I18n.strings.remChime },
+        { value: "notify", text: I18n.strings.remNotify },
+        { value: "none", text: I18n.strings.remNone }]
+    // NvComboBox values are text: minutes travel as strings.
+    function minutesModel(offText) {
+        const m = offText ? [{ value: "0", text: offText }] : []
+        return m.concat(RemindersController.leadChoices.map(n => ({ value: String(n), text: I18n.strings.remMinutes.arg(n) })))
+    }
+
+    component Head: NvText {
+        color: Theme.textMuted
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        wrapMode: Text.WordWrap
+    }
+
+    SectionLabel { text: I18n.strings.remTitle; objectName: "lblReminders" }
+    NvText {
+        text: I18n.strings.remSub
+        color: Theme.textMuted
+        font.pixelSize: 12
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        Item { Layout.preferredWidth: section.nameWidth }
+        Head { text: I18n.strings.remLeads; Layout.preferredWidth: section.leadsWidth }
+        Head { text: I18n.strings.remAlert; Layout.preferredWidth: section.alertWidth }
+        Head { text: I18n.strings.remIqamah; Layout.fillWidth: true }
+    }
+
+    // A fixed model: a change of the record redraws the rows in place, so the focus stays put.
+    Repeater {
+        model: section.keys
+        RowLayout {
+            id: row
+            required property string modelData
+            required property int index
+            readonly property var entry: RemindersController.prayers[index]
+            objectName: "reminderRow_" + modelData
+            Layout.fillWidth: true
+            spacing: 12
+
+            NvText {
+                text: I18n.strings[section.colKeys[row.modelData]]
+                font.pixelSize: 13
+                font.weight: Font.Bold
+                Layout.preferredWidth: section.nameWidth
+                elide: Text.ElideRight
+            }
+            Row {
+                objectName: "leads_" + row.modelData
+                spacing: 4
+                Layout.preferredWidth: section.leadsWidth
+                Repeater {
+                    model: RemindersController.leadChoices
+                    AbstractButton {
+                        id: lead
+                        required property int modelData
+                        readonly property bool chosen: row.entry.leads.indexOf(modelData) >= 0
+                        objectName: "lead_" + row.modelData + "_" + modelData
+                        width: 32
+                        height: 30
+                        hoverEnabled: true
+                        checkable: false
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
+                        Accessible.name: I18n.strings.remMinutes.arg(modelData)
+                        onClicked: RemindersController.toggleLead(row.modelData, modelData)
+                        background: Rectangle {
+                            radius: 9
+                            color: lead.chosen ? Theme.goldSoft : lead.hovered ? Theme.fillHover : Theme.fill
+                            border.width: 1
+                            border.color: lead.chosen ? Theme.gold : Theme.hairline
+                            FocusRing { control: lead; radius: 11 }
+                        }
+                        contentItem: NvText {
+                            text: String(lead.modelData)
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: lead.chosen ? Theme.goldText : Theme.textSoft
+                            font.pixelSize: 12
+                            font.weight: lead.chosen ? Font.ExtraBold : Font.DemiBold
+                        }
+                    }
+                }
+            }
+            NvComboBox {
+                objectName: "alert_" + row.modelData
+                Layout.preferredWidth: section.alertWidth
+                model: section.alertModel
+                value: row.entry.alert
+                onSelected: v => RemindersController.setAlert(row.modelData, v)
+            }
+            SpinBox {
+                id: iqamah
+                objectName: "iqamah_" + row.modelData
+                Layout.preferredWidth: 112
+                from: -1 // none
+                to: 60
+                value: row.entry.iqamah
+                editable: false
+                hoverEnabled: true
+                font.pixelSize: 13
+                font.weight: Font.Bold
+                textFromValue: (v, locale) => v < 0 ? I18n.strings.remOff : String(v)
+                onValueModified: {
+                    RemindersController.setIqamah(row.modelData, value)
+                    value = Qt.binding(() => row.entry.iqamah)
+                }
+                Keys.onPressed: e => {
+                    if (e.key === Qt.Key_PageUp || e.key === Qt.Key_PageDown) {
+                        const v = Math.max(-1, Math.min(60, value + (e.key === Qt.Key_PageUp ? 5 : -5)))
+                        RemindersController.setIqamah(row.modelData, v)
+                        e.accepted = true
+                    }
+                }
+                implicitHeight: 36
+                leftPadding: 30
+                rightPadding: 30
+                contentItem: NvText {
+                    // Not displayText: that keeps the language it was made in.
+                    text: iqamah.value < 0 ? I18n.strings.remOff : String(iqamah.value)
+                    font: iqamah.font
+                    color: Theme.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    implicitWidth: 112
+                    radius: 10
+                    color: Theme.input
+                    border.width: 1
+                    border.color: Theme.hairline
+                    FocusRing { control: iqamah; radius: 12 }
+                }
+                down.indicator: NvText {
+                    x: iqamah.mirrored ? iqamah.width - width : 0
+                    height: iqamah.height
+                    width: 28
+                    text: "−"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: iqamah.down.pressed ? Theme.goldText : Theme.textMuted
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                }
+                up.indicator: NvText {
+                    x: iqamah.mirrored ? 0 : iqamah.width - width
+                    height: iqamah.height
+                    width: 28
+                    text: "+"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: iqamah.up.pressed ? Theme.goldText : Theme.textMuted
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+
+    // What the Save-bound switches of the Adhan section do to these choices, as they are ticked now.
+    NvText {
+        objectName: "remAthanOff"
+        visible: !SettingsPanel.athan
+        text: I18n.strings.remAthanOff.arg(I18n.strings.playAdhan)
+        color: Theme.textMuted
+        font.pixelSize: 12
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+    NvText {
+        objectName: "remNotifyOff"
+        visible: !SettingsPanel.notify
+        text: I18n.strings.remNotifyOff.arg(I18n.strings.notify5)
+        color: Theme.textMuted
+        font.pixelSize: 12
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+
+    // Labels as wide as the name and chip columns: the selects line up under the rows' selects.
+    GridLayout {
+        Layout.topMargin: 4
+        columns: 2
+        columnSpacing: 12
+        rowSpacing: 10
+
+        NvText { text: I18n.strings.remIqamahLead; font.pixelSize: 13; color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        NvComboBox {
+            objectName: "iqamahLead"
+            Layout.preferredWidth: 220
+            model: section.minutesModel(I18n.strings.remOff)
+            value: String(RemindersController.iqamahLead)
+            onSelected: v => RemindersController.iqamahLead = parseInt(v)
+        }
+
+        NvCheckBox {
+            id: jumuah
+            objectName: "jumuah"
+            text: I18n.strings.remJumuah
+            checked: RemindersController.jumuah
+            onToggled: RemindersController.jumuah = checked
+            Layout.columnSpan: 2
+        }
+        NvText { text: I18n.strings.remJumuahLead; font.pixelSize: 13; color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        NvComboBox {
+            objectName: "jumuahLead"
+            Layout.preferredWidth: 220
+            model: section.minutesModel("")
+            value: String(RemindersController.jumuahLead)
+            onSelected: v => RemindersController.jumuahLead = parseInt(v)
+        }
+
+        NvText { text: I18n.strings.remFajrVoice; font.pixelSize: 13; color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        NvComboBox {
+            objectName: "fajrVoice"
+            Layout.preferredWidth: 220
+            model: [{ value: "", text: I18n.strings.remSameVoice }].concat(
+                       RemindersController.voices.map(v => ({ value: v.id, text: v.name })))
+            value: RemindersController.fajrReciter
+            onSelected: v => RemindersController.fajrReciter = v
+        }
+    }
+
+    NvCheckBox {
+        id: fadeIn
+        objectName: "fadeIn"
+        text: I18n.strings.remFadeIn
+        checked: RemindersController.fadeIn
+        onToggled: RemindersController.fadeIn = checked
+        Layout.fillWidth: true
+    }
+}
