@@ -50,8 +50,13 @@ CalculationParameters Clock::params() const
     const Location l = m_settings.location();
     const std::string method = m_settings.method().toStdString();
     const std::string madhab = m_settings.madhab().toStdString();
-    return noorvale::params(
-        {.method = method, .madhab = madhab, .adjust = m_settings.adjustments(), .latitude = l.lat, .longitude = l.lon});
+    const std::string rule = m_settings.highLatRule().toStdString();
+    return noorvale::params({.method = method,
+                             .madhab = madhab,
+                             .adjust = m_settings.adjustments(),
+                             .latitude = l.lat,
+                             .longitude = l.lon,
+                             .highLatitudeRule = highLatitudeRuleNamed(rule)});
 }
 
 void Clock::compute()
