@@ -22,6 +22,8 @@ Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
     connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
         if (member.isEmpty() || member == QLatin1String("location"))
             m_zone.reset();
+        if (member.isEmpty() || member == QLatin1String("hijriAdjust"))
+            m_linesDate = QDate(); // the next tick writes the date lines anew
     });
 }
 
@@ -87,7 +89,7 @@ void Clock::tick()
     const int offset = local.offsetFromUtc();
     if (local.date() != m_linesDate || offset != m_linesOffset) {
         m_gregDate = timefmt::gregorianLong(nowMs, zone());
-        const std::optional<QString> h = hijri::longDate(nowMs, offset);
+        const std::optional<QString> h = hijri::longDate(nowMs, offset, m_settings.hijriAdjust());
         if (h)
             m_hijriDate = *h; // else the line keeps its text, and the next tick tries again
         m_linesDate = h ? local.date() : QDate();

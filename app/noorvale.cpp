@@ -43,6 +43,9 @@ Noorvale::Noorvale(Host &h, QObject *parent)
         if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
             calendar.renderCalendar();
     });
+    // Every Hijri date shown follows the user's adjustment.
+    ramadan.setHijriAdjust([this] { return settings.hijriAdjust(); });
+    tools.setHijriAdjust([this] { return settings.hijriAdjust(); });
     shell.setOpener(QStringLiteral("duaView"), [this] { duaView.openDua(); });
     shell.setOpener(QStringLiteral("prayersView"), [this] { prayersView.openPrayers(); });
     shell.setOpener(QStringLiteral("guidesView"), [this] { guidesView.openGuides(); });
