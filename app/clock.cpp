@@ -79,6 +79,12 @@ std::optional<Timeline::Entry> Clock::nextEnabledPrayer() const
                                   [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); });
 }
 
+bool Clock::isJumuah(Prayer prayer, Instant at) const
+{
+    return prayer == Prayer::Dhuhr && at.isValid() && m_settings.jumuah()
+        && QDateTime::fromMSecsSinceEpoch(at.ms(), zone()).date().dayOfWeek() == Qt::Friday;
+}
+
 void Clock::tick()
 {
     const qint64 nowMs = m_timers.now();
@@ -107,7 +113,7 @@ void Clock::tick()
     const Instant prev = i > 0 ? entries[i - 1].at : n.at.plusMs(-21'600'000);
 
     m_countdown = timefmt::countdown(n.at.isValid() ? n.at.ms() - nowMs : 0);
-    m_nextName = englishName(n.prayer);
+    m_nextName = isJumuah(n.prayer, n.at) ? QStringLiteral("Jumu'ah") : englishName(n.prayer);
     m_nextAt = fmt(n.at);
     const double span = n.at.secondsSince(prev);
     if (span > 0)

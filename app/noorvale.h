@@ -5,6 +5,7 @@
 #include "calendarcontroller.h"
 #include "clock.h"
 #include "dashboardcontroller.h"
+#include "dashboardextras.h"
 #include "duaview.h"
 #include "gate.h"
 #include "guidesview.h"
@@ -50,6 +51,7 @@ public:
     Toast toast;
     Clock clock;
     DashboardController dashboard;
+    DashboardExtras extras;
     QiblahCard qiblah;
     AdhanPlayer player;
     Reminders reminders;

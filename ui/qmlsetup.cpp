@@ -36,6 +36,7 @@ void exposeToQml(Noorvale &app)
         registerPart<Toast, &Noorvale::toast>("Toast");
         registerPart<Clock, &Noorvale::clock>("Clock");
         registerPart<DashboardController, &Noorvale::dashboard>("DashboardController");
+        registerPart<DashboardExtras, &Noorvale::extras>("DashboardExtras");
         registerPart<QiblahCard, &Noorvale::qiblah>("Qiblah");
         registerPart<AdhanPlayer, &Noorvale::player>("Player");
         registerPart<Reminders, &Noorvale::reminders>("Reminders");

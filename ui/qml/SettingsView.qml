@@ -181,6 +181,8 @@ ViewLayer {
 
     AdhanSection { Layout.fillWidth: true }
 
+    DisplaySection { Layout.fillWidth: true }
+
     // Acts at once, like the place: the entry is written or removed when the box is ticked.
     NvCheckBox {
         id: startAtLogin
