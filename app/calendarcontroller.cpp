@@ -109,8 +109,8 @@ void CalendarController::renderCalendar()
         Row row{{m_y, m_m, d}, run.today(), {}, false, false};
         // Noon UTC of the civil date: the cell belongs to that date whatever the computer's zone.
         const qint64 noon = startOfDayUtc(row.date).ms() + 12 * 3600 * 1000;
-        const std::optional<HijriDate> h = hijri::dateAt(noon, 0);
-        const std::optional<QString> hMonth = hijri::shortMonth(noon, 0);
+        const std::optional<HijriDate> h = hijri::dateAt(noon, 0, m_settings.hijriAdjust());
+        const std::optional<QString> hMonth = hijri::shortMonth(noon, 0, m_settings.hijriAdjust());
         if (h && hMonth)
             row.hijri = QString::number(h->day) + QLatin1Char(' ') + *hMonth;
         row.today = row.date == today;

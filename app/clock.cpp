@@ -22,6 +22,8 @@ Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
     connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
         if (member.isEmpty() || member == QLatin1String("location"))
             m_zone.reset();
+        if (member.isEmpty() || member == QLatin1String("hijriAdjust"))
+            m_linesDate = QDate(); // the next tick writes the date lines anew
     });
 }
 
@@ -50,8 +52,13 @@ CalculationParameters Clock::params() const
     const Location l = m_settings.location();
     const std::string method = m_settings.method().toStdString();
     const std::string madhab = m_settings.madhab().toStdString();
-    return noorvale::params(
-        {.method = method, .madhab = madhab, .adjust = m_settings.adjustments(), .latitude = l.lat, .longitude = l.lon});
+    const std::string rule = m_settings.highLatRule().toStdString();
+    return noorvale::params({.method = method,
+                             .madhab = madhab,
+                             .adjust = m_settings.adjustments(),
+                             .latitude = l.lat,
+                             .longitude = l.lon,
+                             .highLatitudeRule = highLatitudeRuleNamed(rule)});
 }
 
 void Clock::compute()
@@ -72,6 +79,12 @@ std::optional<Timeline::Entry> Clock::nextEnabledPrayer() const
                                   [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); });
 }
 
+bool Clock::isJumuah(Prayer prayer, Instant at) const
+{
+    return prayer == Prayer::Dhuhr && at.isValid() && m_settings.jumuah()
+        && QDateTime::fromMSecsSinceEpoch(at.ms(), zone()).date().dayOfWeek() == Qt::Friday;
+}
+
 void Clock::tick()
 {
     const qint64 nowMs = m_timers.now();
@@ -82,7 +95,7 @@ void Clock::tick()
     const int offset = local.offsetFromUtc();
     if (local.date() != m_linesDate || offset != m_linesOffset) {
         m_gregDate = timefmt::gregorianLong(nowMs, zone());
-        const std::optional<QString> h = hijri::longDate(nowMs, offset);
+        const std::optional<QString> h = hijri::longDate(nowMs, offset, m_settings.hijriAdjust());
         if (h)
             m_hijriDate = *h; // else the line keeps its text, and the next tick tries again
         m_linesDate = h ? local.date() : QDate();
@@ -100,7 +113,7 @@ void Clock::tick()
     const Instant prev = i > 0 ? entries[i - 1].at : n.at.plusMs(-21'600'000);
 
     m_countdown = timefmt::countdown(n.at.isValid() ? n.at.ms() - nowMs : 0);
-    m_nextName = englishName(n.prayer);
+    m_nextName = isJumuah(n.prayer, n.at) ? QStringLiteral("Jumu'ah") : englishName(n.prayer);
     m_nextAt = fmt(n.at);
     const double span = n.at.secondsSince(prev);
     if (span > 0)

@@ -46,6 +46,8 @@ public:
     const std::optional<PrayerTimes> &times() const { return m_timeline.today(); }
     std::optional<Timeline::Entry> nextPrayer() const;
     std::optional<Timeline::Entry> nextEnabledPrayer() const;
+    // Friday's Dhuhr (Friday in the place's zone) when the user asked for Jumu'ah.
+    bool isJumuah(Prayer prayer, Instant at) const;
 
     qint64 nowMs() const { return m_timers.now(); }
     QTimeZone zone() const; // the place's zone (UTC for an unknown name)

@@ -84,8 +84,9 @@ void DashboardController::renderHijriStrip()
 {
     const qint64 now = m_clock.nowMs();
     const int offset = timefmt::utcOffset(m_clock.zone(), now);
-    const std::optional<QString> month = hijri::shortMonth(now, offset);
-    const std::optional<HijriDate> date = hijri::dateAt(now, offset);
+    const int adjust = m_settings.hijriAdjust();
+    const std::optional<QString> month = hijri::shortMonth(now, offset, adjust);
+    const std::optional<HijriDate> date = hijri::dateAt(now, offset, adjust);
     if (!month || !date)
         return; // both keep what they showed
     m_hijriMonth = *month;

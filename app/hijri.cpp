@@ -11,6 +11,7 @@
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -69,8 +70,11 @@ private:
 
 } // namespace
 
-std::optional<HijriDate> dateAt(qint64 ms, int utcOffsetSeconds)
+qint64 adjusted(qint64 ms, int adjustDays) { return ms + qint64(std::clamp(adjustDays, -2, 2)) * 86'400'000; }
+
+std::optional<HijriDate> dateAt(qint64 ms, int utcOffsetSeconds, int adjustDays)
 {
+    ms = adjusted(ms, adjustDays);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(
         new icu::SimpleTimeZone(utcOffsetSeconds * 1000, "offset"), umalquraLocale(), status));
@@ -86,16 +90,16 @@ std::optional<HijriDate> dateAt(qint64 ms, int utcOffsetSeconds)
     return d;
 }
 
-std::optional<QString> longDate(qint64 ms, int utcOffsetSeconds)
+std::optional<QString> longDate(qint64 ms, int utcOffsetSeconds, int adjustDays)
 {
     static Formatter formatter("yMMMMd");
-    return formatter.format(ms, utcOffsetSeconds);
+    return formatter.format(adjusted(ms, adjustDays), utcOffsetSeconds);
 }
 
-std::optional<QString> shortMonth(qint64 ms, int utcOffsetSeconds)
+std::optional<QString> shortMonth(qint64 ms, int utcOffsetSeconds, int adjustDays)
 {
     static Formatter formatter("MMM");
-    return formatter.format(ms, utcOffsetSeconds);
+    return formatter.format(adjusted(ms, adjustDays), utcOffsetSeconds);
 }
 
 QString isoText(const HijriDate &d)
@@ -118,9 +122,10 @@ std::array<int, 7> stripDays(int t)
 
 } // namespace hijri
 
-HijriDate hijriOf(qint64 ms)
+HijriDate hijriOf(qint64 ms, int adjustDays)
 {
-    const auto d = hijri::dateAt(ms, timefmt::utcOffset(QTimeZone::systemTimeZone(), ms));
+    // The machine's offset of the instant itself: the moved instant keeps the same civil hour.
+    const auto d = hijri::dateAt(ms, timefmt::utcOffset(QTimeZone::systemTimeZone(), ms), adjustDays);
     if (!d)
         throw std::runtime_error("The Umm al-Qura calendar is unavailable");
     return *d;

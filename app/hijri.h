@@ -22,12 +22,21 @@ extern const std::array<const char *, 12> HIJRI_MONTHS;
 
 namespace hijri {
 
+// Where the moon is sighted, the date may run up to two days before or after Umm al-Qura: every
+// Hijri date is taken for the instant moved by adjustDays (-2..2) whole days, so the civil day
+// it falls on moves by exactly that many days at a fixed offset. Each function below takes the
+// adjustment, so no date can be shown without it.
+qint64 adjusted(qint64 ms, int adjustDays);
+
 // The Umm al-Qura date of the civil day on which ms falls at the given UTC offset.
-std::optional<HijriDate> dateAt(qint64 ms, int utcOffsetSeconds);
+std::optional<HijriDate> dateAt(qint64 ms, int utcOffsetSeconds, int adjustDays);
 // ICU's English long date, e.g. "Shawwal 1, 1446 AH".
-std::optional<QString> longDate(qint64 ms, int utcOffsetSeconds);
+std::optional<QString> longDate(qint64 ms, int utcOffsetSeconds, int adjustDays);
 // ICU's English short month name, e.g. "Shaw.".
-std::optional<QString> shortMonth(qint64 ms, int utcOffsetSeconds);
+std::optional<QString> shortMonth(qint64 ms, int utcOffsetSeconds, int adjustDays);
+// The plain Umm al-Qura date, with no adjustment.
+inline std::optional<HijriDate> dateAt(qint64 ms, int utcOffsetSeconds) { return dateAt(ms, utcOffsetSeconds, 0); }
+inline std::optional<QString> longDate(qint64 ms, int utcOffsetSeconds) { return longDate(ms, utcOffsetSeconds, 0); }
 
 // "1446-10-01" for a date.
 QString isoText(const HijriDate &d);
@@ -38,8 +47,9 @@ std::array<int, 7> stripDays(int t);
 
 } // namespace hijri
 
-// The instant's Umm al-Qura date in the machine's time zone. Throws std::runtime_error when
-// the calendar cannot give one; callers decide what to show then.
-HijriDate hijriOf(qint64 ms);
+// The instant's Umm al-Qura date in the machine's time zone, moved by adjustDays. Throws
+// std::runtime_error when the calendar cannot give one; callers decide what to show then.
+HijriDate hijriOf(qint64 ms, int adjustDays);
+inline HijriDate hijriOf(qint64 ms) { return hijriOf(ms, 0); }
 
 } // namespace noorvale

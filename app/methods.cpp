@@ -44,8 +44,19 @@ CalculationParameters params(const ParamsInput &s)
     a.maghrib = s.adjust.maghrib.value_or(0);
     a.isha = s.adjust.isha.value_or(0);
     p.adjustments = a;
-    p.highLatitudeRule = recommendedHighLatitudeRule({s.latitude, s.longitude});
+    p.highLatitudeRule = s.highLatitudeRule.value_or(recommendedHighLatitudeRule({s.latitude, s.longitude}));
     return p;
+}
+
+std::optional<HighLatitudeRule> highLatitudeRuleNamed(std::string_view name)
+{
+    if (name == "middle")
+        return HighLatitudeRule::MiddleOfTheNight;
+    if (name == "seventh")
+        return HighLatitudeRule::SeventhOfTheNight;
+    if (name == "twilight")
+        return HighLatitudeRule::TwilightAngle;
+    return std::nullopt;
 }
 
 } // namespace noorvale

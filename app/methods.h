@@ -42,11 +42,16 @@ struct ParamsInput
     } adjust = {};
     double latitude = 0;
     double longitude = 0;
+    std::optional<HighLatitudeRule> highLatitudeRule = {}; // none: the one recommended for the place
 };
+
+// A stored rule name ("middle", "seventh", "twilight") as the engine's rule; none for "auto" and
+// anything else.
+std::optional<HighLatitudeRule> highLatitudeRuleNamed(std::string_view name);
 
 // A new parameter record for the settings: the chosen preset (unknown id → ISNA), Hanafi
 // only for exactly "hanafi", the user's adjustments (sunrise 0 unless given), and the
-// high-latitude rule recommended for the place.
+// high-latitude rule asked for, or else the one recommended for the place.
 CalculationParameters params(const ParamsInput &settings);
 
 } // namespace noorvale

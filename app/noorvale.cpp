@@ -10,6 +10,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , toast(h)
     , clock(h, settings)
     , dashboard(clock, settings, i18n, toast)
+    , extras(clock, settings, i18n)
     , qiblah(settings)
     , player(h, h, settings, toast)
     , reminders(h, h, settings, player)
@@ -44,6 +45,9 @@ Noorvale::Noorvale(Host &h, QObject *parent)
         if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
             calendar.renderCalendar();
     });
+    // Every Hijri date shown follows the user's adjustment.
+    ramadan.setHijriAdjust([this] { return settings.hijriAdjust(); });
+    tools.setHijriAdjust([this] { return settings.hijriAdjust(); });
     shell.setOpener(QStringLiteral("duaView"), [this] { duas.openDua(); });
     shell.setOpener(QStringLiteral("prayersView"), [this] { prayerReference.openPrayers(); });
     shell.setOpener(QStringLiteral("guidesView"), [this] { guides.openGuides(); });

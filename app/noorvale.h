@@ -5,6 +5,7 @@
 #include "calendarcontroller.h"
 #include "clock.h"
 #include "dashboardcontroller.h"
+#include "dashboardextras.h"
 #include "duas.h"
 #include "gate.h"
 #include "guides.h"
@@ -51,6 +52,7 @@ public:
     Toast toast;
     Clock clock;
     DashboardController dashboard;
+    DashboardExtras extras;
     Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;

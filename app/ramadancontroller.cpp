@@ -21,11 +21,11 @@ qint64 localMidnight(qint64 ms, int days)
 }
 
 // The first of the next `span` days (from today's start) whose Hijri date is day 1 of month.
-std::optional<qint64> firstOf(qint64 now, int month, int span)
+std::optional<qint64> firstOf(qint64 now, int month, int span, int adjustDays)
 {
     for (int i = 0; i < span; ++i) {
         const qint64 start = localMidnight(now, i);
-        const HijriDate h = hijriOf(start);
+        const HijriDate h = hijriOf(start, adjustDays);
         if (h.day == 1 && h.month == month)
             return start;
     }
@@ -76,12 +76,13 @@ void RamadanController::stop()
 std::optional<RamadanController::Target> RamadanController::findRamadanTarget() const
 {
     const qint64 now = m_host.now();
-    const HijriDate today = hijriOf(now);
+    const int adjust = m_hijriAdjust();
+    const HijriDate today = hijriOf(now, adjust);
     if (today.month == 9) {
-        if (const std::optional<qint64> eid = firstOf(now, 10, 40))
+        if (const std::optional<qint64> eid = firstOf(now, 10, 40, adjust))
             return Target{Target::Kind::Eid, *eid, today.day};
     }
-    if (const std::optional<qint64> ramadan = firstOf(now, 9, 400))
+    if (const std::optional<qint64> ramadan = firstOf(now, 9, 400, adjust))
         return Target{Target::Kind::Ramadan, *ramadan, 0};
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 namespace noorvale {
@@ -48,6 +49,8 @@ public:
     bool ticking() const { return m_timer != 0; }
     // The date line follows the computer's locale; tests pin it.
     void setLocale(const QLocale &locale) { m_locale = locale; }
+    // The user's Hijri adjustment in days, asked at each use (none set: 0).
+    void setHijriAdjust(std::function<int()> days) { m_hijriAdjust = std::move(days); }
 
     QString rmdEyebrow() const { return m_eyebrow; }
     QString rmdDays() const { return m_days; }
@@ -66,6 +69,7 @@ private:
     Host &m_host;
     I18n &m_i18n;
     Shell &m_shell;
+    std::function<int()> m_hijriAdjust = [] { return 0; };
     QLocale m_locale = QLocale::system();
     TimerId m_timer = 0;
     bool m_shown = false;

@@ -400,4 +400,28 @@ int Settings::iqamahLead() const { return wholeIn(m_s.value("iqamahLead"), 0, 60
 
 void Settings::setIqamahLead(int minutes) { update(QStringLiteral("iqamahLead"), minutes); }
 
+// dashboard extras
+int Settings::hijriAdjust() const { return wholeIn(m_s.value("hijriAdjust"), -2, 2).value_or(0); }
+
+void Settings::setHijriAdjust(int days) { update(QStringLiteral("hijriAdjust"), std::clamp(days, -2, 2)); }
+
+QString Settings::highLatRule() const
+{
+    const QJsonValue v = m_s.value("highLatRule");
+    for (const char *rule : highLatRules)
+        if (v.isString() && v.toString() == QLatin1String(rule))
+            return v.toString();
+    return QStringLiteral("auto");
+}
+
+void Settings::setHighLatRule(const QString &rule) { update(QStringLiteral("highLatRule"), rule); }
+
+bool Settings::sunnahTimes() const
+{
+    const QJsonValue v = m_s.value("sunnahTimes");
+    return v.isBool() && v.toBool();
+}
+
+void Settings::setSunnahTimes(bool on) { update(QStringLiteral("sunnahTimes"), on); }
+
 } // namespace noorvale

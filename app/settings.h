@@ -140,6 +140,19 @@ public:
     // Minutes before the iqamah for its notice, 0..60 whole; 0 (also for anything else) = none.
     int iqamahLead() const;
     void setIqamahLead(int minutes);
+    // dashboard extras
+    // Days added to every Hijri date shown, for places that sight the moon: -2..2, 0 (the
+    // Umm al-Qura date) for anything else.
+    int hijriAdjust() const;
+    void setHijriAdjust(int days);
+    // One of highLatRules; "auto" (the rule recommended for the place) for anything else.
+    QString highLatRule() const;
+    void setHighLatRule(const QString &rule);
+    static constexpr std::array<const char *, 4> highLatRules{"auto", "middle", "seventh", "twilight"};
+    // The middle and last third of the night (and Imsak in Ramadan) on the dashboard: off unless
+    // stored exactly true.
+    bool sunnahTimes() const;
+    void setSunnahTimes(bool on);
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

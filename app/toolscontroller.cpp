@@ -49,7 +49,7 @@ void ToolsController::onViewsChanged()
     if (!shown)
         return;
     try {
-        m_hToday = hijriText(m_host.now());
+        m_hToday = hijriText(m_host.now(), m_hijriAdjust());
     } catch (const std::runtime_error &) {
         m_shown = false;
         m_shell.closeView(QString::fromLatin1(view));
@@ -66,9 +66,9 @@ void ToolsController::selectTab(const QString &tab)
     emit tabChanged();
 }
 
-QString ToolsController::hijriText(qint64 ms)
+QString ToolsController::hijriText(qint64 ms, int adjustDays)
 {
-    const HijriDate h = hijriOf(ms);
+    const HijriDate h = hijriOf(ms, adjustDays);
     return QString::number(h.day) + QLatin1Char(' ') + QString::fromLatin1(HIJRI_MONTHS[std::size_t(h.month - 1)])
         + QLatin1Char(' ') + QString::number(h.year) + QStringLiteral(" AH");
 }
@@ -79,7 +79,7 @@ void ToolsController::convertGregorian(const QString &text)
     if (!d)
         return; // an empty field leaves the last result
     try {
-        m_hResult = hijriText(localNoon(*d));
+        m_hResult = hijriText(localNoon(*d), m_hijriAdjust());
     } catch (const std::runtime_error &) {
         return;
     }
@@ -108,8 +108,9 @@ void ToolsController::ageCalc(const QString &text)
     }
     HijriDate hb, hn;
     try {
-        hb = hijriOf(localNoon(*birthDate));
-        hn = hijriOf(nowMs);
+        // Both dates by the same reckoning, so the adjustment moves the birthday with today.
+        hb = hijriOf(localNoon(*birthDate), m_hijriAdjust());
+        hn = hijriOf(nowMs, m_hijriAdjust());
     } catch (const std::runtime_error &) {
         return; // the line keeps its text
     }

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 #include <QObject>
+
+#include <functional>
 #include <QStringList>
 
 namespace noorvale {
@@ -46,7 +48,9 @@ public:
     Q_INVOKABLE static double numv(const QString &text);
 
     // "15 Ramadan 1446 AH"
-    static QString hijriText(qint64 ms);
+    static QString hijriText(qint64 ms, int adjustDays);
+    // The user's Hijri adjustment in days, asked at each use (none set: 0).
+    void setHijriAdjust(std::function<int()> days) { m_hijriAdjust = std::move(days); }
     // 2,500 · 3.09 · 125: the locale's grouping, at most two decimals, no trailing zeros.
     static QString amountText(double amount, const QLocale &locale);
     void setLocale(const QLocale &locale) { m_locale = locale; }
@@ -74,6 +78,7 @@ private:
 
     Host &m_host;
     Shell &m_shell;
+    std::function<int()> m_hijriAdjust = [] { return 0; };
     QLocale m_locale = QLocale::system();
     bool m_shown = false;
     QString m_tab = QStringLiteral("zakat");

@@ -90,6 +90,8 @@ std::string useStoredSettings(Options &o, const QString &file)
         o.adjust.isha = minutes("isha");
     }
     o.hour24 = Settings::truthy(s.value("hour24"));
+    if (!o.given.contains("--high-lat"))
+        o.highLatitudeRule = highLatitudeRuleNamed(s.value("highLatRule").toString().toStdString());
     return {};
 }
 

@@ -181,8 +181,10 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     const Instant safeFajr = moonsighting
         ? astro::seasonAdjustedMorningTwilight(coords.latitude, ordinalDay(d), d.year, R)
         : R.plusSeconds(-(p.nightPortions().fajr * night));
-    if (!F.isValid() || safeFajr > F)
+    if (!F.isValid() || safeFajr > F) {
+        fajrByNightPortion = !moonsighting && safeFajr.isValid();
         F = safeFajr;
+    }
 
     Instant I;
     if (p.ishaInterval > 0) {
@@ -194,8 +196,10 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
         const Instant safeIsha = moonsighting
             ? astro::seasonAdjustedEveningTwilight(coords.latitude, ordinalDay(d), d.year, S, p.shafaq)
             : S.plusSeconds(p.nightPortions().isha * night);
-        if (!I.isValid() || safeIsha < I)
+        if (!I.isValid() || safeIsha < I) {
+            ishaByNightPortion = !moonsighting && safeIsha.isValid();
             I = safeIsha;
+        }
     }
 
     Instant M = S;

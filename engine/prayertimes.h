@@ -47,6 +47,10 @@ public:
     DateComponents date;
     CalculationParameters calculationParameters;
     Instant fajr, sunrise, dhuhr, asr, sunset, maghrib, isha;
+    // Whether the high-latitude rule's share of the night, not the method's angle, set the time
+    // (the angle is not reached that night, or only after the rule's bound).
+    bool fajrByNightPortion = false;
+    bool ishaByNightPortion = false;
 
 private:
     friend class PrayerTimesRun;

@@ -57,6 +57,14 @@ struct DashboardControllerSingleton : Part<DashboardController, &Noorvale::dashb
     QML_SINGLETON
 };
 
+struct DashboardExtrasSingleton : Part<DashboardExtras, &Noorvale::extras>
+{
+    Q_GADGET
+    QML_FOREIGN(noorvale::DashboardExtras)
+    QML_NAMED_ELEMENT(DashboardExtras)
+    QML_SINGLETON
+};
+
 struct QiblahSingleton : Part<Qiblah, &Noorvale::qiblah>
 {
     Q_GADGET

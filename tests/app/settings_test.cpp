@@ -283,3 +283,37 @@ TEST(Settings, LeadTimesAreWrittenInOrderPerPrayer)
     EXPECT_EQ(s.settings.leadTimes("fajr"), (std::vector<int>{5, 15, 30}));
     EXPECT_TRUE(s.settings.leadTimes("isha").empty());
 }
+
+TEST(Settings, DisplayOptionsReadOnlyWhatTheyCanUse)
+{
+    struct Case { const char *json; int hijriAdjust; const char *highLatRule; bool sunnahTimes; };
+    const Case cases[] = {
+        {"{}", 0, "auto", false}, // an older record: the Umm al-Qura date, the recommended rule
+        {R"({"hijriAdjust":-2,"highLatRule":"middle","sunnahTimes":true})", -2, "middle", true},
+        {R"({"hijriAdjust":2,"highLatRule":"seventh"})", 2, "seventh", false},
+        {R"({"hijriAdjust":1,"highLatRule":"twilight"})", 1, "twilight", false},
+        {R"({"hijriAdjust":3,"highLatRule":"Middle","sunnahTimes":1})", 0, "auto", false},
+        {R"({"hijriAdjust":-1.5,"highLatRule":"angle","sunnahTimes":"true"})", 0, "auto", false},
+        {R"({"hijriAdjust":"1","highLatRule":2,"sunnahTimes":null})", 0, "auto", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        Loaded s(QString::fromUtf8(c.json));
+        EXPECT_EQ(s.settings.hijriAdjust(), c.hijriAdjust);
+        EXPECT_EQ(s.settings.highLatRule(), c.highLatRule);
+        EXPECT_EQ(s.settings.sunnahTimes(), c.sunnahTimes);
+    }
+
+    Loaded s(R"({"later":"x"})");
+    s.settings.setHijriAdjust(-1);
+    s.settings.setHighLatRule(QStringLiteral("twilight"));
+    s.settings.setSunnahTimes(true);
+    const QJsonObject o = storedObject(s.host);
+    EXPECT_EQ(o.value("hijriAdjust"), -1);
+    EXPECT_EQ(o.value("highLatRule"), "twilight");
+    EXPECT_EQ(o.value("sunnahTimes"), true);
+    EXPECT_EQ(o.value("later"), "x");
+    EXPECT_FALSE(Settings::defaults().contains("hijriAdjust") || Settings::defaults().contains("highLatRule")
+                 || Settings::defaults().contains("sunnahTimes"))
+        << "a record saved by the defaults stays as it was";
+}

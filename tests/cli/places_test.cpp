@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // noorvale-times finding places by name and printing the next prayer for status bars: the real
 // program, against its own timetable output for the same place.
+#include "cli/options.h"
+#include "cli/places.h"
+#include "support/cannedcitysource.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -302,4 +306,37 @@ TEST(CliNext, WithoutAPlaceTheDesktopProgramsSettingsAreUsedAndNeverWritten)
     const Output garbled = times({"--format", "i3blocks"}, none.path());
     EXPECT_EQ(garbled.exitCode, 2);
     EXPECT_EQ(garbled.err.count('\n'), 1) << garbled.err.toStdString();
+}
+
+// The rule the desktop program was told to use at high latitudes gives --next the same times; a
+// rule on the command line wins, and an unknown stored name means the recommended one.
+TEST(CliNext, TheDesktopProgramsHighLatitudeRuleIsUsedUnlessOneIsGiven)
+{
+    QTemporaryDir home;
+    const QString file = home.path() + "/nv.json";
+    const auto run = [&](const QByteArray &rule, const QStringList &args) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(R"({"method":"mwl","location":{"name":"Sjælland","lat":55,"lon":12.6,"tz":"Europe/Copenhagen"})"
+                + (rule.isEmpty() ? QByteArray() : R"(,"highLatRule":")" + rule + '"') + "}");
+        f.close();
+        std::vector<std::string> owned{"--next"};
+        for (const QString &a : args)
+            owned.push_back(a.toStdString());
+        const std::vector<std::string_view> views(owned.begin(), owned.end());
+        noorvale::ParseResult parsed = noorvale::parseArguments(views, 0);
+        EXPECT_EQ(parsed.error, "");
+        const noorvale::test::CannedCitySource cities;
+        std::string note;
+        EXPECT_EQ(noorvale::resolvePlace(parsed.options, cities, file, note), "");
+        return noorvale::calculationParameters(parsed.options).highLatitudeRule;
+    };
+    using noorvale::HighLatitudeRule;
+    EXPECT_EQ(run("", {}), HighLatitudeRule::SeventhOfTheNight) << "recommended north of 48°";
+    EXPECT_EQ(run("auto", {}), HighLatitudeRule::SeventhOfTheNight);
+    EXPECT_EQ(run("middle", {}), HighLatitudeRule::MiddleOfTheNight);
+    EXPECT_EQ(run("twilight", {}), HighLatitudeRule::TwilightAngle);
+    EXPECT_EQ(run("polar", {}), HighLatitudeRule::SeventhOfTheNight);
+    EXPECT_EQ(run("middle", {"--high-lat", "seventh"}), HighLatitudeRule::SeventhOfTheNight);
+    EXPECT_EQ(run("middle", {"--high-lat", "auto"}), HighLatitudeRule::SeventhOfTheNight);
 }

@@ -93,6 +93,40 @@ TEST(PrayerTimes, NightPortionsWhereTheSunStaysAboveEighteenDegrees)
     EXPECT_EQ(hm(t.isha), "21:25");
 }
 
+// The record says when the rule's share of the night, not the angle, set Fajr or Isha.
+TEST(PrayerTimes, TellsWhenTheNightPortionSetTheTime)
+{
+    const Coordinates london{51.5074, -0.1278};
+    const DateComponents december21{2025, 12, 21};
+    struct Case
+    {
+        const char *what;
+        Coordinates place;
+        DateComponents date;
+        CalculationParameters params;
+        bool fajr, isha;
+    };
+    const Case cases[] = {
+        {"London in June, seventh", london, june21,
+         withRule(CalculationMethod::MuslimWorldLeague(), HighLatitudeRule::SeventhOfTheNight), true, true},
+        {"London in June, middle", london, june21,
+         withRule(CalculationMethod::MuslimWorldLeague(), HighLatitudeRule::MiddleOfTheNight), true, true},
+        {"London in December: the angles are reached", london, december21,
+         withRule(CalculationMethod::MuslimWorldLeague(), HighLatitudeRule::SeventhOfTheNight), false, false},
+        {"Houston in June", houston, june21, forPlace(CalculationMethod::NorthAmerica(), houston), false, false},
+        {"an Isha interval has no bound", london, june21,
+         withRule(CalculationMethod::UmmAlQura(), HighLatitudeRule::SeventhOfTheNight), true, false},
+        {"the Moonsighting Committee's seasonal bounds are its own", london, june21,
+         forPlace(CalculationMethod::MoonsightingCommittee(), london), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrayerTimes t(c.place, c.date, c.params);
+        EXPECT_EQ(t.fajrByNightPortion, c.fajr);
+        EXPECT_EQ(t.ishaByNightPortion, c.isha);
+    }
+}
+
 TEST(PrayerTimes, PolarDayAndPolarNightUnresolved)
 {
     const Coordinates tromso{70, 20};

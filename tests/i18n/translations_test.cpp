@@ -153,6 +153,40 @@ const Entry ENGLISH[] = {
     {"remFadeIn", "Fade the adhan in over 10 seconds"},
     {"remAthanOff", "“%1” is off: adhan and chime give a notification only."},
     {"remNotifyOff", "“%1” is off: no notice before a prayer or its iqamah."},
+    // dashboard extras
+    {"jumuah", "Jumu'ah"},
+    {"prayerFajr", "Fajr"},
+    {"prayerDhuhr", "Dhuhr"},
+    {"prayerAsr", "Asr"},
+    {"prayerMaghrib", "Maghrib"},
+    {"prayerIsha", "Isha"},
+    {"iqamahAt", "Iqamah %1"},
+    {"byMiddle", "%1 by middle of the night"},
+    {"bySeventh", "%1 by seventh of the night"},
+    {"byTwilight", "%1 by twilight angle"},
+    {"byRuleTip", "Here the sky does not get dark enough for the method's angle, so this time follows the high-latitude rule."},
+    {"beganAgo", "%1 began %2 ago"},
+    {"beganNow", "%1 began just now"},
+    {"hoursShort", "%1 h"},
+    {"minutesShort", "%1 min"},
+    {"middleNight", "Middle of the night"},
+    {"lastThird", "Last third of the night"},
+    {"imsak", "Imsak"},
+    {"secDisplay", "DISPLAY"},
+    {"hijriAdjustLbl", "Hijri date adjustment"},
+    {"hijriAdjustHint", "Where the new moon is sighted locally, move the Hijri date by a day or two."},
+    {"hijriAdjustNone", "None (Umm al-Qura)"},
+    {"oneDay", "%1 day"},
+    {"manyDays", "%1 days"},
+    {"highLatLbl", "High-latitude rule"},
+    {"highLatHint", "Sets Fajr and Isha where the sky stays light (above about 48° in summer)."},
+    {"hlAuto", "Automatic"},
+    {"hlMiddle", "Middle of the night"},
+    {"hlSeventh", "Seventh of the night"},
+    {"hlTwilight", "Twilight angle"},
+    {"sunnahLbl", "Show the night's Sunnah times"},
+    {"sunnahHint", "The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."},
+
 };
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
@@ -212,9 +246,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 122);
+    ASSERT_EQ(keys.size(), 154);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 122) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 154) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)
@@ -254,8 +288,9 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"ur", {}},
         {"fr",
          {"dir", "asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
-          "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes"}},
-        {"id", {"dir", "statusTitle", "navTasbih", "navRamadan"}},
+          "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "prayerFajr", "prayerAsr",
+          "prayerMaghrib", "hoursShort", "minutesShort", "imsak"}},
+        {"id", {"dir", "statusTitle", "navTasbih", "navRamadan", "imsak"}},
         {"tr", {"dir"}},
     };
     const TranslationRecord &en = record("en");

@@ -71,6 +71,21 @@ void scrollTo(QQuickWindow *window, const QString &name, bool toItem = true)
     }
 }
 
+// The first flickable inside an item (a view's scrolling card), scrolled to its end.
+void scrollToEnd(QQuickItem *from)
+{
+    if (!from)
+        return;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->inherits("QQuickFlickable") && child->isVisible()) {
+            const qreal max = child->property("contentHeight").toReal() - child->property("height").toReal();
+            child->setProperty("contentY", std::max<qreal>(0, max));
+            return;
+        }
+        scrollToEnd(child);
+    }
+}
+
 bool shoot(QQuickWindow *window, const QString &path)
 {
     settle();
@@ -269,5 +284,37 @@ int main(int argc, char *argv[])
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-narrow.png")));
     window->resize(1150, 760);
     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-middle.png")));
+
+    // The dashboard's optional lines: Jumu'ah with its iqamah and "began" line and the night's
+    // Sunnah times with Imsak (Friday 14 March, 1:44 PM, in Ramadan), then a summer Friday at
+    // 55° N where the high-latitude rule sets Fajr and Isha; and the settings' display options.
+    core.settings.setJumuah(true);
+    core.settings.setIqamah(Prayer::Dhuhr, 15);
+    core.settings.setIqamah(Prayer::Isha, 10);
+    core.extras.setSunnahTimes(true);
+    const auto extrasShots = [&](const QString &scene) {
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            core.i18n.applyLang(lang);
+            core.clock.compute();
+            for (const int w : {1024, 1280}) {
+                window->resize(w, 820);
+                const QString tag = QStringLiteral("%1-%2-%3").arg(scene, lang).arg(w);
+                ok &= shoot(window, out.filePath(QStringLiteral("dashboard-%1.png").arg(tag)));
+                core.shell.openView(QStringLiteral("settings"));
+                settle();
+                scrollToEnd(findItem(window->contentItem(), QStringLiteral("settings")));
+                ok &= shoot(window, out.filePath(QStringLiteral("settings-display-%1.png").arg(tag)));
+                core.shell.closeView(QStringLiteral("settings"));
+            }
+        }
+    };
+    host.setNow(QDateTime(QDate(2025, 3, 14), QTime(13, 44), QTimeZone("America/Chicago")).toMSecsSinceEpoch());
+    host.advance(0);
+    extrasShots(QStringLiteral("extras"));
+    core.settings.setMethod(QStringLiteral("mwl"));
+    core.settings.setLocation({QStringLiteral("Sjælland"), 55.0, 12.6, QStringLiteral("Europe/Copenhagen")});
+    host.setNow(QDateTime(QDate(2025, 6, 20), QTime(14, 0), QTimeZone("Europe/Copenhagen")).toMSecsSinceEpoch());
+    host.advance(0);
+    extrasShots(QStringLiteral("highlat"));
     return ok ? 0 : 1;
 }

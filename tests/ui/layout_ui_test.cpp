@@ -219,3 +219,41 @@ TEST(Layout, TheCompanionViewsAndTheVerseCardFitInEveryLanguage)
         }
     }
 }
+
+// Every line the user's own settings add to the dashboard, shown at once: Jumu'ah with its iqamah
+// and "began" line, the high-latitude notes (55° N in June), the night's Sunnah times, and, in
+// Ramadan, Imsak.
+TEST(Layout, TheDashboardsOptionalLinesFitAtAnyWidthInAnyLanguage)
+{
+    const QJsonObject iqamah{{"fajr", 20}, {"dhuhr", 15}, {"asr", 10}, {"maghrib", 5}, {"isha", 10}};
+    struct Scene
+    {
+        const char *what;
+        QJsonObject stored;
+        qint64 start;
+    };
+    const Scene scenes[] = {
+        {"Friday at 55° N in June",
+         {{"eula", true}, {"jumuah", true}, {"sunnahTimes", true}, {"iqamah", iqamah},
+          {"location", QJsonObject{{"name", "Sjælland"}, {"lat", 55.0}, {"lon", 12.6}, {"tz", "Europe/Copenhagen"}}}},
+         at("Europe/Copenhagen", 2025, 6, 20, 14, 0)},
+        {"an evening in Ramadan", {{"eula", true}, {"sunnahTimes", true}, {"iqamah", iqamah}, {"hour24", true}},
+         houston(2025, 3, 14, 21, 10)},
+    };
+    for (const Scene &s : scenes) {
+        UiFixture f(s.stored, s.start);
+        for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
+            f.app->i18n.applyLang(QString::fromLatin1(lang));
+            f.app->clock.compute();
+            layOut(f, 1024);
+            EXPECT_TRUE(f.shown("since")) << s.what;
+            EXPECT_TRUE(f.shown("sunnah")) << s.what;
+            for (int width = 1024; width <= 1280; width += 10) {
+                layOut(f, width);
+                const QStringList faults = LayoutWalk(f.item("frame")).faults();
+                EXPECT_TRUE(faults.isEmpty()) << s.what << ", " << lang << " at " << width << " px:\n  "
+                                              << unique(faults).join("\n  ").toStdString();
+            }
+        }
+    }
+}

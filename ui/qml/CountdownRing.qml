@@ -75,7 +75,7 @@ Item {
             }
             NvText {
                 objectName: "nextName"
-                text: Clock.nextName
+                text: DashboardExtras.nextName || Clock.nextName
                 color: Theme.goldText
                 font.pixelSize: ring.size > 120 ? 10 : 9
                 font.weight: Font.ExtraBold

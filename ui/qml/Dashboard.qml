@@ -100,6 +100,45 @@ Item {
                                 font.weight: Font.Bold
                             }
                         }
+                        NvText {
+                            id: since
+                            objectName: "since"
+                            visible: text !== ""
+                            text: DashboardExtras.since
+                            color: Theme.goldText
+                            font.pixelSize: 13
+                            font.weight: Font.Bold
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            elide: Text.ElideNone
+                        }
+                        Flow {
+                            id: sunnah
+                            objectName: "sunnah"
+                            visible: DashboardExtras.sunnah.length > 0
+                            Layout.fillWidth: true
+                            spacing: 14
+                            Repeater {
+                                model: DashboardExtras.sunnah
+                                Row {
+                                    required property var modelData
+                                    objectName: "sunnah_" + modelData.key
+                                    spacing: 5
+                                    NvText {
+                                        text: parent.modelData.label
+                                        color: Theme.textMuted
+                                        font.pixelSize: 12
+                                        font.weight: Font.DemiBold
+                                    }
+                                    NvText {
+                                        text: parent.modelData.time
+                                        color: Theme.textSoft
+                                        font.pixelSize: 12
+                                        font.weight: Font.ExtraBold
+                                    }
+                                }
+                            }
+                        }
                     }
 
                     CountdownRing {
@@ -197,6 +236,7 @@ Item {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.minimumWidth: 0
+                        Layout.fillHeight: true // one height per row, also where a card has more lines
                     }
                 }
             }

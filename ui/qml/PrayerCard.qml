@@ -10,6 +10,8 @@ Rectangle {
     id: card
     property var info: ({})
     readonly property bool isNext: info.isNext === true
+    // Jumu'ah's names, the iqamah and the high-latitude note, where the user's settings give them.
+    readonly property var extra: DashboardExtras.cards[info.key] || ({})
     objectName: "card_" + info.key
     implicitHeight: body.implicitHeight + 2 * pad
     // What the card needs to show everything whole; the grid picks its columns from it.
@@ -30,6 +32,7 @@ Rectangle {
         anchors.bottomMargin: -8
         radius: Theme.radius + 3
         color: Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.07)
+        border.width: 0 // a glow, not a box: a scroll bar beside the grid may pass over its edge
     }
 
     ColumnLayout {
@@ -42,7 +45,7 @@ Rectangle {
             Layout.fillWidth: true
             NvText {
                 objectName: "arabic"
-                text: card.info.arabic || ""
+                text: card.extra.arabic || card.info.arabic || ""
                 font.family: Theme.arabicFamily
                 font.pixelSize: 19
                 font.weight: Font.Bold
@@ -69,7 +72,7 @@ Rectangle {
         }
         NvText {
             objectName: "english"
-            text: card.info.english || ""
+            text: card.extra.english || card.info.english || ""
             color: Theme.textMuted
             font.pixelSize: 12
             font.weight: Font.Bold
@@ -82,6 +85,31 @@ Rectangle {
             weight: Font.ExtraBold
             color: card.isNext ? Theme.goldText : Theme.text
         }
+        NvText {
+            objectName: "iqamah"
+            visible: text !== ""
+            text: card.extra.iqamah || ""
+            color: Theme.textSoft
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            Layout.fillWidth: true
+        }
+        NvText {
+            objectName: "highLatNote"
+            visible: text !== ""
+            text: card.extra.note || ""
+            color: Theme.textFaint
+            font.pixelSize: 11
+            font.italic: !I18n.rtl // no slanted Arabic or Urdu
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0 // wraps to the card; never widens it
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            HoverHandler { id: noteHover }
+            ToolTip.visible: noteHover.hovered
+            ToolTip.text: card.extra.noteTip || ""
+        }
+        Item { Layout.fillHeight: true } // the controls stay on the card's last line
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 6

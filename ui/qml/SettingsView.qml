@@ -182,6 +182,7 @@ ViewLayer {
     AdhanSection { Layout.fillWidth: true }
 
     RemindersSection { Layout.fillWidth: true }
+    DisplaySection { Layout.fillWidth: true }
 
     // Acts at once, like the place: the entry is written or removed when the box is ticked.
     NvCheckBox {

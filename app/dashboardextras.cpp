@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dashboardextras.h"
+
+#include "clock.h"
+#include "hijri.h"
+#include "i18n.h"
+#include "prayers.h"
+#include "settings.h"
+#include "timefmt.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace noorvale {
+
+namespace {
+
+// The translation key of a prayer's name in the interface language.
+QString nameKey(Prayer p)
+{
+    switch (p) {
+    case Prayer::Fajr: return QStringLiteral("prayerFajr");
+    case Prayer::Dhuhr: return QStringLiteral("prayerDhuhr");
+    case Prayer::Asr: return QStringLiteral("prayerAsr");
+    case Prayer::Maghrib: return QStringLiteral("prayerMaghrib");
+    case Prayer::Isha: return QStringLiteral("prayerIsha");
+    default: return {};
+    }
+}
+
+QString ruleKey(HighLatitudeRule rule)
+{
+    switch (rule) {
+    case HighLatitudeRule::MiddleOfTheNight: return QStringLiteral("byMiddle");
+    case HighLatitudeRule::SeventhOfTheNight: return QStringLiteral("bySeventh");
+    case HighLatitudeRule::TwilightAngle: return QStringLiteral("byTwilight");
+    }
+    return {};
+}
+
+DateComponents shifted(const DateComponents &d, int days)
+{
+    const QDate q = QDate(d.year, d.month, d.day).addDays(days);
+    return {q.year(), q.month(), q.day()};
+}
+
+} // namespace
+
+DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_settings(settings)
+    , m_i18n(i18n)
+{
+    connect(&m_clock, &Clock::computed, this, &DashboardExtras::render);
+    connect(&m_clock, &Clock::ticked, this, &DashboardExtras::onTick);
+    connect(&m_i18n, &I18n::languageChanged, this, [this] {
+        render();
+        emit optionsChanged(); // the rule names
+    });
+    // Jumu'ah and the iqamah offsets are set elsewhere; the cards follow them at once.
+    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
+        if (member == QLatin1String("jumuah") || member == QLatin1String("iqamah"))
+            render();
+        if (member.isEmpty() || member == QLatin1String("hijriAdjust") || member == QLatin1String("highLatRule")
+            || member == QLatin1String("sunnahTimes"))
+            emit optionsChanged();
+    });
+}
+
+QString DashboardExtras::prayerName(Prayer prayer, Instant at) const
+{
+    return m_clock.isJumuah(prayer, at) ? m_i18n.t(QStringLiteral("jumuah")) : m_i18n.t(nameKey(prayer));
+}
+
+void DashboardExtras::render()
+{
+    const std::optional<PrayerTimes> &times = m_clock.times();
+    if (!times)
+        return;
+    QVariantMap cards;
+    for (const PrayerInfo &info : PRAYERS) {
+        QVariantMap card;
+        const Instant at = times->timeForPrayer(info.prayer);
+        if (m_clock.isJumuah(info.prayer, at)) {
+            card.insert("english", m_i18n.t(QStringLiteral("jumuah")));
+            card.insert("arabic", QStringLiteral("الجمعة"));
+        }
+        const std::optional<int> iqamah = info.prayer == Prayer::Sunrise ? std::nullopt
+                                                                          : m_settings.iqamah(QLatin1String(info.key));
+        if (iqamah && at.isValid()) {
+            QString time = m_clock.fmt(at.plusMinutes(*iqamah));
+            // "1:47 PM" is one left-to-right run inside a right-to-left line (else: "PM 1:47").
+            if (m_i18n.rtl())
+                time = QChar(0x202A) + time + QChar(0x202C);
+            card.insert("iqamah", m_i18n.t(QStringLiteral("iqamahAt")).arg(time));
+        }
+        const bool moved = (info.prayer == Prayer::Fajr && times->fajrByNightPortion)
+            || (info.prayer == Prayer::Isha && times->ishaByNightPortion);
+        if (moved) {
+            card.insert("note", m_i18n.t(ruleKey(times->calculationParameters.highLatitudeRule))
+                                    .arg(m_i18n.t(nameKey(info.prayer))));
+            card.insert("noteTip", m_i18n.t(QStringLiteral("byRuleTip")));
+        }
+        cards.insert(QLatin1String(info.key), card);
+    }
+    m_cards = cards;
+
+    m_lastNight.reset();
+    m_tonight.reset();
+    if (m_settings.sunnahTimes()) {
+        const CalculationParameters p = times->calculationParameters;
+        const PrayerTimes yesterday(times->coordinates, shifted(times->date, -1), p);
+        const PrayerTimes tomorrow(times->coordinates, shifted(times->date, 1), p);
+        m_lastNight = night(yesterday, *times);
+        m_tonight = night(*times, tomorrow);
+    }
+    m_showLastNight = false;
+    m_since.clear();
+    m_nextName.clear();
+    onTick();
+    emit changed();
+}
+
+DashboardExtras::Night DashboardExtras::night(const PrayerTimes &evening, const PrayerTimes &morning) const
+{
+    const SunnahTimes sunnah(evening);
+    Night n;
+    n.fajr = morning.fajr;
+    n.lines.append(QVariantMap{{"key", "middleNight"},
+                               {"label", m_i18n.t(QStringLiteral("middleNight"))},
+                               {"time", m_clock.fmt(sunnah.middleOfTheNight)}});
+    n.lines.append(QVariantMap{{"key", "lastThird"},
+                               {"label", m_i18n.t(QStringLiteral("lastThird"))},
+                               {"time", m_clock.fmt(sunnah.lastThirdOfTheNight)}});
+    // Imsak belongs to a fasting day: the Hijri date (as the user reckons it) of that Fajr.
+    if (morning.fajr.isValid()) {
+        const qint64 fajrMs = morning.fajr.ms();
+        const std::optional<HijriDate> h =
+            hijri::dateAt(fajrMs, timefmt::utcOffset(m_clock.zone(), fajrMs), m_settings.hijriAdjust());
+        if (h && h->month == 9)
+            n.lines.append(QVariantMap{{"key", "imsak"},
+                                       {"label", m_i18n.t(QStringLiteral("imsak"))},
+                                       {"time", m_clock.fmt(morning.fajr.plusMs(-imsakBeforeFajrMs))}});
+    }
+    return n;
+}
+
+QVariantList DashboardExtras::sunnah() const
+{
+    const std::optional<Night> &n = m_showLastNight ? m_lastNight : m_tonight;
+    return n ? n->lines : QVariantList{};
+}
+
+void DashboardExtras::onTick()
+{
+    bool dirty = false;
+    const std::optional<Timeline::Entry> next = m_clock.nextPrayer();
+    const QString name = next && m_clock.isJumuah(next->prayer, next->at) ? m_i18n.t(QStringLiteral("jumuah"))
+                                                                          : m_clock.nextName();
+    if (name != m_nextName) {
+        m_nextName = name;
+        dirty = true;
+    }
+    const QString since = sinceText();
+    if (since != m_since) {
+        m_since = since;
+        dirty = true;
+    }
+    // Until today's Fajr the night in progress is last night's.
+    const std::optional<PrayerTimes> &times = m_clock.times();
+    const bool lastNight = times && Instant::fromMs(m_clock.nowMs()) < times->fajr;
+    if (lastNight != m_showLastNight) {
+        m_showLastNight = lastNight;
+        dirty = true;
+    }
+    if (dirty)
+        emit changed();
+}
+
+QString DashboardExtras::sinceText() const
+{
+    const Instant now = Instant::fromMs(m_clock.nowMs());
+    const std::optional<std::size_t> next = m_clock.timeline().nextIndex(now);
+    if (!next || *next == 0)
+        return {};
+    const Timeline::Entry &prev = m_clock.timeline().entries()[*next - 1];
+    if (!prev.at.isValid() || now < prev.at)
+        return {};
+    // Fajr's time ends at sunrise; from then until Dhuhr no prayer is running.
+    const std::optional<PrayerTimes> &times = m_clock.times();
+    if (prev.prayer == Prayer::Fajr && times && times->sunrise.isValid() && prev.at < times->sunrise
+        && now >= times->sunrise)
+        return {};
+    const qint64 ms = now.ms() - prev.at.ms();
+    const QString name = prayerName(prev.prayer, prev.at);
+    if (ms < 60'000)
+        return m_i18n.t(QStringLiteral("beganNow")).arg(name);
+    return m_i18n.t(QStringLiteral("beganAgo")).arg(name, duration(ms));
+}
+
+QString DashboardExtras::duration(qint64 ms) const
+{
+    const qint64 minutes = ms / 60'000;
+    const qint64 h = minutes / 60, m = minutes % 60;
+    const QString mins = m_i18n.t(QStringLiteral("minutesShort")).arg(m);
+    if (h == 0)
+        return mins;
+    const QString hours = m_i18n.t(QStringLiteral("hoursShort")).arg(h);
+    return m == 0 ? hours : hours + QLatin1Char(' ') + mins;
+}
+
+int DashboardExtras::hijriAdjust() const { return m_settings.hijriAdjust(); }
+
+// Each option applies at once, like the place: the dashboard, calendar and reminders follow.
+void DashboardExtras::setHijriAdjust(int days)
+{
+    if (days < -2 || days > 2 || days == hijriAdjust())
+        return;
+    m_settings.setHijriAdjust(days);
+    if (m_clock.times())
+        m_clock.compute();
+}
+
+QString DashboardExtras::highLatRule() const { return m_settings.highLatRule(); }
+
+void DashboardExtras::setHighLatRule(const QString &rule)
+{
+    if (rule == highLatRule() || std::ranges::none_of(Settings::highLatRules, [&](const char *r) {
+            return rule == QLatin1String(r);
+        }))
+        return;
+    m_settings.setHighLatRule(rule);
+    if (m_clock.times())
+        m_clock.compute();
+}
+
+bool DashboardExtras::sunnahTimes() const { return m_settings.sunnahTimes(); }
+
+void DashboardExtras::setSunnahTimes(bool on)
+{
+    if (on == sunnahTimes())
+        return;
+    m_settings.setSunnahTimes(on);
+    render();
+}
+
+QVariantList DashboardExtras::highLatOptions() const
+{
+    static const char *const labels[] = {"hlAuto", "hlMiddle", "hlSeventh", "hlTwilight"};
+    QVariantList options;
+    for (std::size_t i = 0; i < Settings::highLatRules.size(); ++i)
+        options.append(QVariantMap{{"value", QLatin1String(Settings::highLatRules[i])},
+                                   {"text", m_i18n.t(QLatin1String(labels[i]))}});
+    return options;
+}
+
+} // namespace noorvale

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Noorvale
+
+// What the dashboard and the calendars show: the Hijri date adjustment, the high-latitude rule and
+// the night's Sunnah times. Each acts at once, like the place: everything shown follows.
+ColumnLayout {
+    id: section
+    objectName: "displaySection"
+    spacing: 8
+
+    SectionLabel { text: I18n.strings.secDisplay }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: 18
+        rowSpacing: 10
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+            NvText {
+                text: I18n.strings.hijriAdjustLbl
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                Layout.fillWidth: true
+            }
+            NvComboBox {
+                id: selHijriAdjust
+                objectName: "selHijriAdjust"
+                Layout.fillWidth: true
+                // -2 … +2 days; 0 is the Umm al-Qura date.
+                model: [-2, -1, 0, 1, 2].map(d => ({
+                    value: String(d),
+                    text: d === 0 ? I18n.strings.hijriAdjustNone
+                                  : (d > 0 ? "+" : "−") + (Math.abs(d) === 1 ? I18n.strings.oneDay : I18n.strings.manyDays)
+                                        .arg(Math.abs(d))
+                }))
+                value: String(DashboardExtras.hijriAdjust)
+                onSelected: v => DashboardExtras.hijriAdjust = Number(v)
+                // A choice made in the list takes the index over; new texts (another language)
+                // must not drop back to the first row.
+                onModelChanged: currentIndex = Qt.binding(() => count > 0 ? indexOfValue(value) : -1)
+            }
+            NvText {
+                text: I18n.strings.hijriAdjustHint
+                color: Theme.textFaint
+                font.pixelSize: 11
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+            NvText {
+                text: I18n.strings.highLatLbl
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                Layout.fillWidth: true
+            }
+            NvComboBox {
+                id: selHighLat
+                objectName: "selHighLat"
+                Layout.fillWidth: true
+                model: DashboardExtras.highLatOptions
+                value: DashboardExtras.highLatRule
+                onSelected: v => DashboardExtras.highLatRule = v
+                onModelChanged: currentIndex = Qt.binding(() => count > 0 ? indexOfValue(value) : -1)
+            }
+            NvText {
+                text: I18n.strings.highLatHint
+                color: Theme.textFaint
+                font.pixelSize: 11
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    NvCheckBox {
+        id: sunnahTimes
+        objectName: "sunnahTimes"
+        text: I18n.strings.sunnahLbl
+        checked: DashboardExtras.sunnahTimes
+        onToggled: DashboardExtras.sunnahTimes = checked
+        Connections {
+            target: DashboardExtras
+            function onOptionsChanged() { sunnahTimes.checked = DashboardExtras.sunnahTimes }
+        }
+    }
+    NvText {
+        text: I18n.strings.sunnahHint
+        color: Theme.textFaint
+        font.pixelSize: 11
+        // Under the box's label, not under the box.
+        Layout.leftMargin: sunnahTimes.leftPadding + sunnahTimes.indicator.width + sunnahTimes.spacing
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+}
