@@ -64,7 +64,7 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
         if (member == QLatin1String("jumuah") || member == QLatin1String("iqamah"))
             render();
         if (member.isEmpty() || member == QLatin1String("hijriAdjust") || member == QLatin1String("highLatRule")
-            || member == QLatin1String("sunnahTimes"))
+            || member == QLatin1String("sunnahTimes") || member == QLatin1String("sinceAdhan"))
             emit optionsChanged();
     });
 }
@@ -98,7 +98,7 @@ void DashboardExtras::render()
         }
         const bool moved = (info.prayer == Prayer::Fajr && times->fajrByNightPortion)
             || (info.prayer == Prayer::Isha && times->ishaByNightPortion);
-        if (moved) {
+        if (moved && m_settings.highLatRuleChosen()) {
             card.insert("note", m_i18n.t(ruleKey(times->calculationParameters.highLatitudeRule))
                                     .arg(m_i18n.t(nameKey(info.prayer))));
             card.insert("noteTip", m_i18n.t(QStringLiteral("byRuleTip")));
@@ -181,6 +181,8 @@ void DashboardExtras::onTick()
 
 QString DashboardExtras::sinceText() const
 {
+    if (!m_settings.sinceAdhan())
+        return {};
     const Instant now = Instant::fromMs(m_clock.nowMs());
     const std::optional<std::size_t> next = m_clock.timeline().nextIndex(now);
     if (!next || *next == 0)
@@ -234,6 +236,16 @@ void DashboardExtras::setHighLatRule(const QString &rule)
     m_settings.setHighLatRule(rule);
     if (m_clock.times())
         m_clock.compute();
+}
+
+bool DashboardExtras::sinceAdhan() const { return m_settings.sinceAdhan(); }
+
+void DashboardExtras::setSinceAdhan(bool on)
+{
+    if (on == sinceAdhan())
+        return;
+    m_settings.setSinceAdhan(on);
+    onTick();
 }
 
 bool DashboardExtras::sunnahTimes() const { return m_settings.sunnahTimes(); }

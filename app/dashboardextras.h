@@ -34,6 +34,7 @@ class DashboardExtras : public QObject
     Q_PROPERTY(int hijriAdjust READ hijriAdjust WRITE setHijriAdjust NOTIFY optionsChanged)
     Q_PROPERTY(QString highLatRule READ highLatRule WRITE setHighLatRule NOTIFY optionsChanged)
     Q_PROPERTY(bool sunnahTimes READ sunnahTimes WRITE setSunnahTimes NOTIFY optionsChanged)
+    Q_PROPERTY(bool sinceAdhan READ sinceAdhan WRITE setSinceAdhan NOTIFY optionsChanged)
     Q_PROPERTY(QVariantList highLatOptions READ highLatOptions NOTIFY optionsChanged)
 public:
     static constexpr qint64 imsakBeforeFajrMs = 10 * 60'000;
@@ -54,6 +55,8 @@ public:
     void setHighLatRule(const QString &rule);
     bool sunnahTimes() const;
     void setSunnahTimes(bool on);
+    bool sinceAdhan() const;
+    void setSinceAdhan(bool on);
     QVariantList highLatOptions() const;
 
     // "1 h 5 min", "12 min" in the interface language.

@@ -424,4 +424,18 @@ bool Settings::sunnahTimes() const
 
 void Settings::setSunnahTimes(bool on) { update(QStringLiteral("sunnahTimes"), on); }
 
+bool Settings::highLatRuleChosen() const
+{
+    const QJsonValue v = m_s.value("highLatRule");
+    return v.isString() && v.toString() == highLatRule();
+}
+
+bool Settings::sinceAdhan() const
+{
+    const QJsonValue v = m_s.value("sinceAdhan");
+    return v.isBool() && v.toBool();
+}
+
+void Settings::setSinceAdhan(bool on) { update(QStringLiteral("sinceAdhan"), on); }
+
 } // namespace noorvale

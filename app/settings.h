@@ -153,6 +153,12 @@ public:
     // stored exactly true.
     bool sunnahTimes() const;
     void setSunnahTimes(bool on);
+    // Whether the user picked a high-latitude rule at all: only then do the cards say which
+    // rule set a time, so a record without the choice shows what it always showed.
+    bool highLatRuleChosen() const;
+    // "Dhuhr began 12 min ago" on the dashboard: off unless stored exactly true.
+    bool sinceAdhan() const;
+    void setSinceAdhan(bool on);
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

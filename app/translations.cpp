@@ -171,6 +171,7 @@ TranslationRecord english()
         {u"hlSeventh"_s, u"Seventh of the night"_s},
         {u"hlTwilight"_s, u"Twilight angle"_s},
         {u"sunnahLbl"_s, u"Show the night's Sunnah times"_s},
+        {u"sinceLbl"_s, u"Show how long ago the prayer began"_s},
         {u"sunnahHint"_s, u"The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."_s},
     };
 }
@@ -338,6 +339,7 @@ TranslationRecord arabic()
         {u"hlSeventh"_s, u"سُبع الليل"_s},
         {u"hlTwilight"_s, u"زاوية الشفق"_s},
         {u"sunnahLbl"_s, u"إظهار أوقات سنن الليل"_s},
+        {u"sinceLbl"_s, u"إظهار كم مضى على دخول وقت الصلاة"_s},
         {u"sunnahHint"_s, u"منتصف الليل وثلثه الأخير، والإمساك (قبل الفجر بعشر دقائق) في رمضان."_s},
     };
 }
@@ -505,6 +507,7 @@ TranslationRecord urdu()
         {u"hlSeventh"_s, u"رات کا ساتواں حصہ"_s},
         {u"hlTwilight"_s, u"زاویۂ شفق"_s},
         {u"sunnahLbl"_s, u"رات کے مسنون اوقات دکھائیں"_s},
+        {u"sinceLbl"_s, u"دکھائیں کہ نماز کا وقت شروع ہوئے کتنی دیر ہوئی"_s},
         {u"sunnahHint"_s, u"نصف شب اور رات کا آخری تہائی، اور رمضان میں امساک (فجر سے 10 منٹ پہلے)۔"_s},
     };
 }
@@ -674,6 +677,7 @@ TranslationRecord french()
         {u"hlSeventh"_s, u"Septième de la nuit"_s},
         {u"hlTwilight"_s, u"Angle du crépuscule"_s},
         {u"sunnahLbl"_s, u"Afficher les heures sunna de la nuit"_s},
+        {u"sinceLbl"_s, u"Afficher depuis combien de temps la prière a commencé"_s},
         {u"sunnahHint"_s, u"Le milieu et le dernier tiers de la nuit, et l’imsak (10 minutes avant Fajr) pendant le Ramadan."_s},
     };
 }
@@ -840,6 +844,7 @@ TranslationRecord indonesian()
         {u"hlSeventh"_s, u"Sepertujuh malam"_s},
         {u"hlTwilight"_s, u"Sudut senja"_s},
         {u"sunnahLbl"_s, u"Tampilkan waktu sunah malam"_s},
+        {u"sinceLbl"_s, u"Tampilkan berapa lama waktu salat sudah masuk"_s},
         {u"sunnahHint"_s, u"Tengah malam dan sepertiga malam terakhir, serta imsak (10 menit sebelum Subuh) saat Ramadan."_s},
     };
 }
@@ -1007,6 +1012,7 @@ TranslationRecord turkish()
         {u"hlSeventh"_s, u"Gecenin yedide biri"_s},
         {u"hlTwilight"_s, u"Alacakaranlık açısı"_s},
         {u"sunnahLbl"_s, u"Gecenin sünnet vakitlerini göster"_s},
+        {u"sinceLbl"_s, u"Namaz vaktinin ne kadar önce girdiğini göster"_s},
         {u"sunnahHint"_s, u"Gecenin yarısı ve son üçte biri, Ramazan'da da imsak (sabahtan 10 dakika önce)."_s},
     };
 }

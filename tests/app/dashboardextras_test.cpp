@@ -111,12 +111,13 @@ TEST(DashboardExtras, BeganAgoCountsFromThePrayerUntilTheNextAcrossMidnight)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << " " << c.hour << ":" << c.minute);
-        AppFixture f(at(chicago, 2025, 3, c.day, c.hour, c.minute, c.second), {{"eula", true}, {"jumuah", c.jumuah}});
+        AppFixture f(at(chicago, 2025, 3, c.day, c.hour, c.minute, c.second),
+                     {{"eula", true}, {"jumuah", c.jumuah}, {"sinceAdhan", true}});
         EXPECT_EQ(f.app->extras.since(), c.since);
     }
 
     // One run over midnight: the new day's timeline still knows yesterday's Isha.
-    AppFixture f(at(chicago, 2025, 3, 14, 23, 50));
+    AppFixture f(at(chicago, 2025, 3, 14, 23, 50), {{"eula", true}, {"sinceAdhan", true}});
     EXPECT_EQ(f.app->extras.since(), "Isha began 3 h 15 min ago");
     int changes = 0;
     QObject::connect(&f.app->extras, &DashboardExtras::changed, [&] { ++changes; });
@@ -125,8 +126,15 @@ TEST(DashboardExtras, BeganAgoCountsFromThePrayerUntilTheNextAcrossMidnight)
     EXPECT_EQ(f.app->extras.since(), "Isha began 4 h 7 min ago");
     EXPECT_LE(changes, 52 + 2) << "once a minute (and the recompute at the new day), not every second";
 
-    AppFixture ar(at(chicago, 2025, 3, 14, 13, 44), {{"eula", true}, {"lang", "ar"}});
+    AppFixture ar(at(chicago, 2025, 3, 14, 13, 44), {{"eula", true}, {"lang", "ar"}, {"sinceAdhan", true}});
     EXPECT_EQ(ar.app->extras.since(), "دخل وقت الظهر منذ 12 د");
+
+    // Off unless asked for, and at once when asked.
+    AppFixture older(at(chicago, 2025, 3, 14, 13, 44));
+    EXPECT_EQ(older.app->extras.since(), "");
+    older.app->extras.setSinceAdhan(true);
+    EXPECT_EQ(older.stored().value("sinceAdhan"), true);
+    EXPECT_EQ(older.app->extras.since(), "Dhuhr began 12 min ago");
 }
 
 // 29 March 2025 is 29 Ramadan 1446 in Umm al-Qura and 30 March is 1 Shawwal.
@@ -237,6 +245,13 @@ TEST(DashboardExtras, EachHighLatitudeRuleSetsIshaAsTheEngineDoesAndTheCardSaysS
         ishas.insert(f.card("isha").value("time").toString());
     }
     EXPECT_EQ(ishas.size(), 3) << "three rules, three different times";
+
+    // A record without the choice gets the recommended rule's times, without the note.
+    AppFixture older(at("Europe/Copenhagen", 2025, 6, 20, 12, 0),
+                     {{"eula", true}, {"method", "mwl"}, {"location", place("Sjælland", lat, lon, "Europe/Copenhagen")}});
+    EXPECT_EQ(older.app->clock.times()->calculationParameters.highLatitudeRule, HighLatitudeRule::SeventhOfTheNight);
+    EXPECT_FALSE(extra(older, "isha").contains("note"));
+    EXPECT_FALSE(extra(older, "fajr").contains("note"));
 
     // London, 21 June 2025, seventh of the night: Isha 21:25 UTC (22:25 in summer time).
     AppFixture london(at("Europe/London", 2025, 6, 21, 12, 0),

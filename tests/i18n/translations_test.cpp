@@ -185,6 +185,7 @@ const Entry ENGLISH[] = {
     {"hlSeventh", "Seventh of the night"},
     {"hlTwilight", "Twilight angle"},
     {"sunnahLbl", "Show the night's Sunnah times"},
+    {"sinceLbl", "Show how long ago the prayer began"},
     {"sunnahHint", "The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."},
 
 };
@@ -246,9 +247,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 154);
+    ASSERT_EQ(keys.size(), 155);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 154) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 155) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)

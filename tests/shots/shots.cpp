@@ -292,6 +292,8 @@ int main(int argc, char *argv[])
     core.settings.setIqamah(Prayer::Dhuhr, 15);
     core.settings.setIqamah(Prayer::Isha, 10);
     core.extras.setSunnahTimes(true);
+    core.extras.setSinceAdhan(true);
+    core.settings.setHighLatRule(QStringLiteral("auto"));
     const auto extrasShots = [&](const QString &scene) {
         for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
             core.i18n.applyLang(lang);

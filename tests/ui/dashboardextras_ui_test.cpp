@@ -21,7 +21,7 @@ bool cardShows(const UiFixture &f, const char *card, const char *item)
 // Friday 14 March 2025, 1:44 PM in Houston: Jumu'ah began at 1:32 PM, its iqamah is at 1:47 PM.
 TEST(DashboardExtrasUi, JumuahIqamahAndTheBeganLineOnTheDashboard)
 {
-    UiFixture f({{"eula", true}, {"jumuah", true}, {"iqamah", QJsonObject{{"dhuhr", 15}}}},
+    UiFixture f({{"eula", true}, {"jumuah", true}, {"iqamah", QJsonObject{{"dhuhr", 15}}}, {"sinceAdhan", true}},
                 houston(2025, 3, 14, 13, 44));
     EXPECT_EQ(cardText(f, "dhuhr", "english"), "Jumu'ah");
     EXPECT_EQ(cardText(f, "dhuhr", "arabic"), "الجمعة");
@@ -56,6 +56,10 @@ TEST(DashboardExtrasUi, TheDisplayOptionsActAtOnce)
                  {"method", "mwl"},
                  {"location", QJsonObject{{"name", "Sjælland"}, {"lat", 55.0}, {"lon", 12.6}, {"tz", "Europe/Copenhagen"}}}},
                 at("Europe/Copenhagen", 2025, 6, 20, 12, 0));
+    EXPECT_FALSE(cardShows(f, "isha", "highLatNote")) << "no note until a rule is chosen";
+    f.app->settings.setHighLatRule(QStringLiteral("auto"));
+    f.app->clock.compute();
+    f.settle();
     EXPECT_EQ(cardText(f, "isha", "highLatNote"), "Isha by seventh of the night");
     EXPECT_TRUE(cardShows(f, "isha", "highLatNote"));
     EXPECT_FALSE(cardShows(f, "dhuhr", "highLatNote"));
@@ -75,6 +79,9 @@ TEST(DashboardExtrasUi, TheDisplayOptionsActAtOnce)
     EXPECT_FALSE(f.prop("sunnahTimes", "checked").toBool());
     f.click("sunnahTimes");
     EXPECT_EQ(f.stored().value("sunnahTimes"), true);
+    EXPECT_FALSE(f.prop("sinceAdhan", "checked").toBool());
+    f.click("sinceAdhan");
+    EXPECT_EQ(f.stored().value("sinceAdhan"), true);
     f.click("settingsClose");
     f.settle();
     EXPECT_TRUE(f.shown("sunnah"));

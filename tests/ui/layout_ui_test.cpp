@@ -234,10 +234,11 @@ TEST(Layout, TheDashboardsOptionalLinesFitAtAnyWidthInAnyLanguage)
     };
     const Scene scenes[] = {
         {"Friday at 55° N in June",
-         {{"eula", true}, {"jumuah", true}, {"sunnahTimes", true}, {"iqamah", iqamah},
+         {{"eula", true}, {"jumuah", true}, {"sunnahTimes", true}, {"sinceAdhan", true}, {"highLatRule", "auto"}, {"iqamah", iqamah},
           {"location", QJsonObject{{"name", "Sjælland"}, {"lat", 55.0}, {"lon", 12.6}, {"tz", "Europe/Copenhagen"}}}},
          at("Europe/Copenhagen", 2025, 6, 20, 14, 0)},
-        {"an evening in Ramadan", {{"eula", true}, {"sunnahTimes", true}, {"iqamah", iqamah}, {"hour24", true}},
+        {"an evening in Ramadan",
+         {{"eula", true}, {"sunnahTimes", true}, {"sinceAdhan", true}, {"iqamah", iqamah}, {"hour24", true}},
          houston(2025, 3, 14, 21, 10)},
     };
     for (const Scene &s : scenes) {

@@ -105,4 +105,15 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }
+    NvCheckBox {
+        id: sinceAdhan
+        objectName: "sinceAdhan"
+        text: I18n.strings.sinceLbl
+        checked: DashboardExtras.sinceAdhan
+        onToggled: DashboardExtras.sinceAdhan = checked
+        Connections {
+            target: DashboardExtras
+            function onOptionsChanged() { sinceAdhan.checked = DashboardExtras.sinceAdhan }
+        }
+    }
 }
