@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "adhanmute.h"
 #include "autostart.h"
 #include "calendarcontroller.h"
 #include "clock.h"
@@ -22,6 +23,7 @@
 #include "tasbih.h"
 #include "toast.h"
 #include "toolscontroller.h"
+#include "traystatus.h"
 #include "versecard.h"
 
 #include <QObject>
@@ -68,6 +70,9 @@ public:
     PrayersView prayersView;
     GuidesView guidesView;
     Autostart autostart;
+    // mute and tray
+    AdhanMute mute;
+    TrayStatus tray;
 
 private:
     void boot();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders.h"
 
+#include "adhanmute.h"
 #include "player.h"
 #include "prayers.h"
 #include "settings.h"
@@ -76,7 +77,7 @@ void Reminders::arm()
 
     // A prayer the machine slept through is never announced late: the recompute arms the next one.
     m_armed.push_back(m_timers.setDeadline(std::max<qint64>(at.ms() - now, 0), [this, key, name, at] {
-        const bool athan = m_settings.athan();
+        const bool athan = m_settings.athan() && !AdhanMute::mutedAt(m_settings, m_timers.now());
         std::vector<NotificationAction> actions;
         if (athan)
             actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});

@@ -119,6 +119,17 @@ TranslationRecord english()
         {u"searchOnline"_s, u"Search cities online"_s},
         {u"startAtLogin"_s, u"Start Noorvale when I log in"_s},
         {u"timeZone"_s, u"Time zone"_s},
+        // mute and tray
+        {u"muteHour"_s, u"Mute the adhan for 1 hour"_s},
+        {u"muteFajr"_s, u"Mute the adhan until Fajr"_s},
+        {u"muteTomorrowFajr"_s, u"Mute the adhan until tomorrow's Fajr"_s},
+        {u"resumeAdhan"_s, u"Resume"_s},
+        {u"mutedUntil"_s, u"Adhan muted until %1"_s},
+        {u"stopAdhan"_s, u"Stop adhan"_s},
+        {u"trayJumuah"_s, u"Jumu'ah"_s},
+        {u"trayInMin"_s, u"in %1 min"_s},
+        {u"trayInHours"_s, u"in %1 h"_s},
+        {u"trayInHoursMin"_s, u"in %1 h %2 min"_s},
     };
 }
 
@@ -233,6 +244,17 @@ TranslationRecord arabic()
         {u"searchOnline"_s, u"البحث عن المدن عبر الإنترنت"_s},
         {u"startAtLogin"_s, u"شغّل Noorvale عند تسجيل الدخول"_s},
         {u"timeZone"_s, u"المنطقة الزمنية"_s},
+        // mute and tray
+        {u"muteHour"_s, u"كتم الأذان لمدة ساعة"_s},
+        {u"muteFajr"_s, u"كتم الأذان حتى الفجر"_s},
+        {u"muteTomorrowFajr"_s, u"كتم الأذان حتى فجر الغد"_s},
+        {u"resumeAdhan"_s, u"استئناف"_s},
+        {u"mutedUntil"_s, u"الأذان مكتوم حتى %1"_s},
+        {u"stopAdhan"_s, u"إيقاف الأذان"_s},
+        {u"trayJumuah"_s, u"الجمعة"_s},
+        {u"trayInMin"_s, u"بعد %1 د"_s},
+        {u"trayInHours"_s, u"بعد %1 س"_s},
+        {u"trayInHoursMin"_s, u"بعد %1 س %2 د"_s},
     };
 }
 
@@ -347,6 +369,17 @@ TranslationRecord urdu()
         {u"searchOnline"_s, u"شہر آن لائن تلاش کریں"_s},
         {u"startAtLogin"_s, u"لاگ اِن پر Noorvale شروع کریں"_s},
         {u"timeZone"_s, u"ٹائم زون"_s},
+        // mute and tray
+        {u"muteHour"_s, u"اذان ایک گھنٹے کے لیے خاموش کریں"_s},
+        {u"muteFajr"_s, u"اذان فجر تک خاموش کریں"_s},
+        {u"muteTomorrowFajr"_s, u"اذان کل کی فجر تک خاموش کریں"_s},
+        {u"resumeAdhan"_s, u"دوبارہ شروع کریں"_s},
+        {u"mutedUntil"_s, u"اذان %1 تک خاموش ہے"_s},
+        {u"stopAdhan"_s, u"اذان روکیں"_s},
+        {u"trayJumuah"_s, u"جمعہ"_s},
+        {u"trayInMin"_s, u"%1 منٹ میں"_s},
+        {u"trayInHours"_s, u"%1 گھنٹے میں"_s},
+        {u"trayInHoursMin"_s, u"%1 گھنٹے %2 منٹ میں"_s},
     };
 }
 
@@ -463,6 +496,17 @@ TranslationRecord french()
         {u"searchOnline"_s, u"Rechercher les villes en ligne"_s},
         {u"startAtLogin"_s, u"Lancer Noorvale à l’ouverture de session"_s},
         {u"timeZone"_s, u"Fuseau horaire"_s},
+        // mute and tray
+        {u"muteHour"_s, u"Couper l’adhan pendant 1 heure"_s},
+        {u"muteFajr"_s, u"Couper l’adhan jusqu’au Fajr"_s},
+        {u"muteTomorrowFajr"_s, u"Couper l’adhan jusqu’au Fajr de demain"_s},
+        {u"resumeAdhan"_s, u"Reprendre"_s},
+        {u"mutedUntil"_s, u"Adhan coupé jusqu’à %1"_s},
+        {u"stopAdhan"_s, u"Arrêter l’adhan"_s},
+        {u"trayJumuah"_s, u"Joumou’a"_s},
+        {u"trayInMin"_s, u"dans %1 min"_s},
+        {u"trayInHours"_s, u"dans %1 h"_s},
+        {u"trayInHoursMin"_s, u"dans %1 h %2 min"_s},
     };
 }
 
@@ -576,6 +620,17 @@ TranslationRecord indonesian()
         {u"searchOnline"_s, u"Cari kota secara daring"_s},
         {u"startAtLogin"_s, u"Jalankan Noorvale saat saya masuk"_s},
         {u"timeZone"_s, u"Zona waktu"_s},
+        // mute and tray
+        {u"muteHour"_s, u"Bisukan azan selama 1 jam"_s},
+        {u"muteFajr"_s, u"Bisukan azan sampai Subuh"_s},
+        {u"muteTomorrowFajr"_s, u"Bisukan azan sampai Subuh besok"_s},
+        {u"resumeAdhan"_s, u"Lanjutkan"_s},
+        {u"mutedUntil"_s, u"Azan dibisukan sampai %1"_s},
+        {u"stopAdhan"_s, u"Hentikan azan"_s},
+        {u"trayJumuah"_s, u"Jumat"_s},
+        {u"trayInMin"_s, u"%1 mnt lagi"_s},
+        {u"trayInHours"_s, u"%1 jam lagi"_s},
+        {u"trayInHoursMin"_s, u"%1 jam %2 mnt lagi"_s},
     };
 }
 
@@ -690,6 +745,17 @@ TranslationRecord turkish()
         {u"searchOnline"_s, u"Şehirleri çevrimiçi ara"_s},
         {u"startAtLogin"_s, u"Oturum açtığımda Noorvale’i başlat"_s},
         {u"timeZone"_s, u"Saat dilimi"_s},
+        // mute and tray
+        {u"muteHour"_s, u"Ezanı 1 saat sustur"_s},
+        {u"muteFajr"_s, u"Ezanı sabah ezanına kadar sustur"_s},
+        {u"muteTomorrowFajr"_s, u"Ezanı yarınki sabah ezanına kadar sustur"_s},
+        {u"resumeAdhan"_s, u"Devam ettir"_s},
+        {u"mutedUntil"_s, u"Ezan %1 saatine kadar sessiz"_s},
+        {u"stopAdhan"_s, u"Ezanı durdur"_s},
+        {u"trayJumuah"_s, u"Cuma"_s},
+        {u"trayInMin"_s, u"%1 dk sonra"_s},
+        {u"trayInHours"_s, u"%1 sa sonra"_s},
+        {u"trayInHoursMin"_s, u"%1 sa %2 dk sonra"_s},
     };
 }
 

@@ -53,6 +53,7 @@ void exposeToQml(Noorvale &app)
         registerPart<PrayersView, &Noorvale::prayersView>("PrayerReference");
         registerPart<GuidesView, &Noorvale::guidesView>("Guides");
         registerPart<Autostart, &Noorvale::autostart>("Autostart");
+        registerPart<AdhanMute, &Noorvale::mute>("AdhanMute");
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         return true;
     }();

@@ -29,6 +29,40 @@ Card {
 
     StatusRow { label: I18n.strings.statusNotify; valueName: "stNotify"; value: Reminders.stNotify }
     StatusRow { label: I18n.strings.statusAdhan; valueName: "stAthan"; value: Reminders.stAthan }
+    // Silence for a while: the adhan only, the notifications still come.
+    NvText {
+        objectName: "stMute"
+        visible: AdhanMute.muted
+        text: AdhanMute.mutedUntil
+        color: Theme.goldText
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+    Flow {
+        objectName: "muteButtons"
+        Layout.fillWidth: true
+        spacing: 6
+        PillButton {
+            objectName: "btnMuteHour"
+            visible: !AdhanMute.muted
+            text: I18n.strings.muteHour
+            onClicked: AdhanMute.muteForHour()
+        }
+        PillButton {
+            objectName: "btnMuteFajr"
+            visible: !AdhanMute.muted && AdhanMute.muteFajrLabel !== ""
+            text: AdhanMute.muteFajrLabel
+            onClicked: AdhanMute.muteUntilFajr()
+        }
+        PillButton {
+            objectName: "btnResumeAdhan"
+            visible: AdhanMute.muted
+            text: I18n.strings.resumeAdhan
+            onClicked: AdhanMute.resume()
+        }
+    }
     StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: Verse.stVerse }
 
     NvText {
