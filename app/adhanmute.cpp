@@ -68,21 +68,24 @@ void AdhanMute::refresh()
         refresh();
     }) : 0;
 
-    const QString mutedUntil = muted
-        ? m_i18n.t(QStringLiteral("mutedUntil")).arg(m_clock.fmt(Instant::fromMs(until)))
-        : QString();
-    QString fajrLabel;
+    // After Arabic letters the digits of "1:00 PM" would take the letters' direction and show
+    // after the "PM"; a left-to-right mark keeps the time whole.
+    const QString time = (m_i18n.rtl() ? QStringLiteral("\u200E") : QString()) + m_clock.fmt(Instant::fromMs(until));
+    const QString mutedUntil = muted ? m_i18n.t(QStringLiteral("mutedUntil")).arg(time) : QString();
+    QString fajrLabel, fajrShort;
     if (const std::optional<Instant> fajr = nextFajr()) {
         const QTimeZone zone = m_clock.zone();
         const bool today = QDateTime::fromMSecsSinceEpoch(fajr->ms(), zone).date()
                            == QDateTime::fromMSecsSinceEpoch(now, zone).date();
         fajrLabel = m_i18n.t(today ? QStringLiteral("muteFajr") : QStringLiteral("muteTomorrowFajr"));
+        fajrShort = m_i18n.t(today ? QStringLiteral("muteCardFajr") : QStringLiteral("muteCardTomorrowFajr"));
     }
-    if (muted == m_muted && mutedUntil == m_mutedUntil && fajrLabel == m_muteFajrLabel)
+    if (muted == m_muted && mutedUntil == m_mutedUntil && fajrLabel == m_muteFajrLabel && fajrShort == m_muteFajrShort)
         return;
     m_muted = muted;
     m_mutedUntil = mutedUntil;
     m_muteFajrLabel = fajrLabel;
+    m_muteFajrShort = fajrShort;
     emit changed();
 }
 

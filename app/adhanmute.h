@@ -27,6 +27,8 @@ class AdhanMute : public QObject
     // "Mute the adhan until Fajr" (Fajr comes today) or "… until tomorrow's Fajr"; "" when no
     // Fajr is ahead in the timeline.
     Q_PROPERTY(QString muteFajrLabel READ muteFajrLabel NOTIFY changed)
+    // The same choice where "Mute the adhan" stands before it: "Until Fajr" …
+    Q_PROPERTY(QString muteFajrShort READ muteFajrShort NOTIFY changed)
 public:
     static constexpr qint64 hourMs = 3'600'000;
     // Longer than any mute offered (the next Fajr is less than two days away): a stored end
@@ -52,6 +54,7 @@ public:
     bool muted() const { return m_muted; }
     QString mutedUntil() const { return m_mutedUntil; }
     QString muteFajrLabel() const { return m_muteFajrLabel; }
+    QString muteFajrShort() const { return m_muteFajrShort; }
     // The first Fajr after now in the clock's timeline.
     std::optional<Instant> nextFajr() const;
 
@@ -70,6 +73,7 @@ private:
     bool m_muted = false;
     QString m_mutedUntil;
     QString m_muteFajrLabel;
+    QString m_muteFajrShort;
 };
 
 } // namespace noorvale

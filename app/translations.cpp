@@ -130,6 +130,10 @@ TranslationRecord english()
         {u"trayInMin"_s, u"in %1 min"_s},
         {u"trayInHours"_s, u"in %1 h"_s},
         {u"trayInHoursMin"_s, u"in %1 h %2 min"_s},
+        {u"muteCardLbl"_s, u"Mute the adhan"_s},
+        {u"muteCardHour"_s, u"For 1 hour"_s},
+        {u"muteCardFajr"_s, u"Until Fajr"_s},
+        {u"muteCardTomorrowFajr"_s, u"Until tomorrow's Fajr"_s},
     };
 }
 
@@ -255,6 +259,10 @@ TranslationRecord arabic()
         {u"trayInMin"_s, u"بعد %1 د"_s},
         {u"trayInHours"_s, u"بعد %1 س"_s},
         {u"trayInHoursMin"_s, u"بعد %1 س %2 د"_s},
+        {u"muteCardLbl"_s, u"كتم الأذان"_s},
+        {u"muteCardHour"_s, u"لمدة ساعة"_s},
+        {u"muteCardFajr"_s, u"حتى الفجر"_s},
+        {u"muteCardTomorrowFajr"_s, u"حتى فجر الغد"_s},
     };
 }
 
@@ -380,6 +388,10 @@ TranslationRecord urdu()
         {u"trayInMin"_s, u"%1 منٹ میں"_s},
         {u"trayInHours"_s, u"%1 گھنٹے میں"_s},
         {u"trayInHoursMin"_s, u"%1 گھنٹے %2 منٹ میں"_s},
+        {u"muteCardLbl"_s, u"اذان خاموش کریں"_s},
+        {u"muteCardHour"_s, u"ایک گھنٹے کے لیے"_s},
+        {u"muteCardFajr"_s, u"فجر تک"_s},
+        {u"muteCardTomorrowFajr"_s, u"کل کی فجر تک"_s},
     };
 }
 
@@ -507,6 +519,10 @@ TranslationRecord french()
         {u"trayInMin"_s, u"dans %1 min"_s},
         {u"trayInHours"_s, u"dans %1 h"_s},
         {u"trayInHoursMin"_s, u"dans %1 h %2 min"_s},
+        {u"muteCardLbl"_s, u"Couper l’adhan"_s},
+        {u"muteCardHour"_s, u"Pendant 1 heure"_s},
+        {u"muteCardFajr"_s, u"Jusqu’au Fajr"_s},
+        {u"muteCardTomorrowFajr"_s, u"Jusqu’au Fajr de demain"_s},
     };
 }
 
@@ -631,6 +647,10 @@ TranslationRecord indonesian()
         {u"trayInMin"_s, u"%1 mnt lagi"_s},
         {u"trayInHours"_s, u"%1 jam lagi"_s},
         {u"trayInHoursMin"_s, u"%1 jam %2 mnt lagi"_s},
+        {u"muteCardLbl"_s, u"Bisukan azan"_s},
+        {u"muteCardHour"_s, u"Selama 1 jam"_s},
+        {u"muteCardFajr"_s, u"Sampai Subuh"_s},
+        {u"muteCardTomorrowFajr"_s, u"Sampai Subuh besok"_s},
     };
 }
 
@@ -756,6 +776,10 @@ TranslationRecord turkish()
         {u"trayInMin"_s, u"%1 dk sonra"_s},
         {u"trayInHours"_s, u"%1 sa sonra"_s},
         {u"trayInHoursMin"_s, u"%1 sa %2 dk sonra"_s},
+        {u"muteCardLbl"_s, u"Ezanı sustur"_s},
+        {u"muteCardHour"_s, u"1 saat"_s},
+        {u"muteCardFajr"_s, u"Sabah ezanına kadar"_s},
+        {u"muteCardTomorrowFajr"_s, u"Yarınki sabah ezanına kadar"_s},
     };
 }
 

@@ -71,6 +71,13 @@ QString TrayStatus::prayerName(const Timeline::Entry &entry) const
     return m_i18n.t(QStringLiteral("col") + englishName(entry.prayer));
 }
 
+QString TrayStatus::time(Instant t) const
+{
+    // After Arabic letters the digits of "4:58 PM" would take the letters' direction and show
+    // after the "PM"; a left-to-right mark keeps the time whole.
+    return (m_i18n.rtl() ? QStringLiteral("\u200E") : QString()) + m_clock.fmt(t);
+}
+
 QString TrayStatus::inMinutes(qint64 ms) const
 {
     // Rounded up: at 4:42:30 a prayer at 4:56 is "in 14 min", as it was at 4:42.
@@ -89,7 +96,7 @@ TrayMenu TrayStatus::menu() const
     const qint64 now = m_timers.now();
     const std::optional<Timeline::Entry> next = m_clock.nextPrayer();
     if (next && next->at.isValid()) {
-        m.tooltip = prayerName(*next) + QLatin1Char(' ') + m_clock.fmt(next->at);
+        m.tooltip = prayerName(*next) + QLatin1Char(' ') + time(next->at);
         if (next->at.ms() > now)
             m.tooltip += QStringLiteral(" · ") + inMinutes(next->at.ms() - now);
     } else {
@@ -101,7 +108,7 @@ TrayMenu TrayStatus::menu() const
     if (const std::optional<PrayerTimes> &today = m_clock.times())
         for (const char *key : OBLIG) {
             const Prayer p = prayerOf(QLatin1String(key));
-            m.lines << prayerName({p, today->timeForPrayer(p)}) + QLatin1Char(' ') + m_clock.fmt(today->timeForPrayer(p));
+            m.lines << prayerName({p, today->timeForPrayer(p)}) + QLatin1Char(' ') + time(today->timeForPrayer(p));
         }
 
     if (m_player.playing())

@@ -36,6 +36,7 @@ public:
 private:
     QString prayerName(const Timeline::Entry &entry) const;
     QString inMinutes(qint64 ms) const;
+    QString time(Instant t) const;
 
     Timers &m_timers;
     Desktop &m_desktop;

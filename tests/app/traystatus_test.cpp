@@ -57,11 +57,14 @@ TEST(TrayStatus, TheTooltipTellsTheNextPrayerAndTheMenuTodaysTimes)
         {"Saturday with Jumu'ah on", houston(21, 11, 24), {{"jumuah", true}}, "Dhuhr 1:24 PM · in 2 h", saturday},
         {"24-hour clock", houston(21, 16, 44), {{"hour24", true}}, "Asr 16:58 · in 14 min",
          {"Fajr 05:04", "Dhuhr 13:24", "Asr 16:58", "Maghrib 20:25", "Isha 21:43"}},
-        {"Arabic", houston(21, 16, 44), {{"lang", "ar"}}, "العصر 4:58 PM · بعد 14 د",
-         {"الفجر 5:04 AM", "الظهر 1:24 PM", "العصر 4:58 PM", "المغرب 8:25 PM", "العشاء 9:43 PM"}},
+        // A left-to-right mark before each time keeps "4:58 PM" whole among Arabic letters.
+        {"Arabic", houston(21, 16, 44), {{"lang", "ar"}}, "العصر \u200E4:58 PM · بعد 14 د",
+         {"الفجر \u200E5:04 AM", "الظهر \u200E1:24 PM", "العصر \u200E4:58 PM", "المغرب \u200E8:25 PM",
+          "العشاء \u200E9:43 PM"}},
         {"Arabic on Friday with Jumu'ah on", houston(20, 11, 0), {{"lang", "ar"}, {"jumuah", true}},
-         "الجمعة 1:24 PM · بعد 2 س 24 د",
-         {"الفجر 5:03 AM", "الجمعة 1:24 PM", "العصر 4:58 PM", "المغرب 8:25 PM", "العشاء 9:43 PM"}},
+         "الجمعة \u200E1:24 PM · بعد 2 س 24 د",
+         {"الفجر \u200E5:03 AM", "الجمعة \u200E1:24 PM", "العصر \u200E4:58 PM", "المغرب \u200E8:25 PM",
+          "العشاء \u200E9:43 PM"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

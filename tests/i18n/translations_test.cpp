@@ -144,6 +144,10 @@ const Entry ENGLISH[] = {
     {"trayInMin", "in %1 min"},
     {"trayInHours", "in %1 h"},
     {"trayInHoursMin", "in %1 h %2 min"},
+    {"muteCardLbl", "Mute the adhan"},
+    {"muteCardHour", "For 1 hour"},
+    {"muteCardFajr", "Until Fajr"},
+    {"muteCardTomorrowFajr", "Until tomorrow's Fajr"},
 };
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
@@ -203,9 +207,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 113);
+    ASSERT_EQ(keys.size(), 117);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 113) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 117) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)

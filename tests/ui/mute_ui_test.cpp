@@ -9,8 +9,9 @@ TEST(StatusCardMute, MuteShowsUntilWhenOutlastsARestartAndResumes)
     UiFixture f; // Houston, 12:00
     EXPECT_FALSE(f.shown("stMute"));
     EXPECT_FALSE(f.shown("btnResumeAdhan"));
-    EXPECT_EQ(f.text("btnMuteHour"), "Mute the adhan for 1 hour");
-    EXPECT_EQ(f.text("btnMuteFajr"), "Mute the adhan until tomorrow's Fajr");
+    EXPECT_EQ(f.text("muteLbl"), "Mute the adhan");
+    EXPECT_EQ(f.text("btnMuteHour"), "For 1 hour");
+    EXPECT_EQ(f.text("btnMuteFajr"), "Until tomorrow's Fajr");
 
     f.click("btnMuteHour");
     EXPECT_TRUE(f.shown("stMute"));
@@ -35,8 +36,9 @@ TEST(StatusCardMute, MuteShowsUntilWhenOutlastsARestartAndResumes)
 TEST(StatusCardMute, InArabic)
 {
     UiFixture f({{"eula", true}, {"lang", "ar"}});
-    EXPECT_EQ(f.text("btnMuteHour"), QString::fromUtf8("كتم الأذان لمدة ساعة"));
+    EXPECT_EQ(f.text("btnMuteHour"), QString::fromUtf8("لمدة ساعة"));
+    EXPECT_EQ(f.text("btnMuteFajr"), QString::fromUtf8("حتى فجر الغد"));
     f.click("btnMuteFajr");
-    EXPECT_EQ(f.text("stMute"), QString::fromUtf8("الأذان مكتوم حتى 5:04 AM"));
+    EXPECT_EQ(f.text("stMute"), QString::fromUtf8("الأذان مكتوم حتى \u200E5:04 AM"));
     EXPECT_EQ(f.text("btnResumeAdhan"), QString::fromUtf8("استئناف"));
 }

@@ -40,6 +40,14 @@ Card {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }
+    NvText {
+        objectName: "muteLbl"
+        visible: !AdhanMute.muted
+        text: I18n.strings.muteCardLbl
+        color: Theme.textMuted
+        font.pixelSize: 12
+        Layout.fillWidth: true
+    }
     Flow {
         objectName: "muteButtons"
         Layout.fillWidth: true
@@ -47,13 +55,15 @@ Card {
         PillButton {
             objectName: "btnMuteHour"
             visible: !AdhanMute.muted
-            text: I18n.strings.muteHour
+            text: I18n.strings.muteCardHour
+            Accessible.name: I18n.strings.muteHour
             onClicked: AdhanMute.muteForHour()
         }
         PillButton {
             objectName: "btnMuteFajr"
-            visible: !AdhanMute.muted && AdhanMute.muteFajrLabel !== ""
-            text: AdhanMute.muteFajrLabel
+            visible: !AdhanMute.muted && AdhanMute.muteFajrShort !== ""
+            text: AdhanMute.muteFajrShort
+            Accessible.name: AdhanMute.muteFajrLabel
             onClicked: AdhanMute.muteUntilFajr()
         }
         PillButton {
