@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -135,6 +136,24 @@ public:
                                   const std::vector<NotificationAction> &actions = {}) = 0;
 };
 
+// What the tray shows for the program: a tooltip, lines to read (today's times) and the program's
+// own commands, above the host's own "Show" and "Exit". A command without invoke is shown, not
+// offered.
+struct TrayCommand
+{
+    QString id;
+    QString label;
+    std::function<void()> invoke;
+};
+
+struct TrayMenu
+{
+    QString tooltip;
+    QStringList lines;
+    std::vector<TrayCommand> commands;
+    bool rightToLeft = false; // the language's direction
+};
+
 // What the desktop does for the program: links, clipboard, printing, questions, window commands.
 class Desktop
 {
@@ -160,6 +179,8 @@ public:
     virtual bool setAutostart(bool enabled) = 0;
     // Native commands: quit_app, minimize_window, hide_to_tray. false: rejected (unknown).
     virtual bool invokeCommand(const QString &name) = 0;
+    // Replaces what the tray shows; nothing where there is no tray.
+    virtual void setTrayMenu(const TrayMenu &menu) = 0;
 };
 
 // All roles at once: what the program's wiring and the fake of the tests implement.

@@ -27,6 +27,8 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , duas(h, toast)
     , nameOfAllah(h)
     , autostart(h, toast)
+    , mute(h, settings, i18n, clock, player)
+    , tray(h, h, settings, i18n, clock, mute, player)
 {
     // What a new timeline updates, in this order (the clock then ticks): the dashboard, the
     // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
@@ -51,6 +53,9 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     shell.setOpener(QStringLiteral("duaView"), [this] { duas.openDua(); });
     shell.setOpener(QStringLiteral("prayersView"), [this] { prayerReference.openPrayers(); });
     shell.setOpener(QStringLiteral("guidesView"), [this] { guides.openGuides(); });
+    // The mute's texts and the tray follow a new timeline too (a new day moves "tomorrow's Fajr").
+    connect(&clock, &Clock::computed, &mute, &AdhanMute::refresh);
+    connect(&clock, &Clock::computed, &tray, &TrayStatus::update);
 }
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "adhanmute.h"
 #include "autostart.h"
 #include "calendarcontroller.h"
 #include "clock.h"
@@ -24,6 +25,7 @@
 #include "tasbih.h"
 #include "toast.h"
 #include "toolscontroller.h"
+#include "traystatus.h"
 #include "versecard.h"
 
 #include <QObject>
@@ -72,6 +74,9 @@ public:
     PrayerReference prayerReference;
     Guides guides;
     Autostart autostart;
+    // mute and tray
+    AdhanMute mute;
+    TrayStatus tray;
 
 private:
     void boot();

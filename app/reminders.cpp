@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminders.h"
 
+#include "adhanmute.h"
 #include "player.h"
 #include "prayers.h"
 #include "settings.h"
@@ -192,8 +193,10 @@ void Reminders::act(Prayer prayer, Instant at)
     const QString key = prayerKey(prayer);
     const QString name = nameAt(prayer, at);
     const Settings::Alert alert = m_settings.alert(key);
-    // "Play Adhan at prayer time" off silences every prayer, whatever its own mode.
-    const bool sound = m_settings.athan() && (alert == Settings::Alert::Adhan || alert == Settings::Alert::Chime);
+    // "Play Adhan at prayer time" off silences every prayer, whatever its own mode; so does a
+    // mute for a while (the notification still comes).
+    const bool sound = m_settings.athan() && !AdhanMute::mutedAt(m_settings, m_timers.now())
+        && (alert == Settings::Alert::Adhan || alert == Settings::Alert::Chime);
     const bool adhan = sound && alert == Settings::Alert::Adhan;
     std::vector<NotificationAction> actions;
     if (adhan)

@@ -438,4 +438,23 @@ bool Settings::sinceAdhan() const
 
 void Settings::setSinceAdhan(bool on) { update(QStringLiteral("sinceAdhan"), on); }
 
+// mute and tray
+qint64 Settings::muteUntil() const
+{
+    // Up to the year 9999: far beyond any mute, and exact in a double.
+    const std::optional<double> ms = numberIn(m_s.value("muteUntil"), 1, 253'402'300'799'000.0);
+    return ms && std::floor(*ms) == *ms ? static_cast<qint64>(*ms) : 0;
+}
+
+void Settings::setMuteUntil(qint64 ms)
+{
+    if (ms > 0) {
+        update(QStringLiteral("muteUntil"), static_cast<double>(ms));
+        return;
+    }
+    m_s.remove(QStringLiteral("muteUntil"));
+    save();
+    emit changed(QStringLiteral("muteUntil"));
+}
+
 } // namespace noorvale

@@ -160,6 +160,13 @@ public:
     bool sinceAdhan() const;
     void setSinceAdhan(bool on);
 
+    // mute and tray
+    // Until when the adhan stays silent, in ms since the epoch; 0 (not muted) when absent, not a
+    // whole positive number, or beyond any date. Whether that moment is still ahead is the
+    // reader's question.
+    qint64 muteUntil() const;
+    void setMuteUntil(qint64 ms); // 0 removes the member
+
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.
     static bool truthy(const QJsonValue &v);

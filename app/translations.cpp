@@ -173,6 +173,21 @@ TranslationRecord english()
         {u"sunnahLbl"_s, u"Show the night's Sunnah times"_s},
         {u"sinceLbl"_s, u"Show how long ago the prayer began"_s},
         {u"sunnahHint"_s, u"The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."_s},
+        // mute and tray
+        {u"muteHour"_s, u"Mute the adhan for 1 hour"_s},
+        {u"muteFajr"_s, u"Mute the adhan until Fajr"_s},
+        {u"muteTomorrowFajr"_s, u"Mute the adhan until tomorrow's Fajr"_s},
+        {u"resumeAdhan"_s, u"Resume"_s},
+        {u"mutedUntil"_s, u"Adhan muted until %1"_s},
+        {u"stopAdhan"_s, u"Stop adhan"_s},
+        {u"trayJumuah"_s, u"Jumu'ah"_s},
+        {u"trayInMin"_s, u"in %1 min"_s},
+        {u"trayInHours"_s, u"in %1 h"_s},
+        {u"trayInHoursMin"_s, u"in %1 h %2 min"_s},
+        {u"muteCardLbl"_s, u"Mute the adhan"_s},
+        {u"muteCardHour"_s, u"For 1 hour"_s},
+        {u"muteCardFajr"_s, u"Until Fajr"_s},
+        {u"muteCardTomorrowFajr"_s, u"Until tomorrow's Fajr"_s},
     };
 }
 
@@ -341,6 +356,21 @@ TranslationRecord arabic()
         {u"sunnahLbl"_s, u"إظهار أوقات سنن الليل"_s},
         {u"sinceLbl"_s, u"إظهار كم مضى على دخول وقت الصلاة"_s},
         {u"sunnahHint"_s, u"منتصف الليل وثلثه الأخير، والإمساك (قبل الفجر بعشر دقائق) في رمضان."_s},
+        // mute and tray
+        {u"muteHour"_s, u"كتم الأذان لمدة ساعة"_s},
+        {u"muteFajr"_s, u"كتم الأذان حتى الفجر"_s},
+        {u"muteTomorrowFajr"_s, u"كتم الأذان حتى فجر الغد"_s},
+        {u"resumeAdhan"_s, u"استئناف"_s},
+        {u"mutedUntil"_s, u"الأذان مكتوم حتى %1"_s},
+        {u"stopAdhan"_s, u"إيقاف الأذان"_s},
+        {u"trayJumuah"_s, u"الجمعة"_s},
+        {u"trayInMin"_s, u"بعد %1 د"_s},
+        {u"trayInHours"_s, u"بعد %1 س"_s},
+        {u"trayInHoursMin"_s, u"بعد %1 س %2 د"_s},
+        {u"muteCardLbl"_s, u"كتم الأذان"_s},
+        {u"muteCardHour"_s, u"لمدة ساعة"_s},
+        {u"muteCardFajr"_s, u"حتى الفجر"_s},
+        {u"muteCardTomorrowFajr"_s, u"حتى فجر الغد"_s},
     };
 }
 
@@ -509,6 +539,21 @@ TranslationRecord urdu()
         {u"sunnahLbl"_s, u"رات کے مسنون اوقات دکھائیں"_s},
         {u"sinceLbl"_s, u"دکھائیں کہ نماز کا وقت شروع ہوئے کتنی دیر ہوئی"_s},
         {u"sunnahHint"_s, u"نصف شب اور رات کا آخری تہائی، اور رمضان میں امساک (فجر سے 10 منٹ پہلے)۔"_s},
+        // mute and tray
+        {u"muteHour"_s, u"اذان ایک گھنٹے کے لیے خاموش کریں"_s},
+        {u"muteFajr"_s, u"اذان فجر تک خاموش کریں"_s},
+        {u"muteTomorrowFajr"_s, u"اذان کل کی فجر تک خاموش کریں"_s},
+        {u"resumeAdhan"_s, u"دوبارہ شروع کریں"_s},
+        {u"mutedUntil"_s, u"اذان %1 تک خاموش ہے"_s},
+        {u"stopAdhan"_s, u"اذان روکیں"_s},
+        {u"trayJumuah"_s, u"جمعہ"_s},
+        {u"trayInMin"_s, u"%1 منٹ میں"_s},
+        {u"trayInHours"_s, u"%1 گھنٹے میں"_s},
+        {u"trayInHoursMin"_s, u"%1 گھنٹے %2 منٹ میں"_s},
+        {u"muteCardLbl"_s, u"اذان خاموش کریں"_s},
+        {u"muteCardHour"_s, u"ایک گھنٹے کے لیے"_s},
+        {u"muteCardFajr"_s, u"فجر تک"_s},
+        {u"muteCardTomorrowFajr"_s, u"کل کی فجر تک"_s},
     };
 }
 
@@ -679,6 +724,21 @@ TranslationRecord french()
         {u"sunnahLbl"_s, u"Afficher les heures sunna de la nuit"_s},
         {u"sinceLbl"_s, u"Afficher depuis combien de temps la prière a commencé"_s},
         {u"sunnahHint"_s, u"Le milieu et le dernier tiers de la nuit, et l’imsak (10 minutes avant Fajr) pendant le Ramadan."_s},
+        // mute and tray
+        {u"muteHour"_s, u"Couper l’adhan pendant 1 heure"_s},
+        {u"muteFajr"_s, u"Couper l’adhan jusqu’au Fajr"_s},
+        {u"muteTomorrowFajr"_s, u"Couper l’adhan jusqu’au Fajr de demain"_s},
+        {u"resumeAdhan"_s, u"Reprendre"_s},
+        {u"mutedUntil"_s, u"Adhan coupé jusqu’à %1"_s},
+        {u"stopAdhan"_s, u"Arrêter l’adhan"_s},
+        {u"trayJumuah"_s, u"Joumou’a"_s},
+        {u"trayInMin"_s, u"dans %1 min"_s},
+        {u"trayInHours"_s, u"dans %1 h"_s},
+        {u"trayInHoursMin"_s, u"dans %1 h %2 min"_s},
+        {u"muteCardLbl"_s, u"Couper l’adhan"_s},
+        {u"muteCardHour"_s, u"Pendant 1 heure"_s},
+        {u"muteCardFajr"_s, u"Jusqu’au Fajr"_s},
+        {u"muteCardTomorrowFajr"_s, u"Jusqu’au Fajr de demain"_s},
     };
 }
 
@@ -846,6 +906,21 @@ TranslationRecord indonesian()
         {u"sunnahLbl"_s, u"Tampilkan waktu sunah malam"_s},
         {u"sinceLbl"_s, u"Tampilkan berapa lama waktu salat sudah masuk"_s},
         {u"sunnahHint"_s, u"Tengah malam dan sepertiga malam terakhir, serta imsak (10 menit sebelum Subuh) saat Ramadan."_s},
+        // mute and tray
+        {u"muteHour"_s, u"Bisukan azan selama 1 jam"_s},
+        {u"muteFajr"_s, u"Bisukan azan sampai Subuh"_s},
+        {u"muteTomorrowFajr"_s, u"Bisukan azan sampai Subuh besok"_s},
+        {u"resumeAdhan"_s, u"Lanjutkan"_s},
+        {u"mutedUntil"_s, u"Azan dibisukan sampai %1"_s},
+        {u"stopAdhan"_s, u"Hentikan azan"_s},
+        {u"trayJumuah"_s, u"Jumat"_s},
+        {u"trayInMin"_s, u"%1 mnt lagi"_s},
+        {u"trayInHours"_s, u"%1 jam lagi"_s},
+        {u"trayInHoursMin"_s, u"%1 jam %2 mnt lagi"_s},
+        {u"muteCardLbl"_s, u"Bisukan azan"_s},
+        {u"muteCardHour"_s, u"Selama 1 jam"_s},
+        {u"muteCardFajr"_s, u"Sampai Subuh"_s},
+        {u"muteCardTomorrowFajr"_s, u"Sampai Subuh besok"_s},
     };
 }
 
@@ -1014,6 +1089,21 @@ TranslationRecord turkish()
         {u"sunnahLbl"_s, u"Gecenin sünnet vakitlerini göster"_s},
         {u"sinceLbl"_s, u"Namaz vaktinin ne kadar önce girdiğini göster"_s},
         {u"sunnahHint"_s, u"Gecenin yarısı ve son üçte biri, Ramazan'da da imsak (sabahtan 10 dakika önce)."_s},
+        // mute and tray
+        {u"muteHour"_s, u"Ezanı 1 saat sustur"_s},
+        {u"muteFajr"_s, u"Ezanı sabah ezanına kadar sustur"_s},
+        {u"muteTomorrowFajr"_s, u"Ezanı yarınki sabah ezanına kadar sustur"_s},
+        {u"resumeAdhan"_s, u"Devam ettir"_s},
+        {u"mutedUntil"_s, u"Ezan %1 saatine kadar sessiz"_s},
+        {u"stopAdhan"_s, u"Ezanı durdur"_s},
+        {u"trayJumuah"_s, u"Cuma"_s},
+        {u"trayInMin"_s, u"%1 dk sonra"_s},
+        {u"trayInHours"_s, u"%1 sa sonra"_s},
+        {u"trayInHoursMin"_s, u"%1 sa %2 dk sonra"_s},
+        {u"muteCardLbl"_s, u"Ezanı sustur"_s},
+        {u"muteCardHour"_s, u"1 saat"_s},
+        {u"muteCardFajr"_s, u"Sabah ezanına kadar"_s},
+        {u"muteCardTomorrowFajr"_s, u"Yarınki sabah ezanına kadar"_s},
     };
 }
 

@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
+    host.setTrayHandler([&windowHost](const noorvale::TrayMenu &menu) { windowHost->setTrayMenu(menu); });
     host.setDialogParent(window);
     host.notifier().setTrayIcon(windowHost->tray());
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),

@@ -290,6 +290,20 @@ void QtHost::confirm(const QString &text, const QString &okLabel, const QString 
 
 bool QtHost::invokeCommand(const QString &name) { return m_commands && m_commands(name); }
 
+void QtHost::setTrayHandler(std::function<void(const TrayMenu &)> handler)
+{
+    m_trayHandler = std::move(handler);
+    if (m_trayHandler && m_trayMenu)
+        m_trayHandler(*m_trayMenu);
+}
+
+void QtHost::setTrayMenu(const TrayMenu &menu)
+{
+    m_trayMenu = menu;
+    if (m_trayHandler)
+        m_trayHandler(menu);
+}
+
 std::optional<QByteArray> QtHost::readAsset(const QString &path)
 {
     if (path.isEmpty() || path.contains(QLatin1String("..")) || path.startsWith('/'))

@@ -35,6 +35,8 @@ public:
 
     // The window side answers the native commands.
     void setCommandHandler(std::function<bool(const QString &)> handler) { m_commands = std::move(handler); }
+    // The tray shows what the logic last gave, also when it was given before the tray existed.
+    void setTrayHandler(std::function<void(const TrayMenu &)> handler);
     DesktopNotifier &notifier() { return m_notifier; }
     QString dataDir() const { return m_dataDir.path(); }
 
@@ -89,6 +91,7 @@ public:
     // The window questions are asked over: centred on it, and modal.
     void setDialogParent(QWindow *window) { m_dialogParent = window; }
     bool invokeCommand(const QString &name) override;
+    void setTrayMenu(const TrayMenu &menu) override;
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
 
@@ -105,6 +108,8 @@ private:
     TonePlayer m_tones;
     DesktopNotifier m_notifier;
     std::function<bool(const QString &)> m_commands;
+    std::function<void(const TrayMenu &)> m_trayHandler;
+    std::optional<TrayMenu> m_trayMenu;
     std::map<TimerId, std::unique_ptr<Timer>> m_timers;
     TimerId m_nextTimer = 1;
     std::function<qint64()> m_wallClock;

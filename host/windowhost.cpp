@@ -26,7 +26,7 @@ WindowHost::WindowHost(QQuickWindow *window, bool useTray, QObject *parent)
 
     if (useTray) {
         m_menu = new QMenu;
-        QAction *show = m_menu->addAction(QStringLiteral("Show Noorvale"));
+        QAction *show = m_show = m_menu->addAction(QStringLiteral("Show Noorvale"));
         show->setObjectName(QStringLiteral("show"));
         QAction *quit = m_menu->addAction(QStringLiteral("Exit Noorvale"));
         quit->setObjectName(QStringLiteral("quit"));
@@ -45,6 +45,57 @@ WindowHost::WindowHost(QQuickWindow *window, bool useTray, QObject *parent)
 }
 
 WindowHost::~WindowHost() { delete m_menu; }
+
+void WindowHost::setTrayMenu(const TrayMenu &menu)
+{
+    if (!m_tray)
+        return;
+    m_tray->setToolTip(menu.tooltip.isEmpty() ? QStringLiteral("Noorvale") : menu.tooltip);
+    QStringList shape = menu.lines;
+    shape << QString::number(menu.rightToLeft);
+    for (const TrayCommand &c : menu.commands)
+        shape << c.id + QLatin1Char('|') + c.label + QLatin1Char('|') + QString::number(bool(c.invoke));
+    if (shape == m_programShape)
+        return; // the tooltip changes every minute, the menu seldom
+    m_programShape = shape;
+
+    for (QAction *a : std::as_const(m_programItems)) {
+        m_menu->removeAction(a);
+        a->deleteLater(); // the menu may be open, or one of them may be the action now running
+    }
+    m_programItems.clear();
+    const auto add = [this](QAction *a) {
+        m_menu->insertAction(m_show, a);
+        m_programItems << a;
+    };
+    for (const QString &line : menu.lines) {
+        auto *a = new QAction(line, m_menu);
+        a->setEnabled(false);
+        add(a);
+    }
+    if (!menu.lines.isEmpty()) {
+        auto *a = new QAction(m_menu);
+        a->setSeparator(true);
+        add(a);
+    }
+    for (const TrayCommand &c : menu.commands) {
+        auto *a = new QAction(c.label, m_menu);
+        a->setObjectName(c.id);
+        a->setEnabled(bool(c.invoke));
+        if (c.invoke)
+            // Queued: what the command changes comes back here and replaces this very action.
+            connect(a, &QAction::triggered, this, [invoke = c.invoke] {
+                QMetaObject::invokeMethod(QCoreApplication::instance(), invoke, Qt::QueuedConnection);
+            });
+        add(a);
+    }
+    if (!menu.commands.empty()) {
+        auto *a = new QAction(m_menu);
+        a->setSeparator(true);
+        add(a);
+    }
+    m_menu->setLayoutDirection(menu.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
 
 bool WindowHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/host.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
+class QAction;
 class QMenu;
 class QQuickWindow;
 class QSystemTrayIcon;
@@ -29,7 +33,10 @@ public:
     // Started with --hidden (at login): in the tray where there is one; minimized where there
     // is none, never invisible with no way back.
     void startHidden();
+    // The program's tooltip, today's times and its commands, above "Show" and "Exit".
+    void setTrayMenu(const TrayMenu &menu);
     QSystemTrayIcon *tray() const { return m_tray; }
+    QMenu *trayMenu() const { return m_menu; }
     static bool trayAvailable();
 
 protected:
@@ -41,6 +48,9 @@ private:
     QPointer<QQuickWindow> m_window;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_menu = nullptr;
+    QAction *m_show = nullptr;
+    QList<QAction *> m_programItems; // what setTrayMenu put above "Show"
+    QStringList m_programShape;      // what they show, to leave an unchanged menu alone
 };
 
 } // namespace noorvale

@@ -201,6 +201,14 @@ struct GuidesSingleton : Part<Guides, &Noorvale::guides>
     QML_SINGLETON
 };
 
+struct AdhanMuteSingleton : Part<AdhanMute, &Noorvale::mute>
+{
+    Q_GADGET
+    QML_FOREIGN(noorvale::AdhanMute)
+    QML_NAMED_ELEMENT(AdhanMute)
+    QML_SINGLETON
+};
+
 struct AutostartSingleton : Part<Autostart, &Noorvale::autostart>
 {
     Q_GADGET

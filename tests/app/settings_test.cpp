@@ -317,3 +317,33 @@ TEST(Settings, DisplayOptionsReadOnlyWhatTheyCanUse)
                  || Settings::defaults().contains("sunnahTimes"))
         << "a record saved by the defaults stays as it was";
 }
+
+TEST(Settings, MuteUntilReadsOnlyAWholePositiveInstant)
+{
+    struct Case { const char *json; qint64 ms; };
+    const Case cases[] = {
+        {"{}", 0},
+        {R"({"muteUntil":1750536000000})", 1750536000000},
+        {R"({"muteUntil":"1750536000000"})", 0},
+        {R"({"muteUntil":1750536000000.5})", 0},
+        {R"({"muteUntil":0})", 0},
+        {R"({"muteUntil":-60000})", 0},
+        {R"({"muteUntil":1e300})", 0},
+        {R"({"muteUntil":null})", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        Loaded s(QString::fromUtf8(c.json));
+        EXPECT_EQ(s.settings.muteUntil(), c.ms);
+    }
+}
+
+TEST(Settings, MuteUntilZeroRemovesTheMember)
+{
+    Loaded s(R"({"later":"x"})");
+    s.settings.setMuteUntil(1750536000000);
+    EXPECT_EQ(storedObject(s.host).value("muteUntil").toDouble(), 1750536000000.0);
+    s.settings.setMuteUntil(0);
+    EXPECT_FALSE(storedObject(s.host).contains("muteUntil"));
+    EXPECT_EQ(storedObject(s.host).value("later"), "x");
+}

@@ -133,6 +133,21 @@ const Entry ENGLISH[] = {
     {"searchOnline", "Search cities online"},
     {"startAtLogin", "Start Noorvale when I log in"},
     {"timeZone", "Time zone"},
+    // mute and tray
+    {"muteHour", "Mute the adhan for 1 hour"},
+    {"muteFajr", "Mute the adhan until Fajr"},
+    {"muteTomorrowFajr", "Mute the adhan until tomorrow's Fajr"},
+    {"resumeAdhan", "Resume"},
+    {"mutedUntil", "Adhan muted until %1"},
+    {"stopAdhan", "Stop adhan"},
+    {"trayJumuah", "Jumu'ah"},
+    {"trayInMin", "in %1 min"},
+    {"trayInHours", "in %1 h"},
+    {"trayInHoursMin", "in %1 h %2 min"},
+    {"muteCardLbl", "Mute the adhan"},
+    {"muteCardHour", "For 1 hour"},
+    {"muteCardFajr", "Until Fajr"},
+    {"muteCardTomorrowFajr", "Until tomorrow's Fajr"},
     // reminders
     {"remTitle", "REMINDERS"},
     {"remSub", "Notices before each prayer, and what happens at its time. Changes apply at once."},
@@ -247,9 +262,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 155);
+    ASSERT_EQ(keys.size(), 169);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 155) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 169) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)

@@ -125,6 +125,7 @@ public:
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
     bool invokeCommand(const QString &name) override;
+    void setTrayMenu(const TrayMenu &menu) override { trayMenus.push_back({m_now, menu}); }
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
 
@@ -145,6 +146,12 @@ public:
     QStringList confirmButtons; // "OK|Cancel" per question
     std::deque<bool> confirmAnswers; // answered in order; none left → false
     QStringList commands;
+    struct TrayShown
+    {
+        qint64 at;
+        TrayMenu menu;
+    };
+    std::vector<TrayShown> trayMenus; // every menu the tray was given, in order
     std::map<QString, QByteArray> assets;
     std::deque<double> randoms;
 

@@ -29,6 +29,50 @@ Card {
 
     StatusRow { label: I18n.strings.statusNotify; valueName: "stNotify"; value: Reminders.stNotify }
     StatusRow { label: I18n.strings.statusAdhan; valueName: "stAthan"; value: Reminders.stAthan }
+    // Silence for a while: the adhan only, the notifications still come.
+    NvText {
+        objectName: "stMute"
+        visible: AdhanMute.muted
+        text: AdhanMute.mutedUntil
+        color: Theme.goldText
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+    NvText {
+        objectName: "muteLbl"
+        visible: !AdhanMute.muted
+        text: I18n.strings.muteCardLbl
+        color: Theme.textMuted
+        font.pixelSize: 12
+        Layout.fillWidth: true
+    }
+    Flow {
+        objectName: "muteButtons"
+        Layout.fillWidth: true
+        spacing: 6
+        PillButton {
+            objectName: "btnMuteHour"
+            visible: !AdhanMute.muted
+            text: I18n.strings.muteCardHour
+            Accessible.name: I18n.strings.muteHour
+            onClicked: AdhanMute.muteForHour()
+        }
+        PillButton {
+            objectName: "btnMuteFajr"
+            visible: !AdhanMute.muted && AdhanMute.muteFajrShort !== ""
+            text: AdhanMute.muteFajrShort
+            Accessible.name: AdhanMute.muteFajrLabel
+            onClicked: AdhanMute.muteUntilFajr()
+        }
+        PillButton {
+            objectName: "btnResumeAdhan"
+            visible: AdhanMute.muted
+            text: I18n.strings.resumeAdhan
+            onClicked: AdhanMute.resume()
+        }
+    }
     StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: VerseCard.stVerse }
 
     NvText {

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "host/windowhost.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QQuickWindow>
+#include <QSystemTrayIcon>
+
+#include <gtest/gtest.h>
+
+using namespace noorvale;
+
+namespace {
+// Each item as it reads: "-" for a separator, "(…)" around one that cannot be chosen.
+QStringList items(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->isEnabled() ? a->text() : "(" + a->text() + ")");
+    return out;
+}
+
+QAction *item(const QMenu *menu, const QString &objectName)
+{
+    for (QAction *a : menu->actions())
+        if (a->objectName() == objectName)
+            return a;
+    return nullptr;
+}
+} // namespace
+
+TEST(WindowHostTray, TheProgramsTimesAndCommandsSitAboveShowAndExit)
+{
+    QQuickWindow window;
+    WindowHost host(&window, true);
+    ASSERT_NE(host.trayMenu(), nullptr);
+    EXPECT_EQ(items(host.trayMenu()), (QStringList{"Show Noorvale", "Exit Noorvale"}));
+    EXPECT_EQ(host.tray()->toolTip(), "Noorvale");
+
+    int stops = 0, mutes = 0;
+    host.setTrayMenu({QString::fromUtf8("Asr 4:58 PM · in 14 min"),
+                      {"Fajr 5:04 AM", "Dhuhr 1:24 PM"},
+                      {{"stopAdhan", "Stop adhan", [&] { ++stops; }}, {"muteHour", "Mute the adhan for 1 hour", [&] { ++mutes; }}},
+                      false});
+    EXPECT_EQ(host.tray()->toolTip(), QString::fromUtf8("Asr 4:58 PM · in 14 min"));
+    EXPECT_EQ(items(host.trayMenu()),
+              (QStringList{"(Fajr 5:04 AM)", "(Dhuhr 1:24 PM)", "-", "Stop adhan", "Mute the adhan for 1 hour", "-",
+                           "Show Noorvale", "Exit Noorvale"}));
+
+    // A chosen command runs once the menu's own handling is over, not inside it.
+    item(host.trayMenu(), "stopAdhan")->trigger();
+    EXPECT_EQ(stops, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(mutes, 0);
+
+    // Replaced, not added to; a command without an action is shown only; right to left for Arabic.
+    host.setTrayMenu({"x", {QString::fromUtf8("الفجر 5:04 AM")},
+                      {{"mutedUntil", "Adhan muted until 2:24 PM", {}}, {"resume", "Resume", [&] { ++mutes; }}},
+                      true});
+    EXPECT_EQ(items(host.trayMenu()),
+              (QStringList{QString::fromUtf8("(الفجر 5:04 AM)"), "-", "(Adhan muted until 2:24 PM)", "Resume", "-",
+                           "Show Noorvale", "Exit Noorvale"}));
+    EXPECT_EQ(host.trayMenu()->layoutDirection(), Qt::RightToLeft);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the replaced items go
+    for (QAction *a : host.trayMenu()->findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(host.trayMenu()->actions().contains(a) || a == host.trayMenu()->menuAction())
+            << "left behind: " << a->text().toStdString();
+}
+
+TEST(WindowHostTray, WithoutATrayNothingIsShownAndNothingBreaks)
+{
+    QQuickWindow window;
+    WindowHost host(&window, false);
+    host.setTrayMenu({"Asr", {"Fajr"}, {{"muteHour", "Mute", [] {}}}, false});
+    EXPECT_EQ(host.tray(), nullptr);
+    EXPECT_EQ(host.trayMenu(), nullptr);
+}
