@@ -99,6 +99,9 @@ public:
     // Scrolls every enclosing column or view so the item is on screen, as a user would.
     void ensureVisible(QQuickItem *i)
     {
+        // A line just shown or hidden moves what follows only when the window next polishes its
+        // layouts: measure after that, or the click lands where the item was.
+        QTest::qWait(20);
         for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
             if (!p->inherits("QQuickFlickable"))
                 continue;
