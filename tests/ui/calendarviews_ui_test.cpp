@@ -122,3 +122,29 @@ TEST(CalendarView, TheMonthArrowsPointTheWayTheyPageInEitherDirection)
         EXPECT_EQ(f.text("calNext"), prevOnTheRight ? "‹" : "›");
     }
 }
+
+TEST(ToolsView, TabStaysInsideTheOpenDateGridUntilEscape)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 3, 15, 12, 0));
+    f.click("nav_tools");
+    f.click("toolTab_hijri");
+    f.click("hGregInPick");
+    auto *popup = f.window->findChild<QObject *>(QStringLiteral("hGregInGrid"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->property("visible").toBool());
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    ASSERT_NE(content, nullptr);
+    auto *grid = content->parentItem(); // the popup's own item, which holds its background too
+    QSet<QQuickItem *> visited;
+    for (int i = 0; i < 50; ++i) {
+        f.key(Qt::Key_Tab);
+        QQuickItem *at = f.focused();
+        ASSERT_TRUE(UiFixture::inside(at, grid)) << "Tab " << i << " left the grid for "
+                                                  << (at ? at->objectName().toStdString() : "nothing");
+        visited.insert(at);
+    }
+    EXPECT_GT(visited.size(), 30) << "Tab walks the month's arrows and days";
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(popup->property("visible").toBool());
+    EXPECT_TRUE(f.shown("toolsView"));
+}
