@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/location.h"
-#include "appfixture.h"
+#include "locationfixture.h"
 #include "app/cities/coordinateinput.h"
 #include "app/translations.h"
 #include "support/cannedcitysource.h"
@@ -14,21 +14,11 @@ using namespace noorvale::test;
 
 namespace {
 // The search with a few built-in cities (London ×2, Londonderry, East London, Jakarta, Makkah …).
-struct BuiltInFixture : AppFixture
+struct BuiltInFixture : LocationFixture
 {
-    explicit BuiltInFixture(QJsonObject stored = {{"eula", true}})
-        : AppFixture(at("America/Chicago", 2025, 6, 21, 12, 0), std::move(stored))
+    explicit BuiltInFixture(QJsonObject stored = {{"eula", true}}) : LocationFixture(std::move(stored))
     {
         app->location.setCitySource(&cities);
-    }
-    LocationSearch &search() { return app->location; }
-    QJsonObject storedLocation() const { return stored().value("location").toObject(); }
-    QStringList rowTexts()
-    {
-        QStringList out;
-        for (const QVariant &r : search().results())
-            out << (r.toMap().value("name").toString() + " " + r.toMap().value("detail").toString()).trimmed();
-        return out;
     }
     CannedCitySource cities;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/location.h"
 #include "app/timefmt.h"
-#include "appfixture.h"
+#include "locationfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +9,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-struct LocationFixture : AppFixture
-{
-    LocationFixture() : AppFixture(at("America/Chicago", 2025, 6, 21, 12, 0)) {}
-    LocationSearch &search() { return app->location; }
-    QString lastUrl() const { return host.requests.back().url.toString(QUrl::FullyEncoded); }
-    QJsonObject storedLocation() const { return stored().value("location").toObject(); }
-    QStringList rowTexts()
-    {
-        QStringList out;
-        for (const QVariant &r : search().results())
-            out << (r.toMap().value("name").toString() + " " + r.toMap().value("detail").toString()).trimmed();
-        return out;
-    }
-};
 const QByteArray london = R"({"results":[
   {"name":"London","admin1":"England","country":"United Kingdom","latitude":51.50853,"longitude":-0.12574,"timezone":"Europe/London"},
   {"name":"London","admin1":"Ontario","country":"Canada","latitude":42.98339,"longitude":-81.23304,"timezone":"America/Toronto"}]})";
