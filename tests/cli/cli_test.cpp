@@ -6,6 +6,7 @@
 #include "app/methods.h"
 #include "engine/prayertimes.h"
 #include "engine/testutil.h"
+#include "timesrunner.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,28 +26,8 @@ using namespace noorvale;
 
 namespace {
 
-struct Result
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// A run of the real program.
-Result runExecutable(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(NOORVALE_TIMES_BINARY), args);
-    Result r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "noorvale-times did not finish normally: " << args.join(' ').toStdString();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+using noorvale::test::Result;
+using noorvale::test::runExecutable;
 
 // The same run in this process, at the given instant.
 Result run(const QStringList &args, qint64 nowMs = QDateTime::currentMSecsSinceEpoch())
@@ -437,7 +418,7 @@ TEST(CliProgram, PrintsAndExitsAsItsRunsHere)
 {
     Query q{.lat = "57", .lon = "-2", .date = {2025, 6, 20}, .days = 3, .method = "moonsighting", .madhab = "hanafi",
             .adjust = "isha=-1.5", .adjustValues = {.isha = -1.5}, .highLat = "middle"};
-    expectMatchesEngine(q, runExecutable);
+    expectMatchesEngine(q, [](const QStringList &args) { return runExecutable(args); });
     for (const QStringList &args : {q.args("text"), q.args("csv"), QStringList{"--help"}}) {
         const Result program = runExecutable(args), here = run(args);
         EXPECT_EQ(program.exitCode, 0);

@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "cli/places.h"
 #include "support/cannedcitysource.h"
+#include "timesrunner.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,32 +22,8 @@
 
 namespace {
 
-struct Output
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Output times(const QStringList &args, const QString &dataHome = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Never the settings of whoever runs the tests.
-    static QTemporaryDir empty;
-    env.insert("XDG_DATA_HOME", dataHome.isEmpty() ? empty.path() : dataHome);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(NOORVALE_TIMES_BINARY), args);
-    Output r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "noorvale-times did not finish: " << args.join(' ').toStdString();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+using noorvale::test::Result;
+using noorvale::test::runExecutable;
 
 QJsonObject object(const QByteArray &line)
 {
@@ -65,7 +42,7 @@ struct Event
 std::vector<Event> events(const QStringList &place, const QString &zone)
 {
     const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone.toUtf8())).date();
-    const Output r = times(place + QStringList{"--date", today.addDays(-1).toString(Qt::ISODate), "--days", "3",
+    const Result r = runExecutable(place + QStringList{"--date", today.addDays(-1).toString(Qt::ISODate), "--days", "3",
                                              "--format", "json"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     std::vector<Event> out;
@@ -97,7 +74,7 @@ QByteArray body(const QByteArray &out) { return out.mid(out.indexOf('\n') + 1); 
 
 TEST(CliCity, ABuiltInCityGivesItsPlaceAndZone)
 {
-    const Output byName = times({"--city", "Jakarta", "--date", "2025-06-21", "--days", "3"});
+    const Result byName = runExecutable({"--city", "Jakarta", "--date", "2025-06-21", "--days", "3"});
     ASSERT_EQ(byName.exitCode, 0) << byName.err.toStdString();
     EXPECT_TRUE(byName.err.isEmpty()) << byName.err.toStdString();
     const QByteArray line = header(byName.out);
@@ -106,28 +83,28 @@ TEST(CliCity, ABuiltInCityGivesItsPlaceAndZone)
     EXPECT_TRUE(line.endsWith(" Asia/Jakarta")) << "--tz defaults to the city's zone: " << line.toStdString();
 
     // The same times as its coordinates typed by hand.
-    const QJsonObject place = object(times({"--city", "Jakarta", "--format", "json"}).out.split('\n').first())
+    const QJsonObject place = object(runExecutable({"--city", "Jakarta", "--format", "json"}).out.split('\n').first())
                                   .value("place").toObject();
     ASSERT_EQ(place.value("tz"), "Asia/Jakarta");
     EXPECT_TRUE(place.value("name").toString().startsWith("Jakarta")) << place.value("name").toString().toStdString();
     EXPECT_NEAR(place.value("lat").toDouble(), -6.2, 0.1);
     EXPECT_NEAR(place.value("lon").toDouble(), 106.8, 0.1);
-    const Output byNumbers = times({"--lat", QString::number(place.value("lat").toDouble(), 'g', 17), "--lon",
+    const Result byNumbers = runExecutable({"--lat", QString::number(place.value("lat").toDouble(), 'g', 17), "--lon",
                                  QString::number(place.value("lon").toDouble(), 'g', 17), "--tz", "Asia/Jakarta",
                                  "--date", "2025-06-21", "--days", "3"});
     EXPECT_EQ(body(byName.out), body(byNumbers.out));
 
     // An explicit zone wins; other spellings find the city too.
-    EXPECT_TRUE(header(times({"--city", "Jakarta", "--tz", "UTC"}).out).endsWith(" UTC"));
+    EXPECT_TRUE(header(runExecutable({"--city", "Jakarta", "--tz", "UTC"}).out).endsWith(" UTC"));
     for (const char *spelling : {"jakarta", "JAKARTA", "جاكارتا", " Jakarta "}) {
-        const Output r = times({"--city", QString::fromUtf8(spelling), "--date", "2025-06-21", "--days", "3"});
+        const Result r = runExecutable({"--city", QString::fromUtf8(spelling), "--date", "2025-06-21", "--days", "3"});
         EXPECT_EQ(r.out, byName.out) << spelling << "\n" << r.err.toStdString();
     }
 }
 
 TEST(CliCity, MakkahOffline)
 {
-    const Output r = times({"--city", "Makkah", "--format", "json", "--date", "2025-03-01"});
+    const Result r = runExecutable({"--city", "Makkah", "--format", "json", "--date", "2025-03-01"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject place = object(r.out.split('\n').first()).value("place").toObject();
     EXPECT_EQ(place.value("tz"), "Asia/Riyadh");
@@ -137,7 +114,7 @@ TEST(CliCity, MakkahOffline)
 
 TEST(CliCity, AnAmbiguousNameTakesTheMostPopulousAndSaysSo)
 {
-    const Output r = times({"--city", "London", "--date", "2025-06-21"});
+    const Result r = runExecutable({"--city", "London", "--date", "2025-06-21"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(header(r.out).startsWith("Prayer times at London, England, United Kingdom (51.5"))
         << header(r.out).toStdString();
@@ -147,7 +124,7 @@ TEST(CliCity, AnAmbiguousNameTakesTheMostPopulousAndSaysSo)
     EXPECT_TRUE(r.err.contains("London, Ontario, Canada")) << "names the others: " << r.err.toStdString();
 
     // The region after the name picks the other one, without a note.
-    const Output ontario = times({"--city", "London Ontario", "--date", "2025-06-21"});
+    const Result ontario = runExecutable({"--city", "London Ontario", "--date", "2025-06-21"});
     EXPECT_TRUE(header(ontario.out).startsWith("Prayer times at London, Ontario, Canada")) << ontario.out.toStdString();
     EXPECT_TRUE(header(ontario.out).endsWith(" America/Toronto"));
     EXPECT_TRUE(ontario.err.isEmpty()) << ontario.err.toStdString();
@@ -172,7 +149,7 @@ TEST(CliCity, UnknownOrMisspeltNamesExitTwoNamingTheClosest)
         {{"--city", "Jakarta", "--city", "Makkah"}, "--city"},
     };
     for (const Case &c : cases) {
-        const Output r = times(c.args);
+        const Result r = runExecutable(c.args);
         const std::string shown = c.args.join(' ').toStdString();
         EXPECT_EQ(r.exitCode, 2) << shown;
         EXPECT_TRUE(r.out.isEmpty()) << shown;
@@ -187,7 +164,7 @@ TEST(CliNext, TheNextPrayerOfAPlace)
     const QStringList place = {"--lat", "51.5", "--lon", "-0.12", "--tz", "Europe/London"};
     const std::vector<Event> all = events(place, "Europe/London");
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    const Output r = times(place + QStringList{"--next", "--format", "json"});
+    const Result r = runExecutable(place + QStringList{"--next", "--format", "json"});
     const QDateTime after = QDateTime::currentDateTimeUtc();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.count('\n'), 1) << "one line";
@@ -204,7 +181,7 @@ TEST(CliNext, TheNextPrayerOfAPlace)
     EXPECT_EQ(at.offsetFromUtc(), QTimeZone("Europe/London").offsetFromUtc(at))
         << "local time with its offset: " << next.value("time").toString().toStdString();
 
-    const Output text = times(place + QStringList{"--next"});
+    const Result text = runExecutable(place + QStringList{"--next"});
     ASSERT_EQ(text.exitCode, 0);
     const QString line = QString::fromUtf8(text.out).trimmed();
     EXPECT_EQ(text.out.count('\n'), 1);
@@ -215,7 +192,7 @@ TEST(CliNext, TheNextPrayerOfAPlace)
                                    place + QStringList{"--next", "--days", "2"},
                                    place + QStringList{"--next", "--format", "ics"},
                                    place + QStringList{"--format", "waybar", "--days", "2"}}) {
-        const Output e = times(bad);
+        const Result e = runExecutable(bad);
         EXPECT_EQ(e.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_EQ(e.err.count('\n'), 1) << e.err.toStdString();
     }
@@ -224,7 +201,7 @@ TEST(CliNext, TheNextPrayerOfAPlace)
 TEST(CliNext, StatusBarFormats)
 {
     const QStringList city = {"--city", "Jakarta"};
-    const Output waybar = times(city + QStringList{"--format", "waybar"});
+    const Result waybar = runExecutable(city + QStringList{"--format", "waybar"});
     ASSERT_EQ(waybar.exitCode, 0) << waybar.err.toStdString();
     ASSERT_EQ(waybar.out.count('\n'), 1) << "Waybar reads one JSON object a line";
     const QJsonObject w = object(waybar.out);
@@ -236,7 +213,7 @@ TEST(CliNext, StatusBarFormats)
     EXPECT_TRUE(w.value("tooltip").toString().startsWith(w.value("text").toString() + " · in "));
     EXPECT_TRUE(w.value("tooltip").toString().contains("\nJakarta, ")) << "the place under the time";
 
-    const Output i3 = times(city + QStringList{"--format", "i3blocks"});
+    const Result i3 = runExecutable(city + QStringList{"--format", "i3blocks"});
     ASSERT_EQ(i3.exitCode, 0) << i3.err.toStdString();
     const QList<QByteArray> lines = i3.out.split('\n');
     ASSERT_EQ(lines.size(), 4) << "full text, short text, colour: " << i3.out.toStdString();
@@ -264,7 +241,7 @@ TEST(CliNext, WithoutAPlaceTheDesktopProgramsSettingsAreUsedAndNeverWritten)
                               "--madhab", "hanafi", "--adjust", "maghrib=3,isha=30"};
     const std::vector<Event> all = events(same, "Asia/Riyadh");
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    const Output r = times({"--next", "--format", "json"}, home.path());
+    const Result r = runExecutable({"--next", "--format", "json"}, home.path());
     const QDateTime after = QDateTime::currentDateTimeUtc();
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject next = object(r.out);
@@ -277,13 +254,13 @@ TEST(CliNext, WithoutAPlaceTheDesktopProgramsSettingsAreUsedAndNeverWritten)
     EXPECT_EQ(next.value("place").toObject().value("tz"), "Asia/Riyadh");
 
     // The program's 12-hour clock, and the place's name in the tooltip.
-    const QJsonObject w = object(times({"--format", "waybar"}, home.path()).out);
+    const QJsonObject w = object(runExecutable({"--format", "waybar"}, home.path()).out);
     EXPECT_TRUE(w.value("text").toString().contains(QRegularExpression(" \\d{1,2}:\\d\\d (AM|PM)$")))
         << w.value("text").toString().toStdString();
     EXPECT_TRUE(w.value("tooltip").toString().endsWith("\nMakkah"));
 
     // A place on the command line wins over the record's.
-    const QJsonObject jakarta = object(times({"--next", "--format", "json", "--city", "Jakarta"}, home.path()).out);
+    const QJsonObject jakarta = object(runExecutable({"--next", "--format", "json", "--city", "Jakarta"}, home.path()).out);
     EXPECT_EQ(jakarta.value("place").toObject().value("tz"), "Asia/Jakarta");
 
     QFile f(file);
@@ -295,7 +272,7 @@ TEST(CliNext, WithoutAPlaceTheDesktopProgramsSettingsAreUsedAndNeverWritten)
 
     // No record, or one that is not the program's: a clear message, exit 2.
     QTemporaryDir none;
-    const Output missing = times({"--next"}, none.path());
+    const Result missing = runExecutable({"--next"}, none.path());
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("--city")) << missing.err.toStdString();
     ASSERT_TRUE(QDir().mkpath(none.path() + "/Noorvale"));
@@ -303,7 +280,7 @@ TEST(CliNext, WithoutAPlaceTheDesktopProgramsSettingsAreUsedAndNeverWritten)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("{not json");
     broken.close();
-    const Output garbled = times({"--format", "i3blocks"}, none.path());
+    const Result garbled = runExecutable({"--format", "i3blocks"}, none.path());
     EXPECT_EQ(garbled.exitCode, 2);
     EXPECT_EQ(garbled.err.count('\n'), 1) << garbled.err.toStdString();
 }
