@@ -81,8 +81,7 @@ std::optional<Timeline::Entry> Clock::nextEnabledPrayer() const
 
 bool Clock::isJumuah(Prayer prayer, Instant at) const
 {
-    return prayer == Prayer::Dhuhr && at.isValid() && m_settings.jumuah()
-        && QDateTime::fromMSecsSinceEpoch(at.ms(), zone()).date().dayOfWeek() == Qt::Friday;
+    return m_settings.jumuahAt(prayer, at, zone());
 }
 
 void Clock::tick()

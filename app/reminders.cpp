@@ -55,8 +55,7 @@ QString Reminders::fmt(Instant t) const { return timefmt::fmt(t, m_settings.hour
 
 bool Reminders::isJumuah(Prayer prayer, Instant at) const
 {
-    return prayer == Prayer::Dhuhr && m_settings.jumuah()
-        && QDateTime::fromMSecsSinceEpoch(at.ms(), m_zone).date().dayOfWeek() == Qt::Friday;
+    return m_settings.jumuahAt(prayer, at, m_zone);
 }
 
 QString Reminders::nameAt(Prayer prayer, Instant at) const

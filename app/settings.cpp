@@ -6,6 +6,7 @@
 #include "prayers.h"
 #include "reciters.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -299,6 +300,12 @@ int Settings::jumuahLead() const
 }
 
 void Settings::setJumuahLead(int minutes) { update(QStringLiteral("jumuahLead"), minutes); }
+
+bool Settings::jumuahAt(Prayer prayer, Instant at, const QTimeZone &zone) const
+{
+    return prayer == Prayer::Dhuhr && at.isValid() && jumuah()
+        && QDateTime::fromMSecsSinceEpoch(at.ms(), zone).date().dayOfWeek() == Qt::Friday;
+}
 
 std::optional<int> Settings::iqamah(const QString &key) const
 {

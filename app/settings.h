@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QTimeZone>
 
 #include <array>
 #include <optional>
@@ -111,6 +112,9 @@ public:
     // Minutes before Jumu'ah for its notice: one of leadChoices, 45 for anything else.
     int jumuahLead() const;
     void setJumuahLead(int minutes);
+    // Whether this prayer at this instant is Jumu'ah: Dhuhr on a Friday at the place (whose zone
+    // is given), when the setting is on.
+    bool jumuahAt(Prayer prayer, Instant at, const QTimeZone &zone) const;
     static constexpr std::array<int, 7> leadChoices{5, 10, 15, 20, 30, 45, 60};
     // Minutes from the adhan to the iqamah of a prayer, 0..60; nothing (off) when absent or
     // not such a whole number.

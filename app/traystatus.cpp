@@ -65,9 +65,8 @@ void TrayStatus::update()
 
 QString TrayStatus::prayerName(const Timeline::Entry &entry) const
 {
-    if (entry.prayer == Prayer::Dhuhr && m_settings.jumuah() && entry.at.isValid()
-        && QDateTime::fromMSecsSinceEpoch(entry.at.ms(), m_clock.zone()).date().dayOfWeek() == Qt::Friday)
-        return m_i18n.t(QStringLiteral("trayJumuah"));
+    if (m_clock.isJumuah(entry.prayer, entry.at))
+        return m_i18n.t(QStringLiteral("jumuah"));
     return m_i18n.t(QStringLiteral("col") + englishName(entry.prayer));
 }
 

@@ -62,8 +62,8 @@ TEST(TrayStatus, TheTooltipTellsTheNextPrayerAndTheMenuTodaysTimes)
          {"الفجر \u200E5:04 AM", "الظهر \u200E1:24 PM", "العصر \u200E4:58 PM", "المغرب \u200E8:25 PM",
           "العشاء \u200E9:43 PM"}},
         {"Arabic on Friday with Jumu'ah on", houston(20, 11, 0), {{"lang", "ar"}, {"jumuah", true}},
-         "الجمعة \u200E1:24 PM · بعد 2 س 24 د",
-         {"الفجر \u200E5:03 AM", "الجمعة \u200E1:24 PM", "العصر \u200E4:58 PM", "المغرب \u200E8:25 PM",
+         "صلاة الجمعة \u200E1:24 PM · بعد 2 س 24 د",
+         {"الفجر \u200E5:03 AM", "صلاة الجمعة \u200E1:24 PM", "العصر \u200E4:58 PM", "المغرب \u200E8:25 PM",
           "العشاء \u200E9:43 PM"}},
     };
     for (const Case &c : cases) {

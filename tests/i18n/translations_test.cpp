@@ -140,7 +140,6 @@ const Entry ENGLISH[] = {
     {"resumeAdhan", "Resume"},
     {"mutedUntil", "Adhan muted until %1"},
     {"stopAdhan", "Stop adhan"},
-    {"trayJumuah", "Jumu'ah"},
     {"trayInMin", "in %1 min"},
     {"trayInHours", "in %1 h"},
     {"trayInHoursMin", "in %1 h %2 min"},
@@ -170,11 +169,6 @@ const Entry ENGLISH[] = {
     {"remNotifyOff", "“%1” is off: no notice before a prayer or its iqamah."},
     // dashboard extras
     {"jumuah", "Jumu'ah"},
-    {"prayerFajr", "Fajr"},
-    {"prayerDhuhr", "Dhuhr"},
-    {"prayerAsr", "Asr"},
-    {"prayerMaghrib", "Maghrib"},
-    {"prayerIsha", "Isha"},
     {"iqamahAt", "Iqamah %1"},
     {"byMiddle", "%1 by middle of the night"},
     {"bySeventh", "%1 by seventh of the night"},
@@ -262,9 +256,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 169);
+    ASSERT_EQ(keys.size(), 163);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 169) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 163) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)
@@ -304,8 +298,8 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"ur", {}},
         {"fr",
          {"dir", "asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
-          "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "prayerFajr", "prayerAsr",
-          "prayerMaghrib", "hoursShort", "minutesShort", "imsak"}},
+          "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "hoursShort",
+          "minutesShort", "imsak"}},
         {"id", {"dir", "statusTitle", "navTasbih", "navRamadan", "imsak"}},
         {"tr", {"dir"}},
     };
