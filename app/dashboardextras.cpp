@@ -11,23 +11,14 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace noorvale {
 
 namespace {
 
-// The translation key of a prayer's name in the interface language.
-QString nameKey(Prayer p)
-{
-    switch (p) {
-    case Prayer::Fajr: return QStringLiteral("prayerFajr");
-    case Prayer::Dhuhr: return QStringLiteral("prayerDhuhr");
-    case Prayer::Asr: return QStringLiteral("prayerAsr");
-    case Prayer::Maghrib: return QStringLiteral("prayerMaghrib");
-    case Prayer::Isha: return QStringLiteral("prayerIsha");
-    default: return {};
-    }
-}
+// The translation key of a prayer's name in the interface language (the calendar's column names).
+QString nameKey(Prayer p) { return QStringLiteral("col") + englishName(p); }
 
 QString ruleKey(HighLatitudeRule rule)
 {
@@ -119,7 +110,8 @@ void DashboardExtras::render()
     m_showLastNight = false;
     m_since.clear();
     m_nextName.clear();
-    onTick();
+    m_minute = -1; // the next tick, which shows the new timeline, refreshes the lines too
+    refreshLines();
     emit changed();
 }
 
@@ -153,7 +145,20 @@ QVariantList DashboardExtras::sunnah() const
     return n ? n->lines : QVariantList{};
 }
 
+// The lines change when a minute turns or the next prayer does; the other second ticks do nothing.
 void DashboardExtras::onTick()
+{
+    const qint64 minute = m_clock.nowMs() / 60'000;
+    const std::optional<Timeline::Entry> next = m_clock.nextPrayer();
+    const qint64 nextAt = next && next->at.isValid() ? next->at.ms() : -1;
+    if (minute == m_minute && nextAt == m_nextAt)
+        return;
+    m_minute = minute;
+    m_nextAt = nextAt;
+    refreshLines();
+}
+
+void DashboardExtras::refreshLines()
 {
     bool dirty = false;
     const std::optional<Timeline::Entry> next = m_clock.nextPrayer();
@@ -245,7 +250,7 @@ void DashboardExtras::setSinceAdhan(bool on)
     if (on == sinceAdhan())
         return;
     m_settings.setSinceAdhan(on);
-    onTick();
+    refreshLines();
 }
 
 bool DashboardExtras::sunnahTimes() const { return m_settings.sunnahTimes(); }
@@ -265,6 +270,19 @@ QVariantList DashboardExtras::highLatOptions() const
     for (std::size_t i = 0; i < Settings::highLatRules.size(); ++i)
         options.append(QVariantMap{{"value", QLatin1String(Settings::highLatRules[i])},
                                    {"text", m_i18n.t(QLatin1String(labels[i]))}});
+    return options;
+}
+
+QVariantList DashboardExtras::hijriAdjustOptions() const
+{
+    QVariantList options;
+    for (int d = -2; d <= 2; ++d) {
+        const int n = std::abs(d);
+        const QString text = d == 0 ? m_i18n.t(QStringLiteral("hijriAdjustNone"))
+                                    : (d > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
+                + m_i18n.t(n == 1 ? QStringLiteral("oneDay") : QStringLiteral("manyDays")).arg(n);
+        options.append(QVariantMap{{"value", QString::number(d)}, {"text", text}});
+    }
     return options;
 }
 

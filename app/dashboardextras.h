@@ -36,6 +36,8 @@ class DashboardExtras : public QObject
     Q_PROPERTY(bool sunnahTimes READ sunnahTimes WRITE setSunnahTimes NOTIFY optionsChanged)
     Q_PROPERTY(bool sinceAdhan READ sinceAdhan WRITE setSinceAdhan NOTIFY optionsChanged)
     Q_PROPERTY(QVariantList highLatOptions READ highLatOptions NOTIFY optionsChanged)
+    // -2 … +2 days, {value, text}; 0 is the Umm al-Qura date.
+    Q_PROPERTY(QVariantList hijriAdjustOptions READ hijriAdjustOptions NOTIFY optionsChanged)
 public:
     static constexpr qint64 imsakBeforeFajrMs = 10 * 60'000;
 
@@ -58,6 +60,7 @@ public:
     bool sinceAdhan() const;
     void setSinceAdhan(bool on);
     QVariantList highLatOptions() const;
+    QVariantList hijriAdjustOptions() const;
 
     // "1 h 5 min", "12 min" in the interface language.
     QString duration(qint64 ms) const;
@@ -75,6 +78,7 @@ private:
     };
 
     void onTick();
+    void refreshLines();
     QString prayerName(Prayer prayer, Instant at) const;
     Night night(const PrayerTimes &evening, const PrayerTimes &morning) const;
     QString sinceText() const;
@@ -89,6 +93,8 @@ private:
     std::optional<Night> m_lastNight; // yesterday's Maghrib to today's Fajr
     std::optional<Night> m_tonight;   // today's Maghrib to tomorrow's Fajr
     bool m_showLastNight = false;
+    qint64 m_minute = -1; // of the last tick that refreshed the lines
+    qint64 m_nextAt = -1; // the next prayer's instant at that tick
 };
 
 } // namespace noorvale

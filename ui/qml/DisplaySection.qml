@@ -33,18 +33,9 @@ ColumnLayout {
                 id: selHijriAdjust
                 objectName: "selHijriAdjust"
                 Layout.fillWidth: true
-                // -2 … +2 days; 0 is the Umm al-Qura date.
-                model: [-2, -1, 0, 1, 2].map(d => ({
-                    value: String(d),
-                    text: d === 0 ? I18n.strings.hijriAdjustNone
-                                  : (d > 0 ? "+" : "−") + (Math.abs(d) === 1 ? I18n.strings.oneDay : I18n.strings.manyDays)
-                                        .arg(Math.abs(d))
-                }))
+                model: DashboardExtras.hijriAdjustOptions
                 value: String(DashboardExtras.hijriAdjust)
                 onSelected: v => DashboardExtras.hijriAdjust = Number(v)
-                // A choice made in the list takes the index over; new texts (another language)
-                // must not drop back to the first row.
-                onModelChanged: currentIndex = Qt.binding(() => count > 0 ? indexOfValue(value) : -1)
             }
             NvText {
                 text: I18n.strings.hijriAdjustHint
@@ -73,7 +64,6 @@ ColumnLayout {
                 model: DashboardExtras.highLatOptions
                 value: DashboardExtras.highLatRule
                 onSelected: v => DashboardExtras.highLatRule = v
-                onModelChanged: currentIndex = Qt.binding(() => count > 0 ? indexOfValue(value) : -1)
             }
             NvText {
                 text: I18n.strings.highLatHint
