@@ -169,10 +169,13 @@ QString CalendarController::printHtml() const
     html.reserve(16000);
     // Lengths other than font sizes are in CSS pixels (96 to the inch): QTextDocument reads
     // padding and borders only in those. 4 pt = 5.3 px, 5 pt = 6.7 px, 1.2 pt = 1.6 px.
+    // The month's table keeps separate borders: it looks the same with no cell spacing, and Qt
+    // lays out collapsed borders by looking up every cell's neighbours, which took 40% of the
+    // time of writing the page.
     html += QStringLiteral(
         "<html><head><meta charset=\"utf-8\"><style>"
         "body{font-family:'Plus Jakarta Sans','Amiri','DejaVu Sans',sans-serif;color:#000;background:#fff;}"
-        "table.cal{border-collapse:collapse;font-size:8.5pt;}"
+        "table.cal{font-size:8.5pt;}"
         "table.cal th{font-size:8pt;background-color:#e8f1ec;padding-top:5.3px;padding-bottom:5.3px;padding-left:6.7px;"
         "padding-right:6.7px;font-weight:bold;}"
         "table.cal td{padding-top:3.5px;padding-bottom:3.5px;padding-left:6.7px;padding-right:6.7px;"
