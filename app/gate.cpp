@@ -2,17 +2,15 @@
 #include "gate.h"
 
 #include "host.h"
-#include "player.h"
 #include "settings.h"
 #include "shell.h"
 
 namespace noorvale {
 
-Gate::Gate(Storage &assets, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent)
+Gate::Gate(Storage &assets, Settings &settings, Shell &shell, QObject *parent)
     : QObject(parent)
     , m_storage(assets)
     , m_settings(settings)
-    , m_player(player)
     , m_shell(shell)
 {}
 
@@ -44,7 +42,6 @@ void Gate::accept()
     m_settings.setEula(true);
     m_shown = false;
     emit changed();
-    m_player.unlockAudio();
     if (auto done = std::exchange(m_done, {}))
         done();
 }

@@ -7,7 +7,6 @@
 
 namespace noorvale {
 
-class AdhanPlayer;
 class Storage;
 class Settings;
 class Shell;
@@ -21,7 +20,7 @@ class Gate : public QObject
     Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY changed)
     Q_PROPERTY(bool acceptEnabled READ acceptEnabled NOTIFY changed)
 public:
-    Gate(Storage &assets, Settings &settings, AdhanPlayer &player, Shell &shell, QObject *parent = nullptr);
+    Gate(Storage &assets, Settings &settings, Shell &shell, QObject *parent = nullptr);
 
     // done runs at once when already accepted, else on Accept; never on Decline.
     void run(std::function<void()> done);
@@ -41,7 +40,6 @@ signals:
 private:
     Storage &m_storage;
     Settings &m_settings;
-    AdhanPlayer &m_player;
     Shell &m_shell;
     bool m_shown = false;
     bool m_checked = false;

@@ -43,9 +43,6 @@ public:
     void chime();
     void tapSound();
     void setPlaying(bool p);
-    // Called once the agreement is accepted, before any sound may play: the native output needs
-    // no preparation, so it does nothing and plays nothing.
-    void unlockAudio() {}
     // Stops a playing recording as the play button does (also the notification's "Stop adhan").
     void stop();
 
