@@ -22,6 +22,9 @@ public:
 
     // The current language's text if present and not empty, else the English one, else the key.
     Q_INVOKABLE QString t(const QString &key) const;
+    // The text exactly as `strings` gives it to QML: in a right-to-left language a Latin text
+    // starts with a right-to-left mark.
+    QString shown(const QString &key) const { return m_strings.value(key).toString(); }
     QString colon() const;
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);

@@ -154,7 +154,7 @@ ViewLayer {
             id: tasbihTargetSel
             objectName: "tasbihTargetSel"
             Layout.preferredWidth: 110
-            model: Tasbih.targets.map(t => ({ value: String(t), text: String(t) }))
+            model: Tasbih.targetOptions
             value: String(Tasbih.target)
             onSelected: v => Tasbih.setTarget(parseInt(v))
         }
