@@ -163,13 +163,12 @@ ColumnLayout {
             anchors.left: separator.right
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: detectText.implicitWidth
-            implicitHeight: detectText.implicitHeight
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
             onClicked: LocationSearch.detect()
             enabled: !LocationSearch.detecting
             background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
-                id: detectText
                 text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
                 color: Theme.goldText
                 font.pixelSize: 12
