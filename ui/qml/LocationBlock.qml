@@ -40,7 +40,7 @@ ColumnLayout {
                 text: "🔎"
                 font.pixelSize: 13
                 anchors.verticalCenter: parent.verticalCenter
-                x: citySearch.mirrored ? parent.width - width - 12 : 12
+                x: 12 // on the side of the field's wide padding, which does not mirror
                 opacity: 0.7
             }
         }
