@@ -2,6 +2,7 @@
 #include "reminderscontroller.h"
 
 #include "clock.h"
+#include "i18n.h"
 #include "prayers.h"
 #include "reciters.h"
 #include "settings.h"
@@ -17,11 +18,16 @@ bool isLeadChoice(int minutes) { return std::ranges::find(Settings::leadChoices,
 bool isObligatory(const QString &key) { return prayerOf(key) != Prayer::None && key != QLatin1String("sunrise"); }
 } // namespace
 
-RemindersController::RemindersController(Settings &settings, Clock &clock, QObject *parent)
+RemindersController::RemindersController(Settings &settings, Clock &clock, I18n &i18n, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_clock(clock)
+    , m_i18n(i18n)
 {
+    connect(&m_i18n, &I18n::languageChanged, this, [this] {
+        emit changed(); // the rows' labels
+        emit optionsChanged();
+    });
     connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
         // "" also covers a Save: `athan` decides how a prayer without a mode of its own alerts.
         static const QStringList shown{"", "prayerEnabled", "alert", "leadTimes", "iqamah", "iqamahLead",
@@ -29,6 +35,14 @@ RemindersController::RemindersController(Settings &settings, Clock &clock, QObje
         if (shown.contains(member))
             emit changed();
     });
+}
+
+QStringList RemindersController::prayerKeys() const
+{
+    QStringList keys;
+    for (const char *k : OBLIG)
+        keys.append(QLatin1String(k));
+    return keys;
 }
 
 QVariantList RemindersController::prayers() const
@@ -41,6 +55,7 @@ QVariantList RemindersController::prayers() const
             leads.append(m);
         rows.append(QVariantMap{{"key", key},
                                 {"name", englishName(key)},
+                                {"label", m_i18n.shown(QStringLiteral("col") + englishName(key))},
                                 {"leads", leads},
                                 {"alert", Settings::alertName(m_settings.alert(key))},
                                 {"iqamah", m_settings.iqamah(key).value_or(iqamahOff)}});
@@ -61,6 +76,42 @@ QVariantList RemindersController::voices() const
     QVariantList out;
     for (const Reciter &r : RECITERS)
         out.append(QVariantMap{{"id", QString::fromUtf8(r.id)}, {"name", QString::fromUtf8(r.name)}});
+    return out;
+}
+
+QVariantList RemindersController::alertOptions() const
+{
+    static const std::pair<Settings::Alert, const char *> alerts[] = {
+        {Settings::Alert::Adhan, "remAdhan"},
+        {Settings::Alert::Chime, "remChime"},
+        {Settings::Alert::Notify, "remNotify"},
+        {Settings::Alert::None, "remNone"},
+    };
+    QVariantList out;
+    for (const auto &[alert, labelKey] : alerts)
+        out.append(QVariantMap{{"value", Settings::alertName(alert)}, {"text", m_i18n.shown(QLatin1String(labelKey))}});
+    return out;
+}
+
+QVariantList RemindersController::minutesOptions(const QString &offText) const
+{
+    QVariantList out;
+    if (!offText.isEmpty())
+        out.append(QVariantMap{{"value", QStringLiteral("0")}, {"text", offText}});
+    for (int m : Settings::leadChoices)
+        out.append(QVariantMap{{"value", QString::number(m)},
+                               {"text", m_i18n.shown(QStringLiteral("remMinutes")).arg(m)}});
+    return out;
+}
+
+QVariantList RemindersController::iqamahLeadOptions() const { return minutesOptions(m_i18n.shown(QStringLiteral("remOff"))); }
+QVariantList RemindersController::jumuahLeadOptions() const { return minutesOptions({}); }
+
+QVariantList RemindersController::fajrVoiceOptions() const
+{
+    QVariantList out{QVariantMap{{"value", QString()}, {"text", m_i18n.shown(QStringLiteral("remSameVoice"))}}};
+    for (const Reciter &r : RECITERS)
+        out.append(QVariantMap{{"value", QString::fromUtf8(r.id)}, {"text", QString::fromUtf8(r.name)}});
     return out;
 }
 

@@ -7,6 +7,7 @@
 namespace noorvale {
 
 class Clock;
+class I18n;
 class Settings;
 
 // The settings panel's Reminders section: each prayer's notice lead times, how it alerts and its
@@ -15,8 +16,11 @@ class Settings;
 class RemindersController : public QObject
 {
     Q_OBJECT
-    // One row per obligatory prayer: {key, name, leads: [minutes], alert: "adhan" | "chime" |
-    // "notify" | "none", iqamah: minutes after the adhan or -1 for none}.
+    // The obligatory prayers' keys, in the order of the day: the rows stay while the record changes.
+    Q_PROPERTY(QStringList prayerKeys READ prayerKeys CONSTANT)
+    // One row per obligatory prayer: {key, name, label (in the interface language), leads:
+    // [minutes], alert: "adhan" | "chime" | "notify" | "none", iqamah: minutes after the adhan or
+    // -1 for none}.
     Q_PROPERTY(QVariantList prayers READ prayers NOTIFY changed)
     Q_PROPERTY(QVariantList leadChoices READ leadChoices CONSTANT)
     Q_PROPERTY(QVariantList voices READ voices CONSTANT) // {id, name} of every voice
@@ -25,11 +29,17 @@ class RemindersController : public QObject
     Q_PROPERTY(int jumuahLead READ jumuahLead WRITE setJumuahLead NOTIFY changed)
     Q_PROPERTY(QString fajrReciter READ fajrReciter WRITE setFajrReciter NOTIFY changed)
     Q_PROPERTY(bool fadeIn READ fadeIn WRITE setFadeIn NOTIFY changed)
+    // The selects' choices, {value, text} with the value as text; they change with the language only.
+    Q_PROPERTY(QVariantList alertOptions READ alertOptions NOTIFY optionsChanged)
+    Q_PROPERTY(QVariantList iqamahLeadOptions READ iqamahLeadOptions NOTIFY optionsChanged) // "0" = off
+    Q_PROPERTY(QVariantList jumuahLeadOptions READ jumuahLeadOptions NOTIFY optionsChanged)
+    Q_PROPERTY(QVariantList fajrVoiceOptions READ fajrVoiceOptions NOTIFY optionsChanged) // "" = same
 public:
     static constexpr int iqamahOff = -1;
 
-    RemindersController(Settings &settings, Clock &clock, QObject *parent = nullptr);
+    RemindersController(Settings &settings, Clock &clock, I18n &i18n, QObject *parent = nullptr);
 
+    QStringList prayerKeys() const;
     QVariantList prayers() const;
     QVariantList leadChoices() const;
     QVariantList voices() const;
@@ -38,6 +48,10 @@ public:
     int jumuahLead() const;
     QString fajrReciter() const;
     bool fadeIn() const;
+    QVariantList alertOptions() const;
+    QVariantList iqamahLeadOptions() const;
+    QVariantList jumuahLeadOptions() const;
+    QVariantList fajrVoiceOptions() const;
 
     // Each ignores what is not one of its choices.
     Q_INVOKABLE void toggleLead(const QString &key, int minutes);
@@ -51,10 +65,14 @@ public:
 
 signals:
     void changed();
+    void optionsChanged();
 
 private:
+    QVariantList minutesOptions(const QString &offText) const;
+
     Settings &m_settings;
     Clock &m_clock;
+    I18n &m_i18n;
 };
 
 } // namespace noorvale

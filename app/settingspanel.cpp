@@ -27,7 +27,17 @@ SettingsPanel::SettingsPanel(Settings &settings, I18n &i18n, Clock &clock, Adhan
     , m_player(player)
     , m_shell(shell)
     , m_toast(toast)
-{}
+{
+    connect(&m_player, &AdhanPlayer::recitersChanged, this, &SettingsPanel::voiceChanged);
+}
+
+QVariant SettingsPanel::voice() const
+{
+    for (const QVariant &r : m_player.reciters())
+        if (r.toMap().value(QStringLiteral("active")).toBool())
+            return r;
+    return QVariant::fromValue(nullptr);
+}
 
 void SettingsPanel::fill()
 {

@@ -29,6 +29,8 @@ class SettingsPanel : public QObject
     Q_PROPERTY(QVariantList adjust READ adjust NOTIFY filled)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY filled)
     Q_PROPERTY(QVariantList madhabOptions READ madhabOptions CONSTANT)
+    // The chosen voice as the player lists it ({id, name, custom, beep}), or null when none is.
+    Q_PROPERTY(QVariant voice READ voice NOTIFY voiceChanged)
 public:
     static constexpr double adjustLimit = 30; // minutes either way
 
@@ -56,9 +58,11 @@ public:
     QVariantList adjust() const;
     QVariantList methodOptions() const { return m_methodOptions; }
     QVariantList madhabOptions() const;
+    QVariant voice() const;
 
 signals:
     void filled();
+    void voiceChanged();
 
 private:
     Settings &m_settings;

@@ -29,6 +29,19 @@ constexpr NavItem NAV[] = {
     {"settings", "navSettings", "⚙️", "settings"},
 };
 
+struct ThemeItem
+{
+    const char *value;    // as stored
+    const char *labelKey; // its name in the interface texts
+    const char *swatch;   // the dot that stands for it in the picker
+    bool pale;            // a dot that needs an outline to be seen on the card
+};
+constexpr ThemeItem THEMES[] = {
+    {"dark", "themeDark", "#0b1220", false},
+    {"green", "themeGreen", "#064e3b", false},
+    {"light", "themeLight", "#f5f1e8", true},
+};
+
 const NavItem *navItem(const QString &value)
 {
     for (const NavItem &item : NAV)
@@ -60,6 +73,17 @@ QVariantList Shell::navItems() const
         items.append(QVariantMap{{"value", QString::fromUtf8(item.value)},
                                  {"key", QString::fromUtf8(item.labelKey)},
                                  {"icon", QString::fromUtf8(item.icon)}});
+    return items;
+}
+
+QVariantList Shell::themes() const
+{
+    QVariantList items;
+    for (const ThemeItem &item : THEMES)
+        items.append(QVariantMap{{"value", QString::fromUtf8(item.value)},
+                                 {"key", QString::fromUtf8(item.labelKey)},
+                                 {"swatch", QString::fromUtf8(item.swatch)},
+                                 {"pale", item.pale}});
     return items;
 }
 

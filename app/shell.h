@@ -28,6 +28,7 @@ class Shell : public QObject
     Q_PROPERTY(QString theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(QString websiteName READ websiteName CONSTANT)
     Q_PROPERTY(QVariantList navItems READ navItems CONSTANT)
+    Q_PROPERTY(QVariantList themes READ themes CONSTANT)
 public:
     // Views in their Escape order (the agreement gate is not among them: Escape never closes it).
     static const QStringList escapeOrder;
@@ -62,6 +63,7 @@ public:
     QString theme() const { return m_theme; }
     QString websiteName() const;
     QVariantList navItems() const; // {value, key (label), icon}, top to bottom
+    QVariantList themes() const; // {value, key (label), swatch (a colour), pale}, in the picker's order
 
 signals:
     void viewsChanged();

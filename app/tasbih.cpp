@@ -101,6 +101,14 @@ double Tasbih::ringOffset() const
 
 QVariantList Tasbih::targets() const { return {33, 99, 100, 1000}; }
 
+QVariantList Tasbih::targetOptions() const
+{
+    QVariantList out;
+    for (const QVariant &t : targets())
+        out.append(QVariantMap{{"value", t.toString()}, {"text", t.toString()}});
+    return out;
+}
+
 void Tasbih::store(int count, int target, int cycles)
 {
     QJsonObject t = m_settings.tasbih();

@@ -28,7 +28,7 @@ class Tasbih : public QObject
     Q_PROPERTY(QString tasbihTarget READ tasbihTarget NOTIFY changed)
     Q_PROPERTY(QString tasbihCycles READ tasbihCycles NOTIFY changed)
     Q_PROPERTY(double ringOffset READ ringOffset NOTIFY changed)
-    Q_PROPERTY(QVariantList targets READ targets CONSTANT)
+    Q_PROPERTY(QVariantList targetOptions READ targetOptions CONSTANT) // the targets as {value, text}
 public:
     static constexpr double ringLength = 565.49; // 2π·90
     static constexpr int defaultTarget = 33;
@@ -54,6 +54,7 @@ public:
     QString tasbihCycles() const;
     double ringOffset() const;
     QVariantList targets() const;
+    QVariantList targetOptions() const;
 
 signals:
     void changed();

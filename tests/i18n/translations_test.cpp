@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -455,4 +458,32 @@ TEST(TranslationTable, ReadersCorrections)
     // The adhan "is heard" (سنائی جاتی ہے), not "runs" (چلتی ہے).
     EXPECT_TRUE(record("ur").value("adhanSub").contains(QString::fromUtf8("سنائی جاتی ہے")));
     EXPECT_FALSE(record("ur").value("adhanSub").contains(QString::fromUtf8("چلتی ہے")));
+}
+
+// The QML reads texts as I18n.strings.<key>; a misspelt key would show an empty label, and no
+// tool checks a key for it (the texts reach QML as a plain variant). Every key it names must be
+// in the reference table.
+TEST(TranslationTable, EveryKeyTheQmlReadsExists)
+{
+    const TranslationRecord english = I18N().value(QStringLiteral("en"));
+    const QDir dir(QStringLiteral(NOORVALE_QML_DIR));
+    const QStringList files = dir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << NOORVALE_QML_DIR;
+    static const QRegularExpression use(QStringLiteral(R"(\bI18n\.strings\.([A-Za-z_][A-Za-z0-9_]*))"));
+    QStringList missing;
+    int uses = 0;
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto it = use.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            ++uses;
+            const int line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            if (!english.contains(m.captured(1)))
+                missing.append(QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(m.captured(1)));
+        }
+    }
+    EXPECT_GT(uses, 50); // the pattern still finds the texts
+    EXPECT_EQ(missing, QStringList());
 }

@@ -102,8 +102,10 @@ TEST(RemindersSection, ASelectKeepsItsValueWhenTheLanguageChanges)
     UiFixture f({{"eula", true}, {"prayerEnabled", QJsonObject{{"asr", false}}}, {"jumuahLead", 30}, {"fajrReciter", "awaab"}});
     f.click("btnSettingsGear");
     EXPECT_EQ(f.prop("alert_asr", "currentText").toString(), "Nothing");
+    EXPECT_EQ(f.findIn("reminderRow_fajr", "name")->property("text"), "Fajr");
     f.app->i18n.applyLang("ar");
     f.settle();
+    EXPECT_EQ(f.findIn("reminderRow_fajr", "name")->property("text"), f.app->i18n.t("colFajr")) << "the rows' names follow too";
     EXPECT_EQ(f.prop("alert_asr", "currentText").toString(), f.app->i18n.t("remNone"));
     EXPECT_EQ(f.prop("alert_fajr", "currentText").toString(), f.app->i18n.t("remAdhan"));
     EXPECT_EQ(f.prop("jumuahLead", "currentText").toString(), f.app->i18n.t("remMinutes").arg(30));

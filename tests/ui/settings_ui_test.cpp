@@ -154,6 +154,23 @@ TEST(SettingsPanel, TheVolumeSliderShowsTheStoredVolumeAndSavesItsMoves)
     EXPECT_EQ(f.stored().value("volume"), 60);
 }
 
+// The line under the player names the chosen voice and its recording; a beep has none.
+TEST(SettingsPanel, TheRecordingLineFollowsTheChosenVoice)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    EXPECT_EQ(f.text("voiceNote"), "Adhan — Voice 1 plays the built-in recording");
+    EXPECT_FALSE(f.prop("resetRecording", "visible").toBool());
+    f.click("reciter_mustafa");
+    EXPECT_EQ(f.text("voiceNote"), "Adhan — Voice 2 plays the built-in recording");
+    f.app->player.useOwnRecording("mustafa", QUrl::fromLocalFile("/home/me/adhan.ogg"));
+    f.settle();
+    EXPECT_EQ(f.text("voiceNote"), "Adhan — Voice 2 plays your recording");
+    EXPECT_TRUE(f.prop("resetRecording", "visible").toBool());
+    f.click("reciter_beep");
+    EXPECT_FALSE(f.prop("voiceLine", "visible").toBool());
+}
+
 TEST(SettingsPanel, ThePlayerShowsAllFortyBarsAndTheVolumeFillsFromTheStartSide)
 {
     for (const char *lang : {"en", "ar", "ur"}) {

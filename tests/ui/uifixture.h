@@ -181,8 +181,7 @@ public:
     {
         for (QQuickItem *child : from->childItems()) {
             if (child->inherits("QQuickItemDelegate") && child->isVisible()) {
-                const QVariant data = child->property("modelData");
-                if (data.toMap().value("text").toString() == text)
+                if (child->property("text").toString() == text)
                     return child;
             }
             if (QQuickItem *r = rowWithText(child, text))

@@ -10,7 +10,39 @@ import Noorvale
 ColumnLayout {
     id: section
     spacing: 10
-    readonly property var current: AdhanPlayer.reciters.find(r => r.active) || null
+    readonly property var current: SettingsPanel.voice
+
+    // A voice chip's face, 12 px either side of its words.
+    component ChipFace: Item {
+        id: face
+        required property var reciter
+        implicitWidth: chipRow.implicitWidth + 24
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 6
+            Emoji {
+                visible: face.reciter.beep
+                text: "🔔"
+                font.pixelSize: 12
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            NvText {
+                text: face.reciter.name
+                color: face.reciter.active ? Theme.goldText : Theme.textSoft
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            NvText {
+                visible: face.reciter.custom
+                text: "• yours"
+                color: Theme.textFaint
+                font.pixelSize: 11
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
 
     SectionLabel { text: I18n.strings.lblAdhanSettings }
     NvText {
@@ -34,7 +66,7 @@ ColumnLayout {
                 objectName: "reciter_" + modelData.id
                 hoverEnabled: true
                 implicitHeight: 34
-                implicitWidth: chipRow.implicitWidth + 24
+                implicitWidth: implicitContentWidth
                 onClicked: AdhanPlayer.selectReciter(modelData.id)
                 background: Rectangle {
                     radius: 17
@@ -43,33 +75,7 @@ ColumnLayout {
                     border.color: chip.modelData.active ? Theme.gold : Theme.hairline
                     FocusRing { control: chip; radius: 19 }
                 }
-                contentItem: Item {
-                    Row {
-                        id: chipRow
-                        anchors.centerIn: parent
-                        spacing: 6
-                        Emoji {
-                            visible: chip.modelData.beep
-                            text: "🔔"
-                            font.pixelSize: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        NvText {
-                            text: chip.modelData.name
-                            color: chip.modelData.active ? Theme.goldText : Theme.textSoft
-                            font.pixelSize: 12
-                            font.weight: Font.Bold
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        NvText {
-                            visible: chip.modelData.custom
-                            text: "• yours"
-                            color: Theme.textFaint
-                            font.pixelSize: 11
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                    }
-                }
+                contentItem: ChipFace { reciter: chip.modelData }
             }
         }
     }
@@ -105,7 +111,6 @@ ColumnLayout {
                 }
                 contentItem: Item {
                     NvText {
-                        id: playIco
                         objectName: "playIco"
                         anchors.centerIn: parent
                         anchors.horizontalCenterOffset: 1
@@ -115,7 +120,6 @@ ColumnLayout {
                         font.pixelSize: 15
                     }
                     Rectangle {
-                        id: stopIco
                         objectName: "stopIco"
                         anchors.centerIn: parent
                         visible: AdhanPlayer.playing
@@ -196,10 +200,12 @@ ColumnLayout {
     }
 
     RowLayout {
+        objectName: "voiceLine"
         Layout.fillWidth: true
         visible: section.current !== null && !section.current.beep
         spacing: 8
         NvText {
+            objectName: "voiceNote"
             text: section.current ? (section.current.custom ? section.current.name + " plays your recording"
                                                             : section.current.name + " plays the built-in recording") : ""
             color: Theme.textMuted

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -55,13 +56,14 @@ ColumnLayout {
                 Repeater {
                     model: [1, -1]
                     AbstractButton {
+                        id: stepper
                         required property int modelData
                         objectName: modelData > 0 ? "adjUp_" + field.key : "adjDown_" + field.key
                         width: 18
                         height: 16
                         focusPolicy: Qt.NoFocus // the field's own Up and Down keys do this
                         contentItem: NvText {
-                            text: parent.modelData > 0 ? "▴" : "▾"
+                            text: stepper.modelData > 0 ? "▴" : "▾"
                             color: Theme.textMuted
                             font.pixelSize: 11
                             horizontalAlignment: Text.AlignHCenter

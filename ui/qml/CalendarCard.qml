@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Noorvale
@@ -29,6 +30,7 @@ Card {
         Repeater {
             model: DashboardController.hijriStrip
             Rectangle {
+                id: stripDay
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -37,10 +39,10 @@ Card {
                 color: modelData.today ? Theme.goldStrong : Theme.fill
                 NvText {
                     anchors.centerIn: parent
-                    text: String(modelData.day)
+                    text: String(stripDay.modelData.day)
                     font.pixelSize: 13
-                    font.weight: modelData.today ? Font.ExtraBold : Font.Bold
-                    color: modelData.today ? Theme.textOnGold : Theme.textMuted
+                    font.weight: stripDay.modelData.today ? Font.ExtraBold : Font.Bold
+                    color: stripDay.modelData.today ? Theme.textOnGold : Theme.textMuted
                 }
             }
         }
@@ -49,16 +51,17 @@ Card {
     Repeater {
         model: [["fasting", "sunnah"], ["ayyam", "monthly"]]
         RowLayout {
+            id: fastRow
             required property var modelData
             Layout.fillWidth: true
             NvText {
-                text: I18n.strings[modelData[0]]
+                text: I18n.strings[fastRow.modelData[0]]
                 color: Theme.textSoft
                 font.pixelSize: 12
                 Layout.fillWidth: true
             }
             NvText {
-                text: I18n.strings[modelData[1]]
+                text: I18n.strings[fastRow.modelData[1]]
                 color: Theme.goldText
                 font.pixelSize: 11
                 font.weight: Font.Bold

@@ -182,7 +182,9 @@ Item {
                         quick: true
                         width: Math.min(implicitWidth, 150)
                         anchors.verticalCenter: parent.verticalCenter
-                        model: DashboardController.methodOptions.map(o => ({ value: o.id, text: o.label }))
+                        model: DashboardController.methodOptions
+                        valueRole: "id"
+                        textRole: "label"
                         value: DashboardController.methodLabel
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change calculation method"

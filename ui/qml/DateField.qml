@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -93,6 +94,32 @@ RowLayout {
         background: Rectangle { radius: 12; color: Theme.popup; border.width: 1; border.color: Theme.hairline }
         readonly property var monthNames: ["January", "February", "March", "April", "May", "June", "July",
                                            "August", "September", "October", "November", "December"]
+        // A day of the grid, declared outside the content so that nothing in it carries an id.
+        readonly property Component dayCell: Component {
+            Button {
+                id: cell
+                required property var modelData
+                width: 32; height: 28
+                enabled: modelData > 0
+                opacity: modelData > 0 ? 1 : 0
+                hoverEnabled: true
+                objectName: modelData > 0 ? root.objectName + "Day_" + modelData : ""
+                readonly property bool chosen: root.value === picker.year + "-" + root.pad(picker.month) + "-" + root.pad(modelData)
+                contentItem: NvText {
+                    text: String(cell.modelData)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: cell.chosen ? Theme.textOnGold : Theme.popupText
+                    font.weight: cell.chosen ? Font.ExtraBold : Font.Medium
+                }
+                background: Rectangle {
+                    radius: 7
+                    color: cell.chosen ? Theme.goldStrong : cell.hovered ? Theme.fillHover : "transparent"
+                    FocusRing { control: cell; radius: 8 }
+                }
+                onClicked: root.pick(picker.year, picker.month, modelData)
+            }
+        }
         function step(n) {
             let m = month + n, y = year
             if (m < 1) { m = 12; --y }
@@ -140,29 +167,7 @@ RowLayout {
                         for (let d = 1; d <= days; ++d) cells.push(d)
                         return cells
                     }
-                    Button {
-                        id: cell
-                        required property var modelData
-                        width: 32; height: 28
-                        enabled: modelData > 0
-                        opacity: modelData > 0 ? 1 : 0
-                        hoverEnabled: true
-                        objectName: modelData > 0 ? root.objectName + "Day_" + modelData : ""
-                        readonly property bool chosen: root.value === picker.year + "-" + root.pad(picker.month) + "-" + root.pad(modelData)
-                        contentItem: NvText {
-                            text: String(cell.modelData)
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: cell.chosen ? Theme.textOnGold : Theme.popupText
-                            font.weight: cell.chosen ? Font.ExtraBold : Font.Medium
-                        }
-                        background: Rectangle {
-                            radius: 7
-                            color: cell.chosen ? Theme.goldStrong : cell.hovered ? Theme.fillHover : "transparent"
-                            FocusRing { control: cell; radius: 8 }
-                        }
-                        onClicked: root.pick(picker.year, picker.month, modelData)
-                    }
+                    delegate: picker.dayCell
                 }
             }
         }

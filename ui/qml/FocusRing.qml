@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import QtQuick.Templates as T
 
 // The keyboard's mark around a control that Tab reached (not one the mouse pressed), in a colour
 // that stands out on every theme's grounds.
@@ -13,6 +14,7 @@ Rectangle {
     color: "transparent"
     border.width: 2
     border.color: Theme.focusRing
-    visible: control !== null && (control.visualFocus === true
-                                  || (control.visualFocus === undefined && control.activeFocus))
+    // A control knows whether the keyboard brought the focus; a text field has no such notion.
+    readonly property T.Control asControl: control as T.Control
+    visible: asControl ? asControl.visualFocus : control !== null && control.activeFocus
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -65,6 +66,7 @@ ViewLayer {
             Repeater {
                 model: Guides.steps
                 Card {
+                    id: step
                     required property var modelData
                     objectName: "guideStep_" + modelData.number
                     Layout.fillWidth: true
@@ -81,7 +83,7 @@ ViewLayer {
                             Layout.alignment: Qt.AlignTop
                             NvText {
                                 anchors.centerIn: parent
-                                text: modelData.number
+                                text: step.modelData.number
                                 color: Theme.textOnGold
                                 font.pixelSize: 12
                                 font.weight: Font.ExtraBold
@@ -90,9 +92,9 @@ ViewLayer {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 3
-                            NvText { text: modelData.title; font.weight: Font.ExtraBold; Layout.fillWidth: true; wrapMode: Text.WordWrap; elide: Text.ElideNone }
+                            NvText { text: step.modelData.title; font.weight: Font.ExtraBold; Layout.fillWidth: true; wrapMode: Text.WordWrap; elide: Text.ElideNone }
                             NvText {
-                                text: modelData.text
+                                text: step.modelData.text
                                 color: Theme.textSoft
                                 wrapMode: Text.WordWrap
                                 elide: Text.ElideNone

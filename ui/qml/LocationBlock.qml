@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -39,7 +40,7 @@ ColumnLayout {
                 text: "🔎"
                 font.pixelSize: 13
                 anchors.verticalCenter: parent.verticalCenter
-                x: citySearch.mirrored ? parent.width - width - 12 : 12
+                x: 12 // on the side of the field's wide padding, which does not mirror
                 opacity: 0.7
             }
         }
@@ -162,13 +163,12 @@ ColumnLayout {
             anchors.left: separator.right
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: detectText.implicitWidth
-            implicitHeight: detectText.implicitHeight
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
             onClicked: LocationSearch.detect()
             enabled: !LocationSearch.detecting
             background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
-                id: detectText
                 text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
                 color: Theme.goldText
                 font.pixelSize: 12

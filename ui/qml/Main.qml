@@ -22,7 +22,13 @@ Window {
     // Everything under it is disabled, so neither Tab nor a key press reaches it.
     readonly property string top: Gate.shown ? "eula" : Shell.topView
     property Item frameFocus: null // where focus was in the frame, to go back there
-    onTopChanged: Qt.callLater(focusTop)
+    // Once the change has settled (the layer shown, the one beneath disabled).
+    onTopChanged: focusLater.restart()
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: main.focusTop()
+    }
     function focusTop() {
         if (top === "eula")
             gate.takeFocus()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A select: model of {value, text} maps; `currentValue` follows the selection; `selected` is
-// emitted only for the user's own choice.
+// A select: model of maps, {value, text} unless `valueRole` and `textRole` name other members;
+// `currentValue` follows the selection; `selected` is emitted only for the user's own choice.
 ComboBox {
     id: control
     property string value
@@ -65,9 +66,10 @@ ComboBox {
         required property var modelData
         required property int index
         width: ListView.view ? ListView.view.width : implicitWidth
+        text: modelData[control.textRole]
         highlighted: control.highlightedIndex === index
         contentItem: NvText {
-            text: item.modelData.text
+            text: item.text
             color: Theme.popupText
             font.pixelSize: 13
             font.weight: control.currentIndex === item.index ? Font.Bold : Font.Medium

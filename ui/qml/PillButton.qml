@@ -15,22 +15,34 @@ Button {
     bottomPadding: 7
     hoverEnabled: true
     // Sized by its whole text; a narrower pill (a long place name) ends the text with "…".
-    contentItem: Item {
+    contentItem: Face {
+        emoji: control.emoji
+        text: control.text
+        font: control.font
+        color: control.danger ? Theme.danger : Theme.text
+    }
+    // A type of its own: an id inside the content would make Qt build it at once, not when shown.
+    component Face: Item {
+        id: face
+        property string emoji
+        property string text
+        property font font
+        property color color
         implicitWidth: (icon.visible ? icon.implicitWidth + 6 : 0) + label.implicitWidth
         implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight)
         Emoji {
             id: icon
-            visible: control.emoji !== ""
-            text: control.emoji
+            visible: face.emoji !== ""
+            text: face.emoji
             font.pixelSize: 13
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }
         NvText {
             id: label
-            text: control.text
-            font: control.font
-            color: control.danger ? Theme.danger : Theme.text
+            text: face.text
+            font: face.font
+            color: face.color
             anchors.left: icon.visible ? icon.right : parent.left
             anchors.leftMargin: icon.visible ? 6 : 0
             anchors.right: parent.right

@@ -163,7 +163,9 @@ Rectangle {
                 visible: !card.info.informational
                 quick: true
                 font.pixelSize: 11
-                model: AdhanPlayer.reciters.map(r => ({ value: r.id, text: r.name }))
+                model: AdhanPlayer.reciters
+                valueRole: "id"
+                textRole: "name"
                 value: card.info.reciter || ""
                 ToolTip.visible: hovered && !popup.visible
                 ToolTip.text: "Reciter for this prayer"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -112,13 +113,14 @@ ViewLayer {
             Repeater {
                 model: PrayerReference.current === PrayerReference.chips.length - 1 ? PrayerReference.others : []
                 Card {
+                    id: other
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 4
                     padding: 12
-                    NvText { text: modelData.name; font.weight: Font.ExtraBold; Layout.fillWidth: true }
+                    NvText { text: other.modelData.name; font.weight: Font.ExtraBold; Layout.fillWidth: true }
                     NvText {
-                        text: modelData.description
+                        text: other.modelData.description
                         color: Theme.textSoft
                         wrapMode: Text.WordWrap
                         elide: Text.ElideNone

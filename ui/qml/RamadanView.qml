@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Noorvale
@@ -36,6 +37,7 @@ ViewLayer {
         Repeater {
             model: [["rmdDays", "Days"], ["rmdHours", "Hours"], ["rmdMins", "Min"], ["rmdSecs", "Sec"]]
             Rectangle {
+                id: unit
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -48,16 +50,16 @@ ViewLayer {
                     anchors.centerIn: parent
                     spacing: 4
                     TabularText {
-                        objectName: modelData[0]
+                        objectName: unit.modelData[0]
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: RamadanController[modelData[0]]
+                        text: RamadanController[unit.modelData[0]]
                         pixelSize: 40
                         weight: Font.ExtraBold
                         color: Theme.goldText
                     }
                     NvText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData[1].toUpperCase()
+                        text: unit.modelData[1].toUpperCase()
                         color: Theme.textMuted
                         font.pixelSize: 11
                         font.weight: Font.ExtraBold

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -15,18 +16,6 @@ ColumnLayout {
     readonly property int leadsWidth: 7 * 32 + 6 * 4
     readonly property int alertWidth: 184
     readonly property int labelWidth: nameWidth + 12 + leadsWidth
-    readonly property var keys: ["fajr", "dhuhr", "asr", "maghrib", "isha"]
-    readonly property var colKeys: ({ fajr: "colFajr", dhuhr: "colDhuhr", asr: "colAsr", maghrib: "colMaghrib", isha: "colIsha" })
-    readonly property var alertModel: [
-        { value: "adhan", text: I18n.strings.remAdhan },
-        { value: "chime", text: I18n.strings.remChime },
-        { value: "notify", text: I18n.strings.remNotify },
-        { value: "none", text: I18n.strings.remNone }]
-    // NvComboBox values are text: minutes travel as strings.
-    function minutesModel(offText) {
-        const m = offText ? [{ value: "0", text: offText }] : []
-        return m.concat(RemindersController.leadChoices.map(n => ({ value: String(n), text: I18n.strings.remMinutes.arg(n) })))
-    }
 
     component Head: NvText {
         color: Theme.textMuted
@@ -55,7 +44,7 @@ ColumnLayout {
 
     // A fixed model: a change of the record redraws the rows in place, so the focus stays put.
     Repeater {
-        model: section.keys
+        model: RemindersController.prayerKeys
         RowLayout {
             id: row
             required property string modelData
@@ -66,7 +55,8 @@ ColumnLayout {
             spacing: 12
 
             NvText {
-                text: I18n.strings[section.colKeys[row.modelData]]
+                objectName: "name"
+                text: row.entry.label
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 Layout.preferredWidth: section.nameWidth
@@ -113,7 +103,7 @@ ColumnLayout {
             NvComboBox {
                 objectName: "alert_" + row.modelData
                 Layout.preferredWidth: section.alertWidth
-                model: section.alertModel
+                model: RemindersController.alertOptions
                 value: row.entry.alert
                 onSelected: v => RemindersController.setAlert(row.modelData, v)
             }
@@ -216,7 +206,7 @@ ColumnLayout {
         NvComboBox {
             objectName: "iqamahLead"
             Layout.preferredWidth: 220
-            model: section.minutesModel(I18n.strings.remOff)
+            model: RemindersController.iqamahLeadOptions
             value: String(RemindersController.iqamahLead)
             onSelected: v => RemindersController.iqamahLead = parseInt(v)
         }
@@ -233,7 +223,7 @@ ColumnLayout {
         NvComboBox {
             objectName: "jumuahLead"
             Layout.preferredWidth: 220
-            model: section.minutesModel("")
+            model: RemindersController.jumuahLeadOptions
             value: String(RemindersController.jumuahLead)
             onSelected: v => RemindersController.jumuahLead = parseInt(v)
         }
@@ -242,8 +232,7 @@ ColumnLayout {
         NvComboBox {
             objectName: "fajrVoice"
             Layout.preferredWidth: 220
-            model: [{ value: "", text: I18n.strings.remSameVoice }].concat(
-                       RemindersController.voices.map(v => ({ value: v.id, text: v.name })))
+            model: RemindersController.fajrVoiceOptions
             value: RemindersController.fajrReciter
             onSelected: v => RemindersController.fajrReciter = v
         }

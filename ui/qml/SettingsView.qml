@@ -26,18 +26,16 @@ ViewLayer {
         Row {
             spacing: 10
             Repeater {
-                model: [{ t: "dark", key: "themeDark", dot: "#0b1220" },
-                        { t: "green", key: "themeGreen", dot: "#064e3b" },
-                        { t: "light", key: "themeLight", dot: "#f5f1e8" }]
+                model: Shell.themes
                 AbstractButton {
                     id: swatch
                     required property var modelData
-                    readonly property bool active: Shell.theme === modelData.t
-                    objectName: "themeSwatch_" + modelData.t
+                    readonly property bool active: Shell.theme === modelData.value
+                    objectName: "themeSwatch_" + modelData.value
                     hoverEnabled: true
                     implicitWidth: 86
                     implicitHeight: 64
-                    onClicked: Shell.setTheme(modelData.t)
+                    onClicked: Shell.setTheme(modelData.value)
                     background: Rectangle {
                         radius: 12
                         color: swatch.active ? Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.1) : swatch.hovered ? Theme.fill : "transparent"
@@ -51,8 +49,8 @@ ViewLayer {
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 20; height: 20; radius: 10
-                            color: swatch.modelData.dot
-                            border.width: swatch.modelData.t === "light" ? 1 : 0
+                            color: swatch.modelData.swatch
+                            border.width: swatch.modelData.pale ? 1 : 0
                             border.color: Qt.rgba(0, 0, 0, 0.13)
                         }
                         NvText {
@@ -76,7 +74,9 @@ ViewLayer {
             objectName: "selLang"
             Layout.fillWidth: true
             Layout.maximumWidth: 360
-            model: I18n.languages.map(l => ({ value: l.code, text: l.name }))
+            model: I18n.languages
+            valueRole: "code"
+            textRole: "name"
             value: SettingsPanel.lang
             onSelected: v => SettingsPanel.lang = v
         }
@@ -100,7 +100,9 @@ ViewLayer {
                 id: selMethod
                 objectName: "selMethod"
                 Layout.fillWidth: true
-                model: SettingsPanel.methodOptions.map(o => ({ value: o.id, text: o.label }))
+                model: SettingsPanel.methodOptions
+                valueRole: "id"
+                textRole: "label"
                 value: SettingsPanel.method
                 onSelected: v => SettingsPanel.method = v
             }

@@ -80,7 +80,7 @@ ViewLayer {
         implicitWidth: 200
         implicitHeight: 200
         hoverEnabled: true
-        Accessible.name: tasbihCount.text + " " + tasbihTarget.text
+        Accessible.name: Tasbih.count + " " + Tasbih.tasbihTarget
         onClicked: Tasbih.tasbihTick()
         background: Rectangle {
             radius: width / 2
@@ -89,11 +89,9 @@ ViewLayer {
         }
         contentItem: Item {
             Shape {
-                id: tasbihRing
                 objectName: "tasbihRing"
                 anchors.fill: parent
                 antialiasing: true
-                readonly property real offset: Tasbih.ringOffset
                 ShapePath {
                     strokeColor: Theme.track
                     strokeWidth: 10
@@ -109,7 +107,7 @@ ViewLayer {
                     PathAngleArc {
                         centerX: 100; centerY: 100; radiusX: 90; radiusY: 90
                         startAngle: -90
-                        sweepAngle: 360 * Math.max(0, Math.min(1, 1 - tasbihRing.offset / 565.49))
+                        sweepAngle: 360 * Math.max(0, Math.min(1, 1 - Tasbih.ringOffset / 565.49))
                     }
                 }
             }
@@ -117,7 +115,6 @@ ViewLayer {
                 anchors.centerIn: parent
                 LayoutMirroring.enabled: false
                 NvText {
-                    id: tasbihCount
                     objectName: "tasbihCount"
                     text: Tasbih.count
                     font.pixelSize: 52
@@ -125,7 +122,6 @@ ViewLayer {
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
                 NvText {
-                    id: tasbihTarget
                     objectName: "tasbihTarget"
                     text: Tasbih.tasbihTarget
                     color: Theme.textMuted
@@ -154,7 +150,7 @@ ViewLayer {
             id: tasbihTargetSel
             objectName: "tasbihTargetSel"
             Layout.preferredWidth: 110
-            model: Tasbih.targets.map(t => ({ value: String(t), text: String(t) }))
+            model: Tasbih.targetOptions
             value: String(Tasbih.target)
             onSelected: v => Tasbih.setTarget(parseInt(v))
         }

@@ -53,6 +53,24 @@ ViewLayer {
         NvText { text: parent.accent; font.pixelSize: 14; font.weight: Font.ExtraBold; color: Theme.goldText; visible: text !== "" }
         NvText { text: parent.tail; font.pixelSize: 14; font.weight: Font.Bold; visible: text !== "" }
     }
+    // A tab's icon and name, centred in `room` (the tab's width inside its padding).
+    component TabFace: Row {
+        id: face
+        property real room
+        property string emoji
+        property string text
+        property color color
+        spacing: 6
+        Item { width: Math.max(0, (face.room - icon.width - label.width - 6) / 2); height: 1 }
+        Emoji { id: icon; text: face.emoji; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+        NvText {
+            id: label
+            text: face.text
+            font.weight: Font.ExtraBold
+            color: face.color
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -69,17 +87,11 @@ ViewLayer {
                 hoverEnabled: true
                 topPadding: 9
                 bottomPadding: 9
-                contentItem: Row {
-                    spacing: 6
-                    Item { width: Math.max(0, (tab.availableWidth - icon.width - label.width - 6) / 2); height: 1 }
-                    Emoji { id: icon; text: tab.modelData[1]; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-                    NvText {
-                        id: label
-                        text: tab.modelData[2]
-                        font.weight: Font.ExtraBold
-                        color: tab.active ? Theme.goldText : Theme.textSoft
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
+                contentItem: TabFace {
+                    room: tab.availableWidth
+                    emoji: tab.modelData[1]
+                    text: tab.modelData[2]
+                    color: tab.active ? Theme.goldText : Theme.textSoft
                 }
                 background: Rectangle {
                     radius: 10
