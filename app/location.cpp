@@ -203,8 +203,12 @@ void LocationSearch::input(const QString &fieldText)
     }
     // Numbers that make no valid pair may still be a name the service knows (a postcode): the
     // reason is shown, and the search goes on.
-    if (coordinates.kind == CoordinateInput::Kind::Invalid)
-        m_hint = t(coordinateMessageKey(coordinates.error)).arg(coordinates.detail);
+    if (coordinates.kind == CoordinateInput::Kind::Invalid) {
+        m_hint = t(coordinateMessageKey(coordinates.error));
+        // Only some reasons quote the part at fault.
+        if (m_hint.contains(QLatin1String("%1")))
+            m_hint = m_hint.arg(coordinates.detail);
+    }
 
     m_rows.clear();
     m_matches.clear();
