@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prayers.h"
 
-#include "methods.h"
-
 #include <algorithm>
 
 namespace noorvale {
-
-const std::array<PrayerInfo, 6> PRAYERS = {{
-    {Prayer::Fajr, "fajr", "Fajr", "الفجر"},
-    {Prayer::Sunrise, "sunrise", "Sunrise", "الشروق"},
-    {Prayer::Dhuhr, "dhuhr", "Dhuhr", "الظهر"},
-    {Prayer::Asr, "asr", "Asr", "العصر"},
-    {Prayer::Maghrib, "maghrib", "Maghrib", "المغرب"},
-    {Prayer::Isha, "isha", "Isha", "العشاء"},
-}};
-
-const std::array<const char *, 5> OBLIG = {"fajr", "dhuhr", "asr", "maghrib", "isha"};
 
 const PrayerInfo *prayerInfo(const QString &key)
 {
     for (const PrayerInfo &p : PRAYERS)
         if (key == QLatin1String(p.key))
+            return &p;
+    return nullptr;
+}
+
+const PrayerInfo *prayerInfo(std::string_view key)
+{
+    for (const PrayerInfo &p : PRAYERS)
+        if (key == p.key)
             return &p;
     return nullptr;
 }
@@ -58,12 +53,16 @@ QString prayerKey(Prayer prayer)
     return p ? QLatin1String(p->key) : QString();
 }
 
+bool isObligatory(Prayer prayer)
+{
+    return std::any_of(OBLIGATORY.begin(), OBLIGATORY.end(), [&](const PrayerInfo &p) { return p.prayer == prayer; });
+}
+
 bool isMethodId(const QString &id)
 {
-    for (const MethodChoice &m : METHODS)
-        if (id == QString::fromUtf8(m.id.data(), qsizetype(m.id.size())))
-            return true;
-    return false;
+    return std::any_of(METHODS.begin(), METHODS.end(), [&](const MethodChoice &m) {
+        return id == QString::fromUtf8(m.id);
+    });
 }
 
 namespace {

@@ -14,7 +14,7 @@ namespace noorvale {
 
 namespace {
 bool isLeadChoice(int minutes) { return std::ranges::find(Settings::leadChoices, minutes) != Settings::leadChoices.end(); }
-bool isObligatory(const QString &key) { return prayerOf(key) != Prayer::None && key != QLatin1String("sunrise"); }
+bool isObligatory(const QString &key) { return noorvale::isObligatory(prayerOf(key)); }
 } // namespace
 
 RemindersController::RemindersController(Settings &settings, Clock &clock, QObject *parent)
@@ -34,8 +34,8 @@ RemindersController::RemindersController(Settings &settings, Clock &clock, QObje
 QVariantList RemindersController::prayers() const
 {
     QVariantList rows;
-    for (const char *k : OBLIG) {
-        const QString key = QLatin1String(k);
+    for (const PrayerInfo &p : OBLIGATORY) {
+        const QString key = QLatin1String(p.key);
         QVariantList leads;
         for (int m : m_settings.leadTimes(key))
             leads.append(m);

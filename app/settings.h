@@ -58,7 +58,7 @@ public:
         bool athan = true;
         bool dua = true;
         bool notify = true;
-        std::array<double, 5> adjust{}; // minutes, for fajr, dhuhr, asr, maghrib, isha in this order
+        std::array<double, 5> adjust{}; // minutes, in the order of OBLIGATORY
     };
 
     // Each setter writes its member, saves the whole record and announces changed(member).
