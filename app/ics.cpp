@@ -31,7 +31,7 @@ std::string placeText(const IcsInput &o) { return number(o.place.latitude) + ", 
 
 std::string methodText(const IcsInput &o)
 {
-    return std::string(methodChoice(o.method).label) + " \u00b7 " + (o.madhab == "hanafi" ? "Hanafi" : "Shafi");
+    return std::string(methodChoice(o.method).label) + " \u00b7 " + std::string(madhabChoice(o.madhab).timetableName);
 }
 
 // RFC 5545: at most 75 octets a line, continuation lines start with a space, and a UTF-8

@@ -65,26 +65,19 @@ bool isMethodId(const QString &id)
     });
 }
 
-namespace {
-struct MadhabChoice
-{
-    const char *value; // as stored
-    const char *text;  // as shown, in every language
-};
-constexpr std::array<MadhabChoice, 2> MADHABS = {{{"shafi", "Standard"}, {"hanafi", "Hanafi"}}};
-} // namespace
-
 bool isMadhab(const QString &madhab)
 {
-    return std::any_of(MADHABS.begin(), MADHABS.end(),
-                       [&](const MadhabChoice &m) { return madhab == QLatin1String(m.value); });
+    return std::any_of(MADHABS.begin(), MADHABS.end(), [&](const MadhabChoice &m) {
+        return madhab == QString::fromUtf8(m.id);
+    });
 }
 
 QVariantList madhabOptions()
 {
     QVariantList list;
     for (const MadhabChoice &m : MADHABS)
-        list.append(QVariantMap{{"value", QLatin1String(m.value)}, {"text", QLatin1String(m.text)}});
+        list.append(QVariantMap{{"value", QString::fromUtf8(m.id)},
+                                {"text", QString::fromUtf8(m.label)}});
     return list;
 }
 

@@ -54,7 +54,7 @@ Prayer prayerOf(const QString &key); // Prayer::None when unknown
 QString prayerKey(Prayer prayer);    // "" for Prayer::None
 bool isObligatory(Prayer prayer);
 
-// The choices a selector offers: a method id of METHODS, "shafi" or "hanafi".
+// The choices a selector offers: a method id of METHODS, a madhab id of MADHABS.
 bool isMethodId(const QString &id);
 bool isMadhab(const QString &madhab);
 // The madhab choices of every selector, in their order: {value, text}.

@@ -35,8 +35,8 @@ QJsonObject Settings::defaults()
         {"theme", "dark"},
         {"lang", "en"},
         {"hour24", false},
-        {"method", "isna"},
-        {"madhab", "shafi"},
+        {"method", QString::fromUtf8(METHODS.front().id)},
+        {"madhab", QString::fromUtf8(MADHABS.front().id)},
         {"location", QJsonObject{{"name", l.name}, {"lat", l.lat}, {"lon", l.lon}, {"tz", l.tz}}},
         {"adjust", adjust},
         {"prayerEnabled", enabled},
@@ -408,10 +408,9 @@ void Settings::setHijriAdjust(int days) { update(QStringLiteral("hijriAdjust"), 
 QString Settings::highLatRule() const
 {
     const QJsonValue v = m_s.value("highLatRule");
-    for (const char *rule : highLatRules)
-        if (v.isString() && v.toString() == QLatin1String(rule))
-            return v.toString();
-    return QStringLiteral("auto");
+    if (v.isString() && highLatitudeChoice(v.toString().toStdString()))
+        return v.toString();
+    return QString::fromUtf8(HIGH_LATITUDE_RULES.front().id);
 }
 
 void Settings::setHighLatRule(const QString &rule) { update(QStringLiteral("highLatRule"), rule); }

@@ -149,10 +149,10 @@ public:
     // Umm al-Qura date) for anything else.
     int hijriAdjust() const;
     void setHijriAdjust(int days);
-    // One of highLatRules; "auto" (the rule recommended for the place) for anything else.
+    // An id of HIGH_LATITUDE_RULES; the first ("auto", the rule recommended for the place) for
+    // anything else.
     QString highLatRule() const;
     void setHighLatRule(const QString &rule);
-    static constexpr std::array<const char *, 4> highLatRules{"auto", "middle", "seventh", "twilight"};
     // The middle and last third of the night (and Imsak in Ramadan) on the dashboard: off unless
     // stored exactly true.
     bool sunnahTimes() const;
