@@ -32,7 +32,7 @@ QJsonObject Settings::defaults()
     const Location l = defaultLocation();
     return QJsonObject{
         {"eula", false},
-        {"theme", "dark"},
+        {"theme", defaultTheme},
         {"lang", "en"},
         {"hour24", false},
         {"method", QString::fromUtf8(METHODS.front().id)},

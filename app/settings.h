@@ -64,6 +64,7 @@ public:
     // Each setter writes its member, saves the whole record and announces changed(member).
     void setEula(bool accepted);
     void setTheme(const QString &theme);
+    static constexpr const char *defaultTheme = "dark"; // a new record's theme
     void setMethod(const QString &methodId);
     void setMadhab(const QString &madhab);
     void setLocation(const Location &location);
