@@ -7,7 +7,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-constexpr const char *chicago = "America/Chicago";
 const char *keys[] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
 
 QStringList gridTimes(const AppFixture &f)
