@@ -64,7 +64,7 @@ QString CalendarController::methodLabel() const
 QString CalendarController::asrText() const
 {
     return m_i18n.t(QStringLiteral("asrLbl")) + m_i18n.colon()
-        + (m_settings.madhab() == QLatin1String("hanafi") ? QStringLiteral("Hanafi") : QStringLiteral("Standard"));
+        + QString::fromUtf8(madhabChoice(m_settings.madhab().toStdString()).label);
 }
 
 // The sidebar, the dashboard's button and "This month" all open the view through the shell, which

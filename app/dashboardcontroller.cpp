@@ -116,7 +116,7 @@ void DashboardController::selectMadhab(const QString &madhab)
 
 void DashboardController::toggleBell(const QString &key)
 {
-    if (!m_clock.times() || !prayerInfo(key) || key == QLatin1String("sunrise"))
+    if (!m_clock.times() || !isObligatory(prayerOf(key)))
         return;
     const bool nowEnabled = !m_settings.prayerEnabled(key);
     // The reminders follow the setting themselves.
@@ -127,7 +127,7 @@ void DashboardController::toggleBell(const QString &key)
 
 void DashboardController::selectPrayerReciter(const QString &key, const QString &reciterId)
 {
-    if (!m_clock.times() || !prayerInfo(key) || key == QLatin1String("sunrise") || !isReciterId(reciterId))
+    if (!m_clock.times() || !isObligatory(prayerOf(key)) || !isReciterId(reciterId))
         return;
     // Choosing the voice the card already shows (the default one) must not pin it.
     const QString shown = m_settings.reciterPer(key).isEmpty() ? m_settings.reciter() : m_settings.reciterPer(key);

@@ -234,9 +234,7 @@ QString DashboardExtras::highLatRule() const { return m_settings.highLatRule(); 
 
 void DashboardExtras::setHighLatRule(const QString &rule)
 {
-    if (rule == highLatRule() || std::ranges::none_of(Settings::highLatRules, [&](const char *r) {
-            return rule == QLatin1String(r);
-        }))
+    if (rule == highLatRule() || !highLatitudeChoice(rule.toStdString()))
         return;
     m_settings.setHighLatRule(rule);
     if (m_clock.times())
@@ -265,11 +263,10 @@ void DashboardExtras::setSunnahTimes(bool on)
 
 QVariantList DashboardExtras::highLatOptions() const
 {
-    static const char *const labels[] = {"hlAuto", "hlMiddle", "hlSeventh", "hlTwilight"};
     QVariantList options;
-    for (std::size_t i = 0; i < Settings::highLatRules.size(); ++i)
-        options.append(QVariantMap{{"value", QLatin1String(Settings::highLatRules[i])},
-                                   {"text", m_i18n.t(QLatin1String(labels[i]))}});
+    for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
+        options.append(
+            QVariantMap{{"value", QString::fromUtf8(c.id)}, {"text", m_i18n.t(QString::fromUtf8(c.labelKey))}});
     return options;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ics.h"
 
-#include <array>
+#include "prayers.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -30,7 +31,7 @@ std::string placeText(const IcsInput &o) { return number(o.place.latitude) + ", 
 
 std::string methodText(const IcsInput &o)
 {
-    return std::string(methodChoice(o.method).label) + " \u00b7 " + (o.madhab == "hanafi" ? "Hanafi" : "Shafi");
+    return std::string(methodChoice(o.method).label) + " \u00b7 " + std::string(madhabChoice(o.madhab).timetableName);
 }
 
 // RFC 5545: at most 75 octets a line, continuation lines start with a space, and a UTF-8
@@ -71,19 +72,6 @@ std::string icsUtc(qint64 ms)
 
 std::string formatIcs(const IcsInput &o, qint64 nowMs)
 {
-    struct Event
-    {
-        const char *summary;
-        const char *key;
-        Instant PrayerTimes::*member;
-    };
-    static constexpr std::array<Event, 5> prayers = {{
-        {"Fajr", "fajr", &PrayerTimes::fajr},
-        {"Dhuhr", "dhuhr", &PrayerTimes::dhuhr},
-        {"Asr", "asr", &PrayerTimes::asr},
-        {"Maghrib", "maghrib", &PrayerTimes::maghrib},
-        {"Isha", "isha", &PrayerTimes::isha},
-    }};
     // iCalendar years have four digits; an instant pushed off years 1..9999 cannot be written.
     const Instant first = startOfDayUtc({1, 1, 1});
     const Instant end = startOfDayUtc({9999, 12, 31}).plusMs(86400000);
@@ -95,8 +83,8 @@ std::string formatIcs(const IcsInput &o, qint64 nowMs)
         + icsLine("METHOD:PUBLISH") + icsLine("X-WR-CALNAME:" + icsText("Prayer times " + placeText(o)));
     for (const IcsDay &day : o.days) {
         const std::string date = dateText(day.date);
-        for (const Event &e : prayers) {
-            const Instant t = day.times.*e.member;
+        for (const PrayerInfo &e : OBLIGATORY) {
+            const Instant t = day.times.*e.time;
             if (!(t >= first && t < end))
                 continue;
             out += icsLine("BEGIN:VEVENT");
@@ -104,9 +92,9 @@ std::string formatIcs(const IcsInput &o, qint64 nowMs)
             out += icsLine("DTSTAMP:" + stamp);
             out += icsLine("DTSTART:" + icsUtc(t.ms()));
             out += icsLine("DURATION:PT15M");
-            out += icsLine(std::string("SUMMARY:") + e.summary);
+            out += icsLine(std::string("SUMMARY:") + e.english);
             out += icsLine("DESCRIPTION:"
-                           + icsText(std::string(e.summary) + " at " + placeText(o) + " \u00b7 " + methodText(o)));
+                           + icsText(std::string(e.english) + " at " + placeText(o) + " \u00b7 " + methodText(o)));
             out += icsLine("END:VEVENT");
         }
     }

@@ -23,7 +23,7 @@ struct IcsInput
 {
     Coordinates place;
     std::string method; // a METHODS id
-    std::string madhab; // "shafi" or "hanafi"
+    std::string madhab; // a MADHABS id
     std::vector<IcsDay> days;
 };
 

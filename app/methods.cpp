@@ -26,6 +26,14 @@ const MethodChoice &methodChoice(std::string_view id)
     return METHODS.front();
 }
 
+const MadhabChoice &madhabChoice(std::string_view id)
+{
+    for (const MadhabChoice &m : MADHABS)
+        if (m.id == id)
+            return m;
+    return MADHABS.front();
+}
+
 std::string_view shortLabel(std::string_view label)
 {
     const auto cut = label.find(" (");
@@ -35,7 +43,7 @@ std::string_view shortLabel(std::string_view label)
 CalculationParameters params(const ParamsInput &s)
 {
     CalculationParameters p = methodChoice(s.method).preset();
-    p.madhab = s.madhab == "hanafi" ? Madhab::Hanafi : Madhab::Shafi;
+    p.madhab = madhabChoice(s.madhab).madhab;
     PrayerAdjustments a; // sunrise starts at 0 and the stored keys replace their members
     a.fajr = s.adjust.fajr.value_or(0);
     a.sunrise = s.adjust.sunrise.value_or(0);
@@ -48,15 +56,18 @@ CalculationParameters params(const ParamsInput &s)
     return p;
 }
 
+const HighLatitudeChoice *highLatitudeChoice(std::string_view id)
+{
+    for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
 std::optional<HighLatitudeRule> highLatitudeRuleNamed(std::string_view name)
 {
-    if (name == "middle")
-        return HighLatitudeRule::MiddleOfTheNight;
-    if (name == "seventh")
-        return HighLatitudeRule::SeventhOfTheNight;
-    if (name == "twilight")
-        return HighLatitudeRule::TwilightAngle;
-    return std::nullopt;
+    const HighLatitudeChoice *c = highLatitudeChoice(name);
+    return c ? c->rule : std::nullopt;
 }
 
 } // namespace noorvale

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prayers.h"
 
-#include "methods.h"
-
 #include <algorithm>
 
 namespace noorvale {
-
-const std::array<PrayerInfo, 6> PRAYERS = {{
-    {Prayer::Fajr, "fajr", "Fajr", "الفجر"},
-    {Prayer::Sunrise, "sunrise", "Sunrise", "الشروق"},
-    {Prayer::Dhuhr, "dhuhr", "Dhuhr", "الظهر"},
-    {Prayer::Asr, "asr", "Asr", "العصر"},
-    {Prayer::Maghrib, "maghrib", "Maghrib", "المغرب"},
-    {Prayer::Isha, "isha", "Isha", "العشاء"},
-}};
-
-const std::array<const char *, 5> OBLIG = {"fajr", "dhuhr", "asr", "maghrib", "isha"};
 
 const PrayerInfo *prayerInfo(const QString &key)
 {
     for (const PrayerInfo &p : PRAYERS)
         if (key == QLatin1String(p.key))
+            return &p;
+    return nullptr;
+}
+
+const PrayerInfo *prayerInfo(std::string_view key)
+{
+    for (const PrayerInfo &p : PRAYERS)
+        if (key == p.key)
             return &p;
     return nullptr;
 }
@@ -58,34 +53,31 @@ QString prayerKey(Prayer prayer)
     return p ? QLatin1String(p->key) : QString();
 }
 
-bool isMethodId(const QString &id)
+bool isObligatory(Prayer prayer)
 {
-    for (const MethodChoice &m : METHODS)
-        if (id == QString::fromUtf8(m.id.data(), qsizetype(m.id.size())))
-            return true;
-    return false;
+    return std::any_of(OBLIGATORY.begin(), OBLIGATORY.end(), [&](const PrayerInfo &p) { return p.prayer == prayer; });
 }
 
-namespace {
-struct MadhabChoice
+bool isMethodId(const QString &id)
 {
-    const char *value; // as stored
-    const char *text;  // as shown, in every language
-};
-constexpr std::array<MadhabChoice, 2> MADHABS = {{{"shafi", "Standard"}, {"hanafi", "Hanafi"}}};
-} // namespace
+    return std::any_of(METHODS.begin(), METHODS.end(), [&](const MethodChoice &m) {
+        return id == QString::fromUtf8(m.id);
+    });
+}
 
 bool isMadhab(const QString &madhab)
 {
-    return std::any_of(MADHABS.begin(), MADHABS.end(),
-                       [&](const MadhabChoice &m) { return madhab == QLatin1String(m.value); });
+    return std::any_of(MADHABS.begin(), MADHABS.end(), [&](const MadhabChoice &m) {
+        return madhab == QString::fromUtf8(m.id);
+    });
 }
 
 QVariantList madhabOptions()
 {
     QVariantList list;
     for (const MadhabChoice &m : MADHABS)
-        list.append(QVariantMap{{"value", QLatin1String(m.value)}, {"text", QLatin1String(m.text)}});
+        list.append(QVariantMap{{"value", QString::fromUtf8(m.id)},
+                                {"text", QString::fromUtf8(m.label)}});
     return list;
 }
 

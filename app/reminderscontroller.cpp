@@ -15,7 +15,7 @@ namespace noorvale {
 
 namespace {
 bool isLeadChoice(int minutes) { return std::ranges::find(Settings::leadChoices, minutes) != Settings::leadChoices.end(); }
-bool isObligatory(const QString &key) { return prayerOf(key) != Prayer::None && key != QLatin1String("sunrise"); }
+bool isObligatory(const QString &key) { return noorvale::isObligatory(prayerOf(key)); }
 } // namespace
 
 RemindersController::RemindersController(Settings &settings, Clock &clock, I18n &i18n, QObject *parent)
@@ -48,8 +48,8 @@ QStringList RemindersController::prayerKeys() const
 QVariantList RemindersController::prayers() const
 {
     QVariantList rows;
-    for (const char *k : OBLIG) {
-        const QString key = QLatin1String(k);
+    for (const PrayerInfo &p : OBLIGATORY) {
+        const QString key = QLatin1String(p.key);
         QVariantList leads;
         for (int m : m_settings.leadTimes(key))
             leads.append(m);

@@ -25,18 +25,18 @@ Settings::Settings(Storage &storage, QObject *parent)
 QJsonObject Settings::defaults()
 {
     QJsonObject adjust, enabled;
-    for (const char *k : OBLIG) {
-        adjust.insert(QLatin1String(k), 0);
-        enabled.insert(QLatin1String(k), true);
+    for (const PrayerInfo &p : OBLIGATORY) {
+        adjust.insert(QLatin1String(p.key), 0);
+        enabled.insert(QLatin1String(p.key), true);
     }
     const Location l = defaultLocation();
     return QJsonObject{
         {"eula", false},
-        {"theme", "dark"},
+        {"theme", defaultTheme},
         {"lang", "en"},
         {"hour24", false},
-        {"method", "isna"},
-        {"madhab", "shafi"},
+        {"method", QString::fromUtf8(METHODS.front().id)},
+        {"madhab", QString::fromUtf8(MADHABS.front().id)},
         {"location", QJsonObject{{"name", l.name}, {"lat", l.lat}, {"lon", l.lon}, {"tz", l.tz}}},
         {"adjust", adjust},
         {"prayerEnabled", enabled},
@@ -140,8 +140,8 @@ void Settings::setPreferences(const Preferences &p)
     m_s.insert("notify", p.notify);
     // Keys the program does not write (a hand-added "sunrise") stay as they are.
     QJsonObject adjust = m_s.value("adjust").toObject();
-    for (std::size_t i = 0; i < OBLIG.size(); ++i)
-        adjust.insert(QLatin1String(OBLIG[i]), p.adjust[i]);
+    for (std::size_t i = 0; i < OBLIGATORY.size(); ++i)
+        adjust.insert(QLatin1String(OBLIGATORY[i].key), p.adjust[i]);
     m_s.insert("adjust", adjust);
     save(); // one write for the whole change
     emit changed(QString());
@@ -218,16 +218,9 @@ ParamsInput::Adjust Settings::adjustments() const
 {
     const QJsonObject stored = m_s.value("adjust").toObject();
     ParamsInput::Adjust a;
-    const auto take = [&](const char *key, std::optional<double> &slot) {
-        if (stored.contains(QLatin1String(key)))
-            slot = adjust(QLatin1String(key));
-    };
-    take("fajr", a.fajr);
-    take("sunrise", a.sunrise);
-    take("dhuhr", a.dhuhr);
-    take("asr", a.asr);
-    take("maghrib", a.maghrib);
-    take("isha", a.isha);
+    for (const PrayerInfo &p : PRAYERS)
+        if (stored.contains(QLatin1String(p.key)))
+            a.*p.adjust = adjust(QLatin1String(p.key));
     return a;
 }
 
@@ -415,10 +408,9 @@ void Settings::setHijriAdjust(int days) { update(QStringLiteral("hijriAdjust"), 
 QString Settings::highLatRule() const
 {
     const QJsonValue v = m_s.value("highLatRule");
-    for (const char *rule : highLatRules)
-        if (v.isString() && v.toString() == QLatin1String(rule))
-            return v.toString();
-    return QStringLiteral("auto");
+    if (v.isString() && highLatitudeChoice(v.toString().toStdString()))
+        return v.toString();
+    return QString::fromUtf8(HIGH_LATITUDE_RULES.front().id);
 }
 
 void Settings::setHighLatRule(const QString &rule) { update(QStringLiteral("highLatRule"), rule); }

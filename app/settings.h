@@ -58,12 +58,13 @@ public:
         bool athan = true;
         bool dua = true;
         bool notify = true;
-        std::array<double, 5> adjust{}; // minutes, for fajr, dhuhr, asr, maghrib, isha in this order
+        std::array<double, 5> adjust{}; // minutes, in the order of OBLIGATORY
     };
 
     // Each setter writes its member, saves the whole record and announces changed(member).
     void setEula(bool accepted);
     void setTheme(const QString &theme);
+    static constexpr const char *defaultTheme = "dark"; // a new record's theme
     void setMethod(const QString &methodId);
     void setMadhab(const QString &madhab);
     void setLocation(const Location &location);
@@ -149,10 +150,10 @@ public:
     // Umm al-Qura date) for anything else.
     int hijriAdjust() const;
     void setHijriAdjust(int days);
-    // One of highLatRules; "auto" (the rule recommended for the place) for anything else.
+    // An id of HIGH_LATITUDE_RULES; the first ("auto", the rule recommended for the place) for
+    // anything else.
     QString highLatRule() const;
     void setHighLatRule(const QString &rule);
-    static constexpr std::array<const char *, 4> highLatRules{"auto", "middle", "seventh", "twilight"};
     // The middle and last third of the night (and Imsak in Ramadan) on the dashboard: off unless
     // stored exactly true.
     bool sunnahTimes() const;

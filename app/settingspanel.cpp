@@ -55,9 +55,9 @@ void SettingsPanel::fill()
     m_shell.applyTheme();
     m_player.renderReciters();
     m_adjustText.clear();
-    for (const char *k : OBLIG)
-        m_adjustText.insert(QLatin1String(k), QString::number(m_settings.adjust(QLatin1String(k)), 'g',
-                                                              QLocale::FloatingPointShortest));
+    for (const PrayerInfo &p : OBLIGATORY)
+        m_adjustText.insert(QLatin1String(p.key), QString::number(m_settings.adjust(QLatin1String(p.key)), 'g',
+                                                                  QLocale::FloatingPointShortest));
     emit filled();
 }
 
@@ -106,10 +106,10 @@ QString SettingsPanel::stepAdjust(const QString &key, int delta)
 QVariantList SettingsPanel::adjust() const
 {
     QVariantList list;
-    for (const char *k : OBLIG)
-        list.append(QVariantMap{{"key", QLatin1String(k)},
-                                {"name", englishName(QLatin1String(k))},
-                                {"text", m_adjustText.value(QLatin1String(k)).toString()}});
+    for (const PrayerInfo &p : OBLIGATORY)
+        list.append(QVariantMap{{"key", QLatin1String(p.key)},
+                                {"name", QString::fromUtf8(p.english)},
+                                {"text", m_adjustText.value(QLatin1String(p.key)).toString()}});
     return list;
 }
 
@@ -126,8 +126,8 @@ void SettingsPanel::save()
 {
     Settings::Preferences p{.method = m_method, .madhab = m_madhab, .lang = m_lang, .hour24 = m_hour24,
                             .athan = m_athan, .dua = m_dua, .notify = m_notify};
-    for (std::size_t i = 0; i < OBLIG.size(); ++i)
-        p.adjust[i] = parseAdjust(m_adjustText.value(QLatin1String(OBLIG[i])).toString());
+    for (std::size_t i = 0; i < OBLIGATORY.size(); ++i)
+        p.adjust[i] = parseAdjust(m_adjustText.value(QLatin1String(OBLIGATORY[i].key)).toString());
     m_settings.setPreferences(p);
 
     m_i18n.applyLang(m_settings.lang());

@@ -56,6 +56,7 @@ Shell::Shell(Desktop &desktop, Settings &settings, I18n &i18n, QObject *parent)
     , m_desktop(desktop)
     , m_settings(settings)
     , m_i18n(i18n)
+    , m_theme(QLatin1String(Settings::defaultTheme))
 {
     for (const QString &v : escapeOrder)
         m_views.insert(v, false);

@@ -79,7 +79,7 @@ private:
     I18n &m_i18n;
     QVariantMap m_views;
     QString m_navActive = QStringLiteral("dashboard");
-    QString m_theme = QStringLiteral("dark");
+    QString m_theme; // the theme shown: the default until the settings are applied
     std::map<QString, std::function<void()>> m_openers;
 };
 

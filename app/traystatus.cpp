@@ -105,9 +105,9 @@ TrayMenu TrayStatus::menu() const
         m.tooltip += QLatin1Char('\n') + m_mute.mutedUntil();
 
     if (const std::optional<PrayerTimes> &today = m_clock.times())
-        for (const char *key : OBLIG) {
-            const Prayer p = prayerOf(QLatin1String(key));
-            m.lines << prayerName({p, today->timeForPrayer(p)}) + QLatin1Char(' ') + time(today->timeForPrayer(p));
+        for (const PrayerInfo &p : OBLIGATORY) {
+            const Instant at = (*today).*p.time;
+            m.lines << prayerName({p.prayer, at}) + QLatin1Char(' ') + time(at);
         }
 
     if (m_player.playing())

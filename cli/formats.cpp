@@ -2,6 +2,7 @@
 #include "formats.h"
 
 #include "app/ics.h"
+#include "app/prayers.h"
 #include "app/timefmt.h"
 
 #include <QDateTime>
@@ -54,23 +55,25 @@ std::string placeText(const Options &o)
 // "ISNA (North America) · Shafi": how the times were reckoned.
 std::string methodText(const Options &o)
 {
-    return std::string(methodChoice(o.method).label) + " \u00b7 " + (o.madhab == "hanafi" ? "Hanafi" : "Shafi");
+    return std::string(methodChoice(o.method).label) + " \u00b7 " + std::string(madhabChoice(o.madhab).timetableName);
 }
 
+// The JSON and CSV columns: the six times of the day and sunset, which Maghrib follows.
 struct Column
 {
     const char *name;
     Instant PrayerTimes::*member;
 };
-constexpr std::array<Column, 7> COLUMNS = {{
-    {"fajr", &PrayerTimes::fajr},
-    {"sunrise", &PrayerTimes::sunrise},
-    {"dhuhr", &PrayerTimes::dhuhr},
-    {"asr", &PrayerTimes::asr},
-    {"sunset", &PrayerTimes::sunset},
-    {"maghrib", &PrayerTimes::maghrib},
-    {"isha", &PrayerTimes::isha},
-}};
+constexpr std::array<Column, PRAYERS.size() + 1> COLUMNS = [] {
+    std::array<Column, PRAYERS.size() + 1> columns{};
+    std::size_t i = 0;
+    for (const PrayerInfo &p : PRAYERS) {
+        if (p.prayer == Prayer::Maghrib)
+            columns[i++] = {"sunset", &PrayerTimes::sunset};
+        columns[i++] = {p.key, p.time};
+    }
+    return columns;
+}();
 
 // Wall-clock fields of an instant in a zone, with the offset that applied then.
 struct LocalTime
@@ -139,30 +142,17 @@ std::string formatText(const Options &o, const std::vector<DayTimes> &days)
     const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
     std::string out = "Prayer times at " + placeText(o) + " \u00b7 " + methodText(o) + " \u00b7 " + o.zone + "\n";
 
-    struct TextColumn
-    {
-        const char *title;
-        Instant PrayerTimes::*member;
-    };
-    static constexpr std::array<TextColumn, 6> prayers = {{
-        {"Fajr", &PrayerTimes::fajr},
-        {"Sunrise", &PrayerTimes::sunrise},
-        {"Dhuhr", &PrayerTimes::dhuhr},
-        {"Asr", &PrayerTimes::asr},
-        {"Maghrib", &PrayerTimes::maghrib},
-        {"Isha", &PrayerTimes::isha},
-    }};
     std::string header = padded("Date", 12) + padded("Day", 5) + padded("Hijri", 12);
-    for (const TextColumn &c : prayers)
-        header += padded(c.title, 9);
+    for (const PrayerInfo &p : PRAYERS)
+        header += padded(p.english, 9);
     out += header.substr(0, header.find_last_not_of(' ') + 1) + "\n";
 
     for (const DayTimes &day : days) {
         const std::string hijri = hijriText(day);
         std::string row = padded(dateText(day.date), 12) + padded(weekday(day.date), 5)
             + padded(hijri.empty() ? DASH : hijri, 12);
-        for (const TextColumn &c : prayers) {
-            const Instant t = day.times.*c.member;
+        for (const PrayerInfo &p : PRAYERS) {
+            const Instant t = day.times.*p.time;
             row += padded(t.isValid() ? hourMinute(t, zone) : DASH, 9);
         }
         out += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nextprayer.h"
 
+#include "app/prayers.h"
 #include "app/timefmt.h"
 #include "timetable.h"
 
@@ -9,25 +10,10 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
-#include <array>
 
 namespace noorvale {
 
 namespace {
-
-struct FivePrayer
-{
-    const char *key;
-    const char *name;
-    Instant PrayerTimes::*member;
-};
-constexpr std::array<FivePrayer, 5> FIVE = {{
-    {"fajr", "Fajr", &PrayerTimes::fajr},
-    {"dhuhr", "Dhuhr", &PrayerTimes::dhuhr},
-    {"asr", "Asr", &PrayerTimes::asr},
-    {"maghrib", "Maghrib", &PrayerTimes::maghrib},
-    {"isha", "Isha", &PrayerTimes::isha},
-}};
 
 constexpr qint64 minuteMs = 60'000;
 
@@ -61,10 +47,10 @@ std::optional<NextPrayer> nextPrayer(const Options &options, qint64 nowMs)
     run.days = 3;
     std::optional<NextPrayer> next;
     for (const DayTimes &day : timetable(run)) {
-        for (const FivePrayer &p : FIVE) {
-            const Instant t = day.times.*p.member;
+        for (const PrayerInfo &p : OBLIGATORY) {
+            const Instant t = day.times.*p.time;
             if (t.isValid() && t.ms() > nowMs && (!next || t.ms() < next->atMs))
-                next = NextPrayer{p.key, p.name, t.ms()};
+                next = NextPrayer{p.prayer, t.ms()};
         }
     }
     return next;
@@ -97,22 +83,23 @@ std::string formatNext(const Options &o, const std::optional<NextPrayer> &next, 
         default: return none + "\n";
         }
     }
+    const PrayerInfo &prayer = *prayerInfo(next->prayer);
     const std::string at = clockText(o, next->atMs).toStdString();
     const std::string left = timeLeftText(next->atMs - nowMs);
-    const std::string shortText = std::string(next->name) + " " + at;
+    const std::string shortText = std::string(prayer.english) + " " + at;
     const std::string line = shortText + " (in " + left + ")";
     switch (o.format) {
     case OutputFormat::Waybar:
         return json({{"text", QString::fromStdString(shortText)},
                      {"tooltip", QString::fromStdString(shortText + " \u00b7 in " + left + "\n" + place)},
-                     {"class", QString::fromLatin1(next->key)}});
+                     {"class", QString::fromLatin1(prayer.key)}});
     case OutputFormat::I3blocks:
         // full_text, short_text, colour: gold, and red in the last quarter of an hour.
         return line + "\n" + shortText + "\n" + (next->atMs - nowMs <= 15 * minuteMs ? "#F87171" : "#FBBF24") + "\n";
     case OutputFormat::Json: {
         const QTimeZone zone = timefmt::zone(QString::fromStdString(o.zone));
-        return json({{"prayer", QString::fromLatin1(next->key)},
-                     {"name", QString::fromLatin1(next->name)},
+        return json({{"prayer", QString::fromLatin1(prayer.key)},
+                     {"name", QString::fromLatin1(prayer.english)},
                      {"time", QDateTime::fromMSecsSinceEpoch(next->atMs, zone).toString(Qt::ISODate)},
                      {"left_minutes", (next->atMs - nowMs + minuteMs - 1) / minuteMs},
                      {"place",

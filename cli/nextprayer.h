@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/prayertimes.h"
 #include "options.h"
 
 #include <QtGlobal>
@@ -14,8 +15,7 @@ namespace noorvale {
 // midnight) to tomorrow.
 struct NextPrayer
 {
-    const char *key;  // fajr, dhuhr, asr, maghrib, isha: the status bar's class
-    const char *name; // Fajr …
+    Prayer prayer; // one of OBLIGATORY; its key is the status bar's class
     qint64 atMs;
 };
 std::optional<NextPrayer> nextPrayer(const Options &options, qint64 nowMs);

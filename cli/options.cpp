@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "app/prayers.h"
 #include "app/timefmt.h"
 
 #include <QDateTime>
@@ -68,12 +69,10 @@ bool parseAdjust(std::string_view text, ParamsInput::Adjust &out)
         const std::optional<double> minutes = finiteNumber(item.substr(eq + 1));
         if (!minutes || std::fabs(*minutes) > maxAdjustmentMinutes || !keys.insert(key).second)
             return false;
-        if (key == "fajr") a.fajr = minutes;
-        else if (key == "dhuhr") a.dhuhr = minutes;
-        else if (key == "asr") a.asr = minutes;
-        else if (key == "maghrib") a.maghrib = minutes;
-        else if (key == "isha") a.isha = minutes;
-        else return false;
+        const PrayerInfo *prayer = prayerInfo(key);
+        if (!prayer || !isObligatory(prayer->prayer))
+            return false;
+        a.*prayer->adjust = minutes;
         if (comma == std::string_view::npos)
             break;
         text.remove_prefix(comma + 1);
@@ -94,10 +93,34 @@ bool pick(std::string_view text, std::initializer_list<std::pair<std::string_vie
     return false;
 }
 
+// "a, b or c": the names of a table's rows, as a message or the usage lists them.
+template<typename Row, std::size_t N>
+std::string listed(const std::array<Row, N> &rows, auto name, std::string_view last)
+{
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i)
+        out.append(i == 0 ? "" : i + 1 == N ? last : ", ").append(name(rows[i]));
+    return out;
+}
+
+std::string methodIds(std::string_view last)
+{
+    return listed(METHODS, [](const MethodChoice &m) { return m.id; }, last);
+}
+
+std::string madhabIds() { return listed(MADHABS, [](const MadhabChoice &m) { return m.id; }, " or "); }
+
+std::string highLatitudeIds(std::string_view last)
+{
+    return listed(HIGH_LATITUDE_RULES, [](const HighLatitudeChoice &c) { return c.id; }, last);
+}
+
+std::string adjustKeys() { return listed(OBLIGATORY, [](const PrayerInfo &p) { return p.key; }, ", "); }
+
 struct OptionRule
 {
     std::string_view name;
-    std::string_view accepted; // completes "NAME must be …"
+    std::string accepted; // completes "NAME must be …"
     bool (*apply)(Options &o, std::string_view value);
 };
 
@@ -122,31 +145,25 @@ const std::array<OptionRule, 12> OPTIONS = {{
          const auto n = wholeNumber(v);
          return n && *n >= 1 && *n <= 3660 && (o.days = *n, true);
      }},
-    {"--method", "one of isna, mwl, egypt, makkah, karachi, turkey, dubai, kuwait, qatar, singapore, tehran, "
-                 "moonsighting",
+    {"--method", "one of " + methodIds(", "),
      [](Options &o, std::string_view v) {
          const bool known =
              std::any_of(METHODS.begin(), METHODS.end(), [&](const MethodChoice &m) { return m.id == v; });
          return known && (o.method = v, true);
      }},
-    {"--madhab", "shafi or hanafi",
-     [](Options &o, std::string_view v) { return (v == "shafi" || v == "hanafi") && (o.madhab = v, true); }},
-    {"--adjust", "a list like fajr=2,isha=-1.5 of the keys fajr, dhuhr, asr, maghrib, isha, each at most once, "
-                 "with minutes from -1440 to 1440",
-     [](Options &o, std::string_view v) { return parseAdjust(v, o.adjust); }},
-    {"--high-lat", "auto, middle, seventh or twilight",
+    {"--madhab", madhabIds(),
      [](Options &o, std::string_view v) {
-         if (v == "auto") {
-             o.highLatitudeRule.reset();
-             return true;
-         }
-         HighLatitudeRule rule{};
-         return pick<HighLatitudeRule>(v,
-                                       {{"middle", HighLatitudeRule::MiddleOfTheNight},
-                                        {"seventh", HighLatitudeRule::SeventhOfTheNight},
-                                        {"twilight", HighLatitudeRule::TwilightAngle}},
-                                       rule)
-             && (o.highLatitudeRule = rule, true);
+         const bool known =
+             std::any_of(MADHABS.begin(), MADHABS.end(), [&](const MadhabChoice &m) { return m.id == v; });
+         return known && (o.madhab = v, true);
+     }},
+    {"--adjust", "a list like fajr=2,isha=-1.5 of the keys " + adjustKeys()
+                     + ", each at most once, with minutes from -1440 to 1440",
+     [](Options &o, std::string_view v) { return parseAdjust(v, o.adjust); }},
+    {"--high-lat", highLatitudeIds(" or "),
+     [](Options &o, std::string_view v) {
+         const HighLatitudeChoice *choice = highLatitudeChoice(v);
+         return choice && (o.highLatitudeRule = choice->rule, true);
      }},
     {"--polar", "unresolved, aqrab-yaum or aqrab-balad",
      [](Options &o, std::string_view v) {
@@ -196,6 +213,30 @@ std::string shown(std::string_view text)
         }
     }
     return out;
+}
+
+// An option's line of the usage: the text after the column of names, wrapped before 80 characters.
+std::string usageLine(std::string_view names, std::string_view text)
+{
+    constexpr std::size_t column = 21, width = 80;
+    std::string out = "  " + std::string(names);
+    out.resize(column, ' ');
+    std::size_t length = column;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        if (length > column && length + 1 + word.size() > width) {
+            out.append("\n").append(column, ' ');
+            length = column;
+        } else if (length > column) {
+            out += ' ';
+            ++length;
+        }
+        out += word;
+        length += word.size();
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    }
+    return out + "\n";
 }
 
 std::string failure(std::string_view message) { return "noorvale-times: " + std::string(message); }
@@ -305,6 +346,10 @@ std::string settleDate(Options &o)
 
 std::string usage()
 {
+    std::string methods = methodIds(", ");
+    methods.insert(METHODS.front().id.size(), " (default)");
+    std::string rules = highLatitudeIds(", ");
+    rules.insert(HIGH_LATITUDE_RULES.front().id.size(), " (default: by latitude)");
     return R"(Usage: noorvale-times (--lat LAT --lon LON | --city NAME) [options]
        noorvale-times --next [place] [--format text|json|waybar|i3blocks]
 
@@ -319,13 +364,13 @@ or the next prayer in one line, for a status bar.
                      place, the place and method of the Noorvale program
   --date YYYY-MM-DD  first day (default: today in --tz)
   --days N           number of days, 1..3660 (default 1)
-  --method ID        isna (default), mwl, egypt, makkah, karachi, turkey, dubai,
-                     kuwait, qatar, singapore, tehran, moonsighting
-  --madhab M         shafi (default) or hanafi (later Asr)
-  --adjust LIST      minutes added per prayer, e.g. fajr=2,isha=-1.5
-                     (keys fajr, dhuhr, asr, maghrib, isha)
-  --high-lat RULE    auto (default: by latitude), middle, seventh, twilight
-  --polar RULE       where the Sun does not rise or set: unresolved (default),
+)" + usageLine("--method ID", methods)
+        + usageLine("--madhab M",
+                    std::string(MADHABS[0].id) + " (default) or " + std::string(MADHABS[1].id) + " (later Asr)")
+        + R"(  --adjust LIST      minutes added per prayer, e.g. fajr=2,isha=-1.5
+                     (keys )" + adjustKeys() + R"()
+)" + usageLine("--high-lat RULE", rules)
+        + R"(  --polar RULE       where the Sun does not rise or set: unresolved (default),
                      aqrab-yaum (nearest day), aqrab-balad (nearest latitude)
   --tz ZONE          IANA time zone for local times and today (default UTC,
                      or the zone of --city or of the program's place)

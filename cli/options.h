@@ -21,8 +21,8 @@ struct Options
     Coordinates place;
     DateComponents date; // today in the zone unless given
     int days = 1;
-    std::string method = "isna";
-    std::string madhab = "shafi";
+    std::string method = std::string(METHODS.front().id);
+    std::string madhab = std::string(MADHABS.front().id);
     ParamsInput::Adjust adjust;
     std::optional<HighLatitudeRule> highLatitudeRule; // absent: what params() picks for the place
     std::optional<PolarCircleResolution> polar;       // absent: the preset's (unresolved)

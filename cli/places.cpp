@@ -79,15 +79,10 @@ std::string useStoredSettings(Options &o, const QString &file)
         o.madhab = s.value("madhab").toString().toStdString();
     if (!o.given.contains("--adjust")) {
         const QJsonObject a = s.value("adjust").toObject();
-        const auto minutes = [&](const char *key) -> std::optional<double> {
-            const auto m = numberIn(a.value(QLatin1String(key)), -maxAdjustmentMinutes, maxAdjustmentMinutes);
-            return m && *m != 0 ? m : std::nullopt;
-        };
-        o.adjust.fajr = minutes("fajr");
-        o.adjust.dhuhr = minutes("dhuhr");
-        o.adjust.asr = minutes("asr");
-        o.adjust.maghrib = minutes("maghrib");
-        o.adjust.isha = minutes("isha");
+        for (const PrayerInfo &p : OBLIGATORY) {
+            const auto m = numberIn(a.value(QLatin1String(p.key)), -maxAdjustmentMinutes, maxAdjustmentMinutes);
+            o.adjust.*p.adjust = m && *m != 0 ? m : std::nullopt;
+        }
     }
     o.hour24 = Settings::truthy(s.value("hour24"));
     if (!o.given.contains("--high-lat"))

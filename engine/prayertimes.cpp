@@ -5,20 +5,6 @@
 
 namespace noorvale {
 
-std::string toString(Prayer p)
-{
-    switch (p) {
-    case Prayer::Fajr: return "fajr";
-    case Prayer::Sunrise: return "sunrise";
-    case Prayer::Dhuhr: return "dhuhr";
-    case Prayer::Asr: return "asr";
-    case Prayer::Maghrib: return "maghrib";
-    case Prayer::Isha: return "isha";
-    case Prayer::None: return "none";
-    }
-    return "none";
-}
-
 Instant roundToMinute(Instant t, Rounding rounding)
 {
     if (!t.isValid())

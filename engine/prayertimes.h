@@ -6,12 +6,10 @@
 
 #include <optional>
 #include <utility>
-#include <string>
 
 namespace noorvale {
 
 enum class Prayer { Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha, None };
-std::string toString(Prayer p);
 
 Instant roundToMinute(Instant t, Rounding rounding = Rounding::Nearest);
 

@@ -9,8 +9,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-constexpr const char *chicago = "America/Chicago";
-qint64 houston(int d, int h, int mi, int s = 0) { return at(chicago, 2025, 6, d, h, mi, s); }
 // Houston, ISNA (the defaults), June 2025.
 const qint64 fajr22 = houston(22, 5, 4);
 const qint64 fajr21 = houston(21, 5, 4);

@@ -13,6 +13,15 @@
 
 namespace noorvale::test {
 
+// The default place's zone; most tests run at Houston with the default settings (ISNA, Shafi).
+inline constexpr const char *chicago = "America/Chicago";
+
+// An instant of June 2025 at Houston.
+inline qint64 houston(int day, int hour, int minute, int second = 0)
+{
+    return at(chicago, 2025, 6, day, hour, minute, second);
+}
+
 // The whole presentation logic on a fake host whose clock starts at a given instant, with a stored
 // record (the agreement accepted unless the record says otherwise). The verse card's fetch at start
 // finds no network and is taken out of host.requests, so a test's own requests count from 0,

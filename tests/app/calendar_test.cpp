@@ -11,8 +11,6 @@ using namespace noorvale::test;
 
 namespace {
 
-constexpr const char *chicago = "America/Chicago";
-
 QJsonObject placed(const char *name, double lat, double lon, const char *tz, QJsonObject extra = {})
 {
     extra.insert("eula", true);

@@ -13,7 +13,6 @@ using namespace noorvale::test;
 
 namespace {
 
-constexpr const char *chicago = "America/Chicago";
 constexpr const char *machine = "Pacific/Kiritimati"; // the unit tests' computer zone
 
 QVariantMap extra(const AppFixture &f, const char *key) { return f.app->extras.cards().value(key).toMap(); }

@@ -9,7 +9,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-constexpr const char *chicago = "America/Chicago";
 constexpr const char *london = "Europe/London";
 const QJsonObject londonPlace{{"name", "London"}, {"lat", 51.5074}, {"lon", -0.1278}, {"tz", "Europe/London"}};
 

@@ -13,7 +13,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-constexpr const char *chicago = "America/Chicago";
 const qint64 dhuhr = at(chicago, 2025, 6, 21, 13, 24);
 const qint64 asr = at(chicago, 2025, 6, 21, 16, 58);
 

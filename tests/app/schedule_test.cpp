@@ -7,7 +7,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-constexpr const char *chicago = "America/Chicago";
 const char *keys[] = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
 
 QStringList gridTimes(const AppFixture &f)
@@ -144,7 +143,10 @@ TEST(Schedule, BellToggleSavesRedrawsReArmsAndToasts)
     EXPECT_EQ(f.stored().value("prayerEnabled").toObject().value("asr"), true);
     EXPECT_EQ(f.app->toast.text(), "Asr reminders on");
     f.app->dashboard.toggleBell("sunrise"); // informational only
+    f.app->dashboard.toggleBell("dusk");
     EXPECT_FALSE(f.stored().value("prayerEnabled").toObject().contains("sunrise"));
+    EXPECT_FALSE(f.stored().value("prayerEnabled").toObject().contains("dusk"));
+    EXPECT_EQ(f.app->toast.text(), "Asr reminders on") << "no toast for a card without a bell";
 }
 
 TEST(Schedule, DashboardSelectsSaveAndRecomputeAtOnce)
@@ -169,6 +171,10 @@ TEST(Schedule, PerPrayerReciterIsSavedAndShown)
     f.app->dashboard.selectPrayerReciter("isha", "yusuf");
     EXPECT_EQ(f.stored().value("reciterPer").toObject().value("isha"), "yusuf");
     EXPECT_EQ(f.stored().value("reciterPer").toObject().value("fajr"), "beep");
+    // Sunrise has no adhan, and an unknown key no card.
+    f.app->dashboard.selectPrayerReciter("sunrise", "yusuf");
+    f.app->dashboard.selectPrayerReciter("dusk", "yusuf");
+    EXPECT_EQ(f.stored().value("reciterPer").toObject().keys(), (QStringList{"fajr", "isha"}));
 }
 
 TEST(Schedule, AdjustmentLabelsAndEffect)

@@ -7,8 +7,6 @@ using namespace noorvale;
 using namespace noorvale::test;
 
 namespace {
-constexpr const char *chicago = "America/Chicago";
-qint64 houston(int d, int h, int mi, int s = 0) { return at(chicago, 2025, 6, d, h, mi, s); }
 const qint64 dhuhr = houston(21, 13, 24);
 
 const TrayMenu &shown(const FakeHost &h) { return h.trayMenus.back().menu; }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -79,6 +80,39 @@ protected:
         EXPECT_EQ(seen.errors, 0);
         EXPECT_EQ(seen.outcomes.size(), 1u);
     }
+};
+
+// The test file already playing, for the controls that act on a playback under way.
+class MediaAudioPlaying : public MediaAudioTest
+{
+protected:
+    void SetUp() override
+    {
+        MediaAudioTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        audio.emplace(assetDir());
+        seen.attach(*audio);
+        audio->setSource(TEST_MP3);
+        audio->play(seen.done());
+        player = playerOf(*audio);
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !seen.outcomes.empty(); }, 20000));
+        ASSERT_TRUE(seen.outcomes.front().started) << describe(*player, seen);
+    }
+
+    // The playback reaches its end once, without an error.
+    void reachesTheEndOnce()
+    {
+        ASSERT_TRUE(waitUntil([&] { return seen.ended > 0; }, 30000)) << describe(*player, seen);
+        spin(300);
+        EXPECT_EQ(seen.ended, 1);
+        EXPECT_EQ(seen.errors, 0);
+    }
+
+    std::optional<MediaAudio> audio;
+    Observer seen;
+    QMediaPlayer *player = nullptr;
 };
 
 } // namespace
@@ -295,46 +329,25 @@ TEST_F(MediaAudioTest, HandlersMayBeReplacedFromInsideAHandler)
 // Qt 6.4 with GStreamer reports the position in jumps (it may sit still for a second, then
 // leap), so these tests act a fixed time after the start instead of at a reported position.
 
-TEST_F(MediaAudioTest, VolumeAndMuteWhilePlayingDoNotStopIt)
+TEST_F(MediaAudioPlaying, VolumeAndMuteWhilePlayingDoNotStopIt)
 {
-    MediaAudio audio(assetDir());
-    Observer seen;
-    seen.attach(audio);
-    audio.setSource(TEST_MP3);
-    audio.play(seen.done());
-    QMediaPlayer *player = playerOf(audio);
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !seen.outcomes.empty(); }, 20000));
-    ASSERT_TRUE(seen.outcomes.front().started) << describe(*player, seen);
     spin(400);
     for (const double volume : {0.2, 0.0, 1.0, -3.0, 7.0, std::numeric_limits<double>::quiet_NaN(), 0.6})
-        audio.setVolume(volume);
-    audio.setMuted(true);
-    audio.setMuted(false);
+        audio->setVolume(volume);
+    audio->setMuted(true);
+    audio->setMuted(false);
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState) << describe(*player, seen);
     EXPECT_NEAR(player->audioOutput()->volume(), 0.6, 1e-6);
     EXPECT_FALSE(player->audioOutput()->isMuted());
     // Still playing: it reaches its end.
-    ASSERT_TRUE(waitUntil([&] { return seen.ended > 0; }, 30000)) << describe(*player, seen);
-    spin(300);
-    EXPECT_EQ(seen.ended, 1);
-    EXPECT_EQ(seen.errors, 0);
+    ASSERT_NO_FATAL_FAILURE(reachesTheEndOnce());
     EXPECT_GE(player->position(), 1900);
 }
 
-TEST_F(MediaAudioTest, PauseKeepsThePositionAndRewindGoesBackToTheStart)
+TEST_F(MediaAudioPlaying, PauseKeepsThePositionAndRewindGoesBackToTheStart)
 {
-    MediaAudio audio(assetDir());
-    Observer seen;
-    seen.attach(audio);
-    audio.setSource(TEST_MP3);
-    audio.play(seen.done());
-    QMediaPlayer *player = playerOf(audio);
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !seen.outcomes.empty(); }, 20000));
-    ASSERT_TRUE(seen.outcomes.front().started) << describe(*player, seen);
     spin(500);
-    audio.pause();
+    audio->pause();
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PausedState) << describe(*player, seen);
     spin(100);
     const qint64 pausedAt = player->position();
@@ -343,16 +356,13 @@ TEST_F(MediaAudioTest, PauseKeepsThePositionAndRewindGoesBackToTheStart)
     EXPECT_EQ(player->position(), pausedAt) << describe(*player, seen);
     EXPECT_EQ(seen.ended, 0);
 
-    audio.rewind();
+    audio->rewind();
     EXPECT_TRUE(waitUntil([&] { return player->position() == 0; }, 20000)) << describe(*player, seen);
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PausedState);
 
     // Resumes from the start and plays to the end.
-    audio.play(seen.done());
-    ASSERT_TRUE(waitUntil([&] { return seen.ended > 0; }, 30000)) << describe(*player, seen);
-    spin(300);
-    EXPECT_EQ(seen.ended, 1);
-    EXPECT_EQ(seen.errors, 0);
+    audio->play(seen.done());
+    ASSERT_NO_FATAL_FAILURE(reachesTheEndOnce());
     ASSERT_EQ(seen.outcomes.size(), 2u);
     EXPECT_TRUE(seen.outcomes[1].started);
 }

@@ -288,58 +288,47 @@ TEST(Mix, BadInputGivesSilenceOrAShortBufferNeverACrash)
 
 // --- gain automation -------------------------------------------------------------------------
 
-struct GainCase
+TEST(GainAutomation, FollowsTheEnvelopeRules)
 {
-    const char *name;
-    std::vector<GainPoint> points;
-    double t;
-    double expected;
-    friend void PrintTo(const GainCase &c, std::ostream *os) { *os << c.name; }
-};
-
-class GainAutomation : public testing::TestWithParam<GainCase>
-{
-};
-
-TEST_P(GainAutomation, FollowsTheEnvelopeRules)
-{
-    const GainCase &c = GetParam();
-    EXPECT_NEAR(gainAt(c.points, c.t), c.expected, 1e-12);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char *name;
+        std::vector<GainPoint> points;
+        double t;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"noPoints", {}, 0.5, 0},
+        {"beforeFirstSet", {{Kind::Set, 0.7, 1}}, 0.5, 0.7},
+        {"beforeFirstLinear", {{Kind::Linear, 0.7, 1}}, 0.5, 0},
+        {"beforeFirstExponential", {{Kind::Exponential, 0.7, 1}}, 0.5, 0},
+        {"atSet", {{Kind::Set, 0.7, 1}}, 1, 0.7},
+        {"linearMidpoint", {{Kind::Set, 0.2, 1}, {Kind::Linear, 0.6, 3}}, 2, 0.4},
+        {"linearQuarter", {{Kind::Set, 0, 0}, {Kind::Linear, 1, 1}}, 0.25, 0.25},
+        {"linearFromEarlierRamp", {{Kind::Set, 0, 0}, {Kind::Linear, 1, 1}, {Kind::Linear, 0, 3}}, 2, 0.5},
+        {"exponentialMidpointIsGeometricMean", {{Kind::Set, 0.01, 0}, {Kind::Exponential, 1, 2}}, 1, 0.1},
+        {"exponentialQuarter", {{Kind::Set, 1, 0}, {Kind::Exponential, 1e-4, 1}}, 0.25, 0.1},
+        {"exponentialFromZeroHolds", {{Kind::Set, 0, 0}, {Kind::Exponential, 1, 1}}, 0.99, 0},
+        {"exponentialFromZeroArrives", {{Kind::Set, 0, 0}, {Kind::Exponential, 1, 1}}, 1, 1},
+        {"exponentialToZeroHolds", {{Kind::Set, 0.5, 0}, {Kind::Exponential, 0, 1}}, 0.5, 0.5},
+        {"exponentialToZeroArrives", {{Kind::Set, 0.5, 0}, {Kind::Exponential, 0, 1}}, 1, 0},
+        {"exponentialFromNegativeHolds", {{Kind::Set, -0.5, 0}, {Kind::Exponential, 1, 1}}, 0.5, -0.5},
+        {"setHoldsUntilItsTime", {{Kind::Set, 0.2, 0}, {Kind::Set, 0.8, 1}}, 0.999, 0.2},
+        {"afterLastPointHolds", {{Kind::Set, 0, 0}, {Kind::Linear, 0.9, 1}}, 7, 0.9},
+        {"unorderedPointsAreOrdered", {{Kind::Linear, 1, 1}, {Kind::Set, 0, 0}}, 0.5, 0.5},
+        {"sameTimeLastWins", {{Kind::Set, 0.3, 1}, {Kind::Set, 0.6, 1}}, 1, 0.6},
+        {"nonFinitePointsIgnored",
+         {{Kind::Set, 0, 0}, {Kind::Linear, nan, 0.5}, {Kind::Linear, 1, 1}},
+         0.5,
+         0.5},
+        {"nanTime", {{Kind::Set, 0.5, 0}}, nan, 0},
+        {"chimeAttackPeak", chimeTones(100)[1].gain, 0.18 + 0.04, 0.25},
+        {"chimeDecayMidpoint", chimeTones(100)[1].gain, 0.18 + 0.47, 0.005},
+        {"chimeDecayEnd", chimeTones(100)[1].gain, 0.18 + 0.9, 0.0001},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(gainAt(c.points, c.t), c.expected, 1e-12);
+    }
 }
-
-const double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GainAutomation,
-    testing::Values(
-        GainCase{"noPoints", {}, 0.5, 0},
-        GainCase{"beforeFirstSet", {{Kind::Set, 0.7, 1}}, 0.5, 0.7},
-        GainCase{"beforeFirstLinear", {{Kind::Linear, 0.7, 1}}, 0.5, 0},
-        GainCase{"beforeFirstExponential", {{Kind::Exponential, 0.7, 1}}, 0.5, 0},
-        GainCase{"atSet", {{Kind::Set, 0.7, 1}}, 1, 0.7},
-        GainCase{"linearMidpoint", {{Kind::Set, 0.2, 1}, {Kind::Linear, 0.6, 3}}, 2, 0.4},
-        GainCase{"linearQuarter", {{Kind::Set, 0, 0}, {Kind::Linear, 1, 1}}, 0.25, 0.25},
-        GainCase{"linearFromEarlierRamp",
-                 {{Kind::Set, 0, 0}, {Kind::Linear, 1, 1}, {Kind::Linear, 0, 3}},
-                 2,
-                 0.5},
-        GainCase{"exponentialMidpointIsGeometricMean", {{Kind::Set, 0.01, 0}, {Kind::Exponential, 1, 2}}, 1, 0.1},
-        GainCase{"exponentialQuarter", {{Kind::Set, 1, 0}, {Kind::Exponential, 1e-4, 1}}, 0.25, 0.1},
-        GainCase{"exponentialFromZeroHolds", {{Kind::Set, 0, 0}, {Kind::Exponential, 1, 1}}, 0.99, 0},
-        GainCase{"exponentialFromZeroArrives", {{Kind::Set, 0, 0}, {Kind::Exponential, 1, 1}}, 1, 1},
-        GainCase{"exponentialToZeroHolds", {{Kind::Set, 0.5, 0}, {Kind::Exponential, 0, 1}}, 0.5, 0.5},
-        GainCase{"exponentialToZeroArrives", {{Kind::Set, 0.5, 0}, {Kind::Exponential, 0, 1}}, 1, 0},
-        GainCase{"exponentialFromNegativeHolds", {{Kind::Set, -0.5, 0}, {Kind::Exponential, 1, 1}}, 0.5, -0.5},
-        GainCase{"setHoldsUntilItsTime", {{Kind::Set, 0.2, 0}, {Kind::Set, 0.8, 1}}, 0.999, 0.2},
-        GainCase{"afterLastPointHolds", {{Kind::Set, 0, 0}, {Kind::Linear, 0.9, 1}}, 7, 0.9},
-        GainCase{"unorderedPointsAreOrdered", {{Kind::Linear, 1, 1}, {Kind::Set, 0, 0}}, 0.5, 0.5},
-        GainCase{"sameTimeLastWins", {{Kind::Set, 0.3, 1}, {Kind::Set, 0.6, 1}}, 1, 0.6},
-        GainCase{"nonFinitePointsIgnored",
-                 {{Kind::Set, 0, 0}, {Kind::Linear, NAN_VALUE, 0.5}, {Kind::Linear, 1, 1}},
-                 0.5,
-                 0.5},
-        GainCase{"nanTime", {{Kind::Set, 0.5, 0}}, NAN_VALUE, 0},
-        GainCase{"chimeAttackPeak", chimeTones(100)[1].gain, 0.18 + 0.04, 0.25},
-        GainCase{"chimeDecayMidpoint", chimeTones(100)[1].gain, 0.18 + 0.47, 0.005},
-        GainCase{"chimeDecayEnd", chimeTones(100)[1].gain, 0.18 + 0.9, 0.0001}),
-    ByName());

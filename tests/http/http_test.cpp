@@ -18,6 +18,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using namespace noorvale;
@@ -487,20 +488,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpRefusedUrls,
                                            UrlCase{"Malformed", "http://[::1"}),
                          caseName<UrlCase>);
 
-TEST_F(Http, PlainHttpToANonLoopbackAddressIsNotEvenSent)
+// A server that answers /ok on every IPv4 address, and its URL at this machine's address that is
+// not loopback: plain HTTP to a place the client must not reach.
+class HttpOutside : public Http
 {
-    const QHostAddress outside = outsideAddress();
-    if (outside.isNull())
-        GTEST_SKIP() << "this machine has no address besides loopback";
-    LocalServer everywhere(QHostAddress::AnyIPv4);
-    ASSERT_NE(everywhere.port(), 0);
-    everywhere.on("/ok", {.head = response("200 OK", "{}")});
+protected:
+    void SetUp() override
+    {
+        Http::SetUp();
+        const QHostAddress outside = outsideAddress();
+        if (outside.isNull())
+            GTEST_SKIP() << "this machine has no address besides loopback";
+        m_everywhere.emplace(QHostAddress::AnyIPv4);
+        ASSERT_NE(m_everywhere->port(), 0);
+        m_everywhere->on("/ok", {.head = response("200 OK", "{}")});
+        m_outsideUrl = httpUrl(outside, m_everywhere->port(), "/ok");
+    }
 
-    expectFailure(::fetch(m_client, clientTimeoutMs, httpUrl(outside, everywhere.port(), "/ok")));
-    EXPECT_TRUE(everywhere.exchanges().empty()) << "a connection was made";
+    std::optional<LocalServer> m_everywhere;
+    QUrl m_outsideUrl;
+};
+
+TEST_F(HttpOutside, PlainHttpToANonLoopbackAddressIsNotEvenSent)
+{
+    expectFailure(::fetch(m_client, clientTimeoutMs, m_outsideUrl));
+    EXPECT_TRUE(m_everywhere->exchanges().empty()) << "a connection was made";
     // The same server over loopback is fine, so the refusal above was the client's.
-    EXPECT_TRUE(::fetch(m_client, clientTimeoutMs, httpUrl(QHostAddress::LocalHost, everywhere.port(), "/ok")).ok);
-    EXPECT_EQ(everywhere.exchanges().size(), 1u);
+    EXPECT_TRUE(::fetch(m_client, clientTimeoutMs, httpUrl(QHostAddress::LocalHost, m_everywhere->port(), "/ok")).ok);
+    EXPECT_EQ(m_everywhere->exchanges().size(), 1u);
 }
 
 TEST_F(Http, Ipv6LoopbackIsLoopback)
@@ -583,17 +598,11 @@ TEST_F(HttpRedirects, ToAnotherLoopbackPortIsNotFollowed)
     EXPECT_TRUE(other.exchanges().empty()) << "the redirect was followed";
 }
 
-TEST_F(HttpRedirects, ToPlainHttpOnANonLoopbackAddressIsNotFollowed)
+TEST_F(HttpOutside, ARedirectToPlainHttpOnANonLoopbackAddressIsNotFollowed)
 {
-    const QHostAddress outside = outsideAddress();
-    if (outside.isNull())
-        GTEST_SKIP() << "this machine has no address besides loopback";
-    LocalServer everywhere(QHostAddress::AnyIPv4);
-    ASSERT_NE(everywhere.port(), 0);
-    everywhere.on("/ok", {.head = response("200 OK", "{}")});
-    m_server.on("/away", {.head = redirect(httpUrl(outside, everywhere.port(), "/ok").toEncoded())});
+    m_server.on("/away", {.head = redirect(m_outsideUrl.toEncoded())});
     expectFailure(fetch(QStringLiteral("/away")));
-    EXPECT_TRUE(everywhere.exchanges().empty()) << "the redirect was followed";
+    EXPECT_TRUE(m_everywhere->exchanges().empty()) << "the redirect was followed";
 }
 
 TEST_F(HttpRedirects, ToHttpsIsFollowedAndTheCertificateChecked)

@@ -61,6 +61,17 @@ protected:
         return m_delivered.back();
     }
 
+    // The signals sent over bus ran no action and left the notification open: the server's own
+    // "stop" still runs its action, once.
+    void expectNothingRunAndStillOpen(NotificationServer &server, const QDBusConnection &bus, uint id, const int &runs)
+    {
+        ASSERT_TRUE(m_probe.settle(bus));
+        EXPECT_EQ(runs, 0);
+        server.emitActionInvoked(id, u"stop"_s);
+        ASSERT_TRUE(waitFor([&] { return runs > 0; }));
+        EXPECT_EQ(runs, 1);
+    }
+
     // A fresh start for the next case of a table.
     void reset()
     {
@@ -181,13 +192,7 @@ TEST_F(DesktopNotifierTest, UnknownIdsAndKeysRunNothing)
     for (const QString &key : {u"default"_s, u"snooze"_s, u"Stop adhan"_s, u"STOP"_s, QString()})
         server.emitActionInvoked(id, key);
     server.emitClosed(id + 1, 2);
-    ASSERT_TRUE(m_probe.settle(server.bus()));
-    EXPECT_EQ(runs, 0);
-
-    // and the notification is still open
-    server.emitActionInvoked(id, u"stop"_s);
-    ASSERT_TRUE(waitFor([&] { return runs > 0; }));
-    EXPECT_EQ(runs, 1);
+    expectNothingRunAndStillOpen(server, server.bus(), id, runs);
 }
 
 TEST_F(DesktopNotifierTest, IgnoresSignalsFromOthersThanTheServer)
@@ -198,13 +203,8 @@ TEST_F(DesktopNotifierTest, IgnoresSignalsFromOthersThanTheServer)
     const QDBusConnection impostor = connectAnother(u"impostor"_s);
     sendNotificationSignal(impostor, u"ActionInvoked"_s, {id, u"stop"_s});
     sendNotificationSignal(impostor, u"NotificationClosed"_s, {id, 2u});
-    ASSERT_TRUE(m_probe.settle(impostor));
-    EXPECT_EQ(runs, 0);
-
-    // the impostor's close was ignored too
-    server.emitActionInvoked(id, u"stop"_s);
-    ASSERT_TRUE(waitFor([&] { return runs > 0; }));
-    EXPECT_EQ(runs, 1);
+    // The impostor's close was ignored too.
+    expectNothingRunAndStillOpen(server, impostor, id, runs);
 }
 
 TEST_F(DesktopNotifierTest, EachActionHasItsOwnKey)

@@ -14,8 +14,6 @@ using namespace noorvale::test;
 
 namespace {
 
-constexpr const char *chicago = "America/Chicago";
-
 QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
