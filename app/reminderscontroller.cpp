@@ -40,8 +40,8 @@ RemindersController::RemindersController(Settings &settings, Clock &clock, I18n 
 QStringList RemindersController::prayerKeys() const
 {
     QStringList keys;
-    for (const char *k : OBLIG)
-        keys.append(QLatin1String(k));
+    for (const PrayerInfo &p : OBLIGATORY)
+        keys.append(QLatin1String(p.key));
     return keys;
 }
 

@@ -37,7 +37,7 @@ struct ThemeItem
     bool pale;            // a dot that needs an outline to be seen on the card
 };
 constexpr ThemeItem THEMES[] = {
-    {"dark", "themeDark", "#0b1220", false},
+    {Settings::defaultTheme, "themeDark", "#0b1220", false},
     {"green", "themeGreen", "#064e3b", false},
     {"light", "themeLight", "#f5f1e8", true},
 };
