@@ -76,7 +76,7 @@ std::optional<Timeline::Entry> Clock::nextPrayer() const { return m_timeline.nex
 std::optional<Timeline::Entry> Clock::nextEnabledPrayer() const
 {
     return m_timeline.nextEnabled(Instant::fromMs(m_timers.now()),
-                                  [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); });
+                                  [this](Prayer p) { return m_settings.prayerEnabled(p); });
 }
 
 bool Clock::isJumuah(Prayer prayer, Instant at) const

@@ -51,12 +51,12 @@ void DashboardController::renderGrid()
     for (const PrayerInfo &info : PRAYERS) {
         const QString key = QLatin1String(info.key);
         const bool informational = info.prayer == Prayer::Sunrise;
-        const bool enabled = !informational && m_settings.prayerEnabled(key);
-        const double adjust = m_settings.adjust(key);
+        const bool enabled = !informational && m_settings.prayerEnabled(info.prayer);
+        const double adjust = m_settings.adjust(info.prayer);
         const QString adjustText = (adjust > 0 ? QStringLiteral("+") : QString())
             + QString::number(adjust, 'g', QLocale::FloatingPointShortest) + QStringLiteral(" min");
         const bool isNext = next && next->prayer == info.prayer;
-        QString reciter = m_settings.reciterPer(key);
+        QString reciter = m_settings.reciterPer(info.prayer);
         if (reciter.isEmpty())
             reciter = m_settings.reciter();
         cards.append(QVariantMap{
@@ -118,7 +118,7 @@ void DashboardController::toggleBell(const QString &key)
 {
     if (!m_clock.times() || !isObligatory(prayerOf(key)))
         return;
-    const bool nowEnabled = !m_settings.prayerEnabled(key);
+    const bool nowEnabled = !m_settings.prayerEnabled(prayerOf(key));
     // The reminders follow the setting themselves.
     m_settings.setPrayerEnabled(prayerOf(key), nowEnabled);
     renderGrid();
@@ -130,7 +130,8 @@ void DashboardController::selectPrayerReciter(const QString &key, const QString 
     if (!m_clock.times() || !isObligatory(prayerOf(key)) || !isReciterId(reciterId))
         return;
     // Choosing the voice the card already shows (the default one) must not pin it.
-    const QString shown = m_settings.reciterPer(key).isEmpty() ? m_settings.reciter() : m_settings.reciterPer(key);
+    const QString own = m_settings.reciterPer(prayerOf(key));
+    const QString shown = own.isEmpty() ? m_settings.reciter() : own;
     if (reciterId == shown)
         return;
     m_settings.setReciterPer(prayerOf(key), reciterId);

@@ -79,7 +79,7 @@ void DashboardExtras::render()
             card.insert("arabic", QStringLiteral("الجمعة"));
         }
         const std::optional<int> iqamah = info.prayer == Prayer::Sunrise ? std::nullopt
-                                                                          : m_settings.iqamah(QLatin1String(info.key));
+                                                                          : m_settings.iqamah(info.prayer);
         if (iqamah && at.isValid()) {
             QString time = m_clock.fmt(at.plusMinutes(*iqamah));
             // "1:47 PM" is one left-to-right run inside a right-to-left line (else: "PM 1:47").

@@ -67,7 +67,7 @@ std::vector<int> Reminders::leadsOf(Prayer prayer, Instant at) const
 {
     if (isJumuah(prayer, at))
         return {m_settings.jumuahLead()};
-    return m_settings.leadTimes(prayerKey(prayer));
+    return m_settings.leadTimes(prayer);
 }
 
 void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
@@ -84,7 +84,7 @@ void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
 std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
 {
     std::vector<Planned> out;
-    const auto enabled = [this](Prayer p) { return m_settings.prayerEnabled(prayerKey(p)); };
+    const auto enabled = [this](Prayer p) { return m_settings.prayerEnabled(p); };
     const std::optional<Timeline::Entry> n = m_timeline.nextEnabled(Instant::fromMs(now), enabled);
     if (!n)
         return out;
@@ -102,7 +102,7 @@ std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
             continue;
         for (int lead : leadsOf(e.prayer, e.at))
             out.push_back({Kind::Notice, e.prayer, e.at, at - lead * minuteMs, lead});
-        if (const std::optional<int> iqamah = m_settings.iqamah(prayerKey(e.prayer)); iqamah && iqamahLead > 0)
+        if (const std::optional<int> iqamah = m_settings.iqamah(e.prayer); iqamah && iqamahLead > 0)
             out.push_back({Kind::Iqamah, e.prayer, e.at, at + (*iqamah - iqamahLead) * minuteMs, iqamahLead});
     }
     std::erase_if(out, [horizon](const Planned &p) { return p.kind != Kind::Action && p.moment >= horizon; });
@@ -189,9 +189,8 @@ void Reminders::fire(const Planned &p)
 // The prayer-time action: the notification, then the prayer's sound, then the recompute.
 void Reminders::act(Prayer prayer, Instant at)
 {
-    const QString key = prayerKey(prayer);
     const QString name = nameAt(prayer, at);
-    const Settings::Alert alert = m_settings.alert(key);
+    const Settings::Alert alert = m_settings.alert(prayer);
     // "Play Adhan at prayer time" off silences every prayer, whatever its own mode; so does a
     // mute for a while (the notification still comes).
     const bool sound = m_settings.athan() && !AdhanMute::mutedAt(m_settings, m_timers.now())
@@ -204,7 +203,7 @@ void Reminders::act(Prayer prayer, Instant at)
            QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)), actions);
     if (sound) {
         if (adhan) {
-            QString voice = m_settings.reciterPer(key);
+            QString voice = m_settings.reciterPer(prayer);
             if (voice.isEmpty() && prayer == Prayer::Fajr)
                 voice = m_settings.fajrReciter();
             if (voice.isEmpty())

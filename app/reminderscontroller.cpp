@@ -51,14 +51,14 @@ QVariantList RemindersController::prayers() const
     for (const PrayerInfo &p : OBLIGATORY) {
         const QString key = QLatin1String(p.key);
         QVariantList leads;
-        for (int m : m_settings.leadTimes(key))
+        for (int m : m_settings.leadTimes(p.prayer))
             leads.append(m);
         rows.append(QVariantMap{{"key", key},
                                 {"name", englishName(key)},
                                 {"label", m_i18n.shown(QStringLiteral("col") + englishName(key))},
                                 {"leads", leads},
-                                {"alert", Settings::alertName(m_settings.alert(key))},
-                                {"iqamah", m_settings.iqamah(key).value_or(iqamahOff)}});
+                                {"alert", Settings::alertName(m_settings.alert(p.prayer))},
+                                {"iqamah", m_settings.iqamah(p.prayer).value_or(iqamahOff)}});
     }
     return rows;
 }
@@ -126,7 +126,7 @@ void RemindersController::toggleLead(const QString &key, int minutes)
     const Prayer p = prayerOf(key);
     if (!isLeadChoice(minutes) || !isObligatory(key))
         return;
-    std::vector<int> leads = m_settings.leadTimes(key);
+    std::vector<int> leads = m_settings.leadTimes(p);
     if (const auto it = std::ranges::find(leads, minutes); it != leads.end())
         leads.erase(it);
     else
@@ -142,7 +142,7 @@ void RemindersController::setAlert(const QString &key, const QString &mode)
     for (A a : {A::Adhan, A::Chime, A::Notify, A::None}) {
         if (mode != Settings::alertName(a))
             continue;
-        const bool wasMuted = !m_settings.prayerEnabled(key);
+        const bool wasMuted = !m_settings.prayerEnabled(prayerOf(key));
         m_settings.setAlert(prayerOf(key), a);
         // The dashboard's bell shows whether a prayer is muted: it is drawn anew when that changed.
         if (wasMuted != (a == A::None) && m_clock.times())

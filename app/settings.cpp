@@ -208,9 +208,9 @@ Location Settings::location() const
     return l;
 }
 
-double Settings::adjust(const QString &key) const
+double Settings::adjust(Prayer prayer) const
 {
-    const QJsonValue v = m_s.value("adjust").toObject().value(key);
+    const QJsonValue v = m_s.value("adjust").toObject().value(prayerKey(prayer));
     return numberIn(v, -maxAdjustmentMinutes, maxAdjustmentMinutes).value_or(0.0);
 }
 
@@ -220,19 +220,19 @@ ParamsInput::Adjust Settings::adjustments() const
     ParamsInput::Adjust a;
     for (const PrayerInfo &p : PRAYERS)
         if (stored.contains(QLatin1String(p.key)))
-            a.*p.adjust = adjust(QLatin1String(p.key));
+            a.*p.adjust = adjust(p.prayer);
     return a;
 }
 
-bool Settings::prayerEnabled(const QString &key) const
+bool Settings::prayerEnabled(Prayer prayer) const
 {
-    const QJsonValue v = m_s.value("prayerEnabled").toObject().value(key);
+    const QJsonValue v = m_s.value("prayerEnabled").toObject().value(prayerKey(prayer));
     return !(v.isBool() && !v.toBool());
 }
 
-QString Settings::reciterPer(const QString &key) const
+QString Settings::reciterPer(Prayer prayer) const
 {
-    const QJsonValue v = m_s.value("reciterPer").toObject().value(key);
+    const QJsonValue v = m_s.value("reciterPer").toObject().value(prayerKey(prayer));
     return v.isString() ? v.toString() : QString();
 }
 
@@ -300,9 +300,9 @@ bool Settings::jumuahAt(Prayer prayer, Instant at, const QTimeZone &zone) const
         && QDateTime::fromMSecsSinceEpoch(at.ms(), zone).date().dayOfWeek() == Qt::Friday;
 }
 
-std::optional<int> Settings::iqamah(const QString &key) const
+std::optional<int> Settings::iqamah(Prayer prayer) const
 {
-    return wholeIn(m_s.value("iqamah").toObject().value(key), 0, 60);
+    return wholeIn(m_s.value("iqamah").toObject().value(prayerKey(prayer)), 0, 60);
 }
 
 void Settings::setIqamah(Prayer prayer, std::optional<int> minutes)
@@ -316,9 +316,9 @@ void Settings::setIqamah(Prayer prayer, std::optional<int> minutes)
 }
 
 // reminders
-std::vector<int> Settings::leadTimes(const QString &key) const
+std::vector<int> Settings::leadTimes(Prayer prayer) const
 {
-    const QJsonValue v = m_s.value("leadTimes").toObject().value(key);
+    const QJsonValue v = m_s.value("leadTimes").toObject().value(prayerKey(prayer));
     if (!v.isArray())
         return {5};
     const QJsonArray stored = v.toArray();
@@ -357,11 +357,11 @@ QString Settings::alertName(Alert alert)
     return QStringLiteral("none");
 }
 
-Settings::Alert Settings::alert(const QString &key) const
+Settings::Alert Settings::alert(Prayer prayer) const
 {
-    if (!prayerEnabled(key))
+    if (!prayerEnabled(prayer))
         return Alert::None;
-    const QJsonValue v = m_s.value("alert").toObject().value(key);
+    const QJsonValue v = m_s.value("alert").toObject().value(prayerKey(prayer));
     for (Alert a : {Alert::Adhan, Alert::Chime, Alert::Notify})
         if (v.isString() && v.toString() == alertName(a))
             return a;

@@ -82,14 +82,14 @@ public:
     QString madhab() const;
     Location location() const;
     // The stored adjustment of a prayer in minutes; 0 when absent, not a number or beyond a day.
-    double adjust(const QString &key) const;
+    double adjust(Prayer prayer) const;
     // The adjustments as the parameters take them: every key the record holds (as adjust() reads
     // it), nothing for a key it does not hold.
     ParamsInput::Adjust adjustments() const;
     // Muted only when the member is exactly false.
-    bool prayerEnabled(const QString &key) const;
+    bool prayerEnabled(Prayer prayer) const;
     QString reciter() const;
-    QString reciterPer(const QString &key) const; // "" when absent or empty
+    QString reciterPer(Prayer prayer) const; // "" when absent or empty
     bool athan() const;
     bool dua() const;
     bool notify() const;
@@ -119,20 +119,20 @@ public:
     static constexpr std::array<int, 7> leadChoices{5, 10, 15, 20, 30, 45, 60};
     // Minutes from the adhan to the iqamah of a prayer, 0..60; nothing (off) when absent or
     // not such a whole number.
-    std::optional<int> iqamah(const QString &key) const;
+    std::optional<int> iqamah(Prayer prayer) const;
     void setIqamah(Prayer prayer, std::optional<int> minutes);
 
     // reminders: lead times, how each prayer alerts, the Fajr voice, fade-in, the iqamah notice
     // Minutes before a prayer for its notices, ascending, each one of leadChoices. Without a
     // usable member the single 5-minute notice; a stored empty list means no notice.
-    std::vector<int> leadTimes(const QString &key) const;
+    std::vector<int> leadTimes(Prayer prayer) const;
     void setLeadTimes(Prayer prayer, std::vector<int> minutes);
     enum class Alert { Adhan, Chime, Notify, None };
     static QString alertName(Alert alert); // "adhan", "chime", "notify", "none"
     // A muted prayer (prayerEnabled false) is None whatever else is stored. Otherwise the stored
     // "adhan", "chime" or "notify"; without one, what an older record means: the adhan when
     // `athan` is on, else a notification only. `athan` off silences every prayer's sound.
-    Alert alert(const QString &key) const;
+    Alert alert(Prayer prayer) const;
     // Writes prayerEnabled too (None is muted, anything else is not), so the card's bell and an
     // older program read the record the same way. Announces changed("alert").
     void setAlert(Prayer prayer, Alert alert);

@@ -56,7 +56,7 @@ void SettingsPanel::fill()
     m_player.renderReciters();
     m_adjustText.clear();
     for (const PrayerInfo &p : OBLIGATORY)
-        m_adjustText.insert(QLatin1String(p.key), QString::number(m_settings.adjust(QLatin1String(p.key)), 'g',
+        m_adjustText.insert(QLatin1String(p.key), QString::number(m_settings.adjust(p.prayer), 'g',
                                                                   QLocale::FloatingPointShortest));
     emit filled();
 }

@@ -497,7 +497,7 @@ TEST(ReminderAlert, SettingAModeAtOnceReArmsAndTheBellStillMutes)
 {
     AppFixture f(asr - 10 * minute);
     f.app->settings.setAlert(Prayer::Asr, Settings::Alert::None);
-    EXPECT_FALSE(f.app->settings.prayerEnabled("asr"));
+    EXPECT_FALSE(f.app->settings.prayerEnabled(Prayer::Asr));
     f.app->settings.setAlert(Prayer::Asr, Settings::Alert::Chime);
     f.app->dashboard.toggleBell("asr"); // muted by the card's bell
     f.host.advanceTo(asr + minute);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/prayers.h"
 #include "app/settings.h"
 #include "support/fakehost.h"
 
@@ -40,15 +41,15 @@ TEST(Settings, NothingStoredGivesTheDefaultsAndWritesNothingUntilAChange)
 TEST(Settings, TheFourMergedMembersAndTheWholeLocation)
 {
     Loaded a(R"({"adjust":{"fajr":2}})");
-    EXPECT_EQ(a.settings.adjust("fajr"), 2);
-    for (const char *k : {"dhuhr", "asr", "maghrib", "isha"})
-        EXPECT_EQ(a.settings.adjust(k), 0) << k;
+    EXPECT_EQ(a.settings.adjust(Prayer::Fajr), 2);
+    for (Prayer p : {Prayer::Dhuhr, Prayer::Asr, Prayer::Maghrib, Prayer::Isha})
+        EXPECT_EQ(a.settings.adjust(p), 0) << prayerKey(p).toStdString();
     EXPECT_EQ(a.settings.theme(), "dark");
 
     Loaded e(R"({"prayerEnabled":{"asr":false}})");
-    for (const char *k : {"fajr", "dhuhr", "maghrib", "isha"})
-        EXPECT_TRUE(e.settings.prayerEnabled(k)) << k;
-    EXPECT_FALSE(e.settings.prayerEnabled("asr"));
+    for (Prayer p : {Prayer::Fajr, Prayer::Dhuhr, Prayer::Maghrib, Prayer::Isha})
+        EXPECT_TRUE(e.settings.prayerEnabled(p)) << prayerKey(p).toStdString();
+    EXPECT_FALSE(e.settings.prayerEnabled(Prayer::Asr));
 
     Loaded t(R"({"tasbih":{"count":12}})");
     EXPECT_EQ(t.settings.tasbih().value("count"), 12);
@@ -58,8 +59,8 @@ TEST(Settings, TheFourMergedMembersAndTheWholeLocation)
 
     // reciterPer is replaced whole, not merged.
     Loaded r(R"({"reciterPer":{"fajr":"beep"}})");
-    EXPECT_EQ(r.settings.reciterPer("fajr"), "beep");
-    EXPECT_EQ(r.settings.reciterPer("isha"), "");
+    EXPECT_EQ(r.settings.reciterPer(Prayer::Fajr), "beep");
+    EXPECT_EQ(r.settings.reciterPer(Prayer::Isha), "");
 
     Loaded l(R"({"location":{"name":"Leeds","lat":53.8,"lon":-1.55,"tz":"Europe/London"}})");
     EXPECT_EQ(l.settings.location().name, "Leeds");
@@ -107,8 +108,8 @@ TEST(Settings, MistypedValuesAreReadLeniently)
                "location":{"name":"Somewhere","lat":"10"}})");
     EXPECT_TRUE(s.settings.hour24());
     EXPECT_EQ(s.settings.volume(), 70);
-    EXPECT_EQ(s.settings.adjust("fajr"), 0);
-    EXPECT_TRUE(s.settings.prayerEnabled("asr")); // muted only by exactly false
+    EXPECT_EQ(s.settings.adjust(Prayer::Fajr), 0);
+    EXPECT_TRUE(s.settings.prayerEnabled(Prayer::Asr)); // muted only by exactly false
     // A broken stored place keeps its name and takes the default's other members.
     EXPECT_EQ(s.settings.location().name, "Somewhere");
     EXPECT_EQ(s.settings.location().lat, 29.7604);
@@ -131,7 +132,7 @@ TEST(Settings, NumbersOutOfRangeCountAsMissing)
         Loaded s(QString::fromUtf8(c.json));
         EXPECT_EQ(s.settings.location().lat, c.lat);
         EXPECT_EQ(s.settings.location().lon, c.lon);
-        EXPECT_EQ(s.settings.adjust("fajr"), c.fajr);
+        EXPECT_EQ(s.settings.adjust(Prayer::Fajr), c.fajr);
         EXPECT_EQ(s.settings.volume(), c.volume);
     }
 }
@@ -188,7 +189,7 @@ TEST(Settings, JumuahAndIqamahReadOnlyWhatTheyCanUse)
         Loaded s(QString::fromUtf8(c.json));
         EXPECT_EQ(s.settings.jumuah(), c.jumuah);
         EXPECT_EQ(s.settings.jumuahLead(), c.lead);
-        EXPECT_EQ(s.settings.iqamah("dhuhr"), c.dhuhrIqamah);
+        EXPECT_EQ(s.settings.iqamah(Prayer::Dhuhr), c.dhuhrIqamah);
     }
 }
 
@@ -198,8 +199,8 @@ TEST(Settings, IqamahSetterKeepsOtherPrayersAndOffRemovesTheMember)
     s.settings.setIqamah(Prayer::Fajr, 20);
     s.settings.setIqamah(Prayer::Isha, std::nullopt);
     EXPECT_EQ(storedObject(s.host).value("iqamah").toObject(), (QJsonObject{{"fajr", 20}, {"later", "x"}}));
-    EXPECT_EQ(s.settings.iqamah("fajr"), 20);
-    EXPECT_EQ(s.settings.iqamah("isha"), std::nullopt);
+    EXPECT_EQ(s.settings.iqamah(Prayer::Fajr), 20);
+    EXPECT_EQ(s.settings.iqamah(Prayer::Isha), std::nullopt);
 }
 
 TEST(Settings, ReminderMembersReadOnlyWhatTheyCanUse)
@@ -235,12 +236,12 @@ TEST(Settings, ReminderMembersReadOnlyWhatTheyCanUse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
         Loaded s(QString::fromUtf8(c.json));
-        EXPECT_EQ(s.settings.leadTimes("asr"), c.asrLeads);
-        EXPECT_EQ(s.settings.alert("asr"), c.asr);
+        EXPECT_EQ(s.settings.leadTimes(Prayer::Asr), c.asrLeads);
+        EXPECT_EQ(s.settings.alert(Prayer::Asr), c.asr);
         EXPECT_EQ(s.settings.fajrReciter(), c.fajrVoice);
         EXPECT_EQ(s.settings.fadeIn(), c.fadeIn);
         EXPECT_EQ(s.settings.iqamahLead(), c.iqamahLead);
-        EXPECT_EQ(s.settings.leadTimes("dhuhr"), std::vector<int>{5}) << "another prayer keeps the default";
+        EXPECT_EQ(s.settings.leadTimes(Prayer::Dhuhr), std::vector<int>{5}) << "another prayer keeps the default";
     }
     EXPECT_FALSE(Settings::defaults().contains("leadTimes")) << "a record saved by defaults stays as it was";
 }
@@ -257,8 +258,8 @@ TEST(Settings, AnAlertModeKeepsTheBellInStepAndOtherMembersAsTheyWere)
         QObject::connect(&s.settings, &Settings::changed, [&](const QString &m) { announced << m; });
         s.settings.setAlert(Prayer::Asr, c.mode);
         EXPECT_EQ(announced, QStringList{"alert"});
-        EXPECT_EQ(s.settings.alert("asr"), c.mode);
-        EXPECT_EQ(s.settings.prayerEnabled("asr"), c.enabled);
+        EXPECT_EQ(s.settings.alert(Prayer::Asr), c.mode);
+        EXPECT_EQ(s.settings.prayerEnabled(Prayer::Asr), c.enabled);
         const QJsonObject o = storedObject(s.host);
         EXPECT_EQ(o.value("alert").toObject(), (QJsonObject{{"fajr", "chime"}, {"asr", c.stored}}));
         EXPECT_EQ(o.value("prayerEnabled").toObject().value("asr"), c.enabled);
@@ -268,9 +269,9 @@ TEST(Settings, AnAlertModeKeepsTheBellInStepAndOtherMembersAsTheyWere)
     // The card's bell mutes and unmutes a prayer whatever its mode says.
     Loaded s(R"({"alert":{"asr":"chime"}})");
     s.settings.setPrayerEnabled(Prayer::Asr, false);
-    EXPECT_EQ(s.settings.alert("asr"), A::None);
+    EXPECT_EQ(s.settings.alert(Prayer::Asr), A::None);
     s.settings.setPrayerEnabled(Prayer::Asr, true);
-    EXPECT_EQ(s.settings.alert("asr"), A::Chime);
+    EXPECT_EQ(s.settings.alert(Prayer::Asr), A::Chime);
 }
 
 TEST(Settings, LeadTimesAreWrittenInOrderPerPrayer)
@@ -280,8 +281,8 @@ TEST(Settings, LeadTimesAreWrittenInOrderPerPrayer)
     s.settings.setLeadTimes(Prayer::Isha, {});
     EXPECT_EQ(storedObject(s.host).value("leadTimes").toObject(),
               (QJsonObject{{"fajr", QJsonArray{5, 15, 30}}, {"isha", QJsonArray{}}, {"later", "x"}}));
-    EXPECT_EQ(s.settings.leadTimes("fajr"), (std::vector<int>{5, 15, 30}));
-    EXPECT_TRUE(s.settings.leadTimes("isha").empty());
+    EXPECT_EQ(s.settings.leadTimes(Prayer::Fajr), (std::vector<int>{5, 15, 30}));
+    EXPECT_TRUE(s.settings.leadTimes(Prayer::Isha).empty());
 }
 
 TEST(Settings, DisplayOptionsReadOnlyWhatTheyCanUse)
