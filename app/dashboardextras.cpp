@@ -17,9 +17,6 @@ namespace noorvale {
 
 namespace {
 
-// The translation key of a prayer's name in the interface language (the calendar's column names).
-QString nameKey(Prayer p) { return QStringLiteral("col") + englishName(p); }
-
 QString ruleKey(HighLatitudeRule rule)
 {
     switch (rule) {
@@ -62,7 +59,7 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
 
 QString DashboardExtras::prayerName(Prayer prayer, Instant at) const
 {
-    return m_clock.isJumuah(prayer, at) ? m_i18n.t(QStringLiteral("jumuah")) : m_i18n.t(nameKey(prayer));
+    return m_i18n.t(nameKey(prayer, m_clock.isJumuah(prayer, at)));
 }
 
 void DashboardExtras::render()

@@ -58,6 +58,11 @@ bool isObligatory(Prayer prayer)
     return std::any_of(OBLIGATORY.begin(), OBLIGATORY.end(), [&](const PrayerInfo &p) { return p.prayer == prayer; });
 }
 
+QString nameKey(Prayer prayer, bool jumuah)
+{
+    return jumuah && prayer == Prayer::Dhuhr ? QStringLiteral("jumuah") : QStringLiteral("col") + englishName(prayer);
+}
+
 bool isMethodId(const QString &id)
 {
     return std::any_of(METHODS.begin(), METHODS.end(), [&](const MethodChoice &m) {

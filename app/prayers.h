@@ -53,6 +53,9 @@ QString englishName(Prayer prayer);
 Prayer prayerOf(const QString &key); // Prayer::None when unknown
 QString prayerKey(Prayer prayer);    // "" for Prayer::None
 bool isObligatory(Prayer prayer);
+// The translation key of a prayer's name in the interface: the calendar's column head (colFajr …
+// colIsha), or jumuah for a Dhuhr that is Jumu'ah.
+QString nameKey(Prayer prayer, bool jumuah = false);
 
 // The choices a selector offers: a method id of METHODS, a madhab id of MADHABS.
 bool isMethodId(const QString &id);

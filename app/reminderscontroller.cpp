@@ -55,7 +55,7 @@ QVariantList RemindersController::prayers() const
             leads.append(m);
         rows.append(QVariantMap{{"key", key},
                                 {"name", englishName(key)},
-                                {"label", m_i18n.shown(QStringLiteral("col") + englishName(key))},
+                                {"label", m_i18n.shown(nameKey(p.prayer))},
                                 {"leads", leads},
                                 {"alert", Settings::alertName(m_settings.alert(p.prayer))},
                                 {"iqamah", m_settings.iqamah(p.prayer).value_or(iqamahOff)}});

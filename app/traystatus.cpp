@@ -65,9 +65,7 @@ void TrayStatus::update()
 
 QString TrayStatus::prayerName(const Timeline::Entry &entry) const
 {
-    if (m_clock.isJumuah(entry.prayer, entry.at))
-        return m_i18n.t(QStringLiteral("jumuah"));
-    return m_i18n.t(QStringLiteral("col") + englishName(entry.prayer));
+    return m_i18n.t(nameKey(entry.prayer, m_clock.isJumuah(entry.prayer, entry.at)));
 }
 
 QString TrayStatus::time(Instant t) const
