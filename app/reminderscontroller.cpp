@@ -71,14 +71,6 @@ QVariantList RemindersController::leadChoices() const
     return choices;
 }
 
-QVariantList RemindersController::voices() const
-{
-    QVariantList out;
-    for (const Reciter &r : RECITERS)
-        out.append(QVariantMap{{"id", QString::fromUtf8(r.id)}, {"name", QString::fromUtf8(r.name)}});
-    return out;
-}
-
 QVariantList RemindersController::alertOptions() const
 {
     static const std::pair<Settings::Alert, const char *> alerts[] = {

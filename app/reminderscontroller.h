@@ -23,7 +23,6 @@ class RemindersController : public QObject
     // -1 for none}.
     Q_PROPERTY(QVariantList prayers READ prayers NOTIFY changed)
     Q_PROPERTY(QVariantList leadChoices READ leadChoices CONSTANT)
-    Q_PROPERTY(QVariantList voices READ voices CONSTANT) // {id, name} of every voice
     Q_PROPERTY(int iqamahLead READ iqamahLead WRITE setIqamahLead NOTIFY changed)
     Q_PROPERTY(bool jumuah READ jumuah WRITE setJumuah NOTIFY changed)
     Q_PROPERTY(int jumuahLead READ jumuahLead WRITE setJumuahLead NOTIFY changed)
@@ -42,7 +41,6 @@ public:
     QStringList prayerKeys() const;
     QVariantList prayers() const;
     QVariantList leadChoices() const;
-    QVariantList voices() const;
     int iqamahLead() const;
     bool jumuah() const;
     int jumuahLead() const;
