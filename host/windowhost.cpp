@@ -171,9 +171,16 @@ void WindowHost::centre()
 {
     if (const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        QRect frame(QPoint(), m_window->size());
+        // A screen smaller than the window's default size (1024×768 is common) gets the whole
+        // screen, not a window hanging off both sides; never smaller than the window allows.
+        const QMargins margins = m_window->frameMargins(); // known once the window manager framed it
+        const QSize size =
+            m_window->size().boundedTo(area.size().shrunkBy(margins)).expandedTo(m_window->minimumSize());
+        if (size != m_window->size())
+            m_window->resize(size);
+        QRect frame(QPoint(), size.grownBy(margins));
         frame.moveCenter(area.center());
-        m_window->setPosition(frame.topLeft());
+        m_window->setFramePosition(frame.topLeft());
     }
 }
 

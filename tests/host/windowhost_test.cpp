@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QQuickWindow>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
@@ -76,4 +78,30 @@ TEST(WindowHostTray, WithoutATrayNothingIsShownAndNothingBreaks)
     host.setTrayMenu({"Asr", {"Fajr"}, {{"muteHour", "Mute", [] {}}}, false});
     EXPECT_EQ(host.tray(), nullptr);
     EXPECT_EQ(host.trayMenu(), nullptr);
+}
+
+TEST(WindowHostWindow, ShownCentredItFitsAScreenSmallerThanItsSizeButKeepsItsMinimum)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case
+    {
+        QSize size, minimum, expected;
+    };
+    const Case cases[] = {
+        {area.size() + QSize(256, 120), QSize(100, 100), area.size()},                   // too large: the screen
+        {area.size() - QSize(200, 100), QSize(100, 100), area.size() - QSize(200, 100)}, // fits: unchanged
+        {area.size() + QSize(256, 120), area.size() + QSize(24, 20), area.size() + QSize(24, 20)}, // the minimum holds
+    };
+    for (const Case &c : cases) {
+        QQuickWindow window;
+        window.setMinimumSize(c.minimum);
+        window.resize(c.size);
+        WindowHost host(&window, false);
+        host.showCentred();
+        EXPECT_EQ(window.size(), c.expected) << c.size.width() << "x" << c.size.height();
+        // Centred: off by no more than the frame the platform adds once the window is shown.
+        const QMargins m = window.frameMargins();
+        const QPoint off = window.frameGeometry().center() - area.center();
+        EXPECT_LE(off.manhattanLength(), m.left() + m.top() + 1) << "centred on the screen";
+    }
 }
