@@ -133,6 +133,7 @@ struct PrayerFit
     std::int64_t offsetMs = 0;
     int within = 0; // within a minute
     int exact = 0;  // to the minute
+    int plainness = 0; // 0: whole minutes, 1: half minutes, then tenths, hundredths… (see plainest)
 };
 
 // A time to the minute counts twice, one within a minute once: one day more within a minute is
@@ -221,7 +222,7 @@ PrayerFit consensus(const std::vector<Observation> &obs, const std::vector<std::
             && (plain.level > bestPlain.level
                 || (plain.level == bestPlain.level && std::llabs(plain.value) >= std::llabs(bestPlain.value))))
             continue;
-        best = {plain.value, within, exactCount};
+        best = {plain.value, within, exactCount, plain.level};
         bestPlain = plain;
     }
     return best;
@@ -314,9 +315,14 @@ private:
 // own fits a month of any timetable a little better by chance.
 int customMargin(std::size_t count) { return std::max(2, static_cast<int>((count + 9) / 10)); }
 
+// A whole or half minute is an adjustment a timetable makes (a caution, a rounding up); an odd
+// fraction on a preset is the mark of another angle, over a month nearly the same as an offset.
+bool plain(const PrayerFit &f) { return f.plainness <= 1; }
+
 bool earns(const PrayerFit &custom, const PrayerFit &preset, std::size_t count)
 {
-    return agreement(custom.within, custom.exact) - agreement(preset.within, preset.exact) >= customMargin(count);
+    const int gain = agreement(custom.within, custom.exact) - agreement(preset.within, preset.exact);
+    return gain >= customMargin(count) || (gain >= 0 && plain(custom) && !plain(preset));
 }
 
 // 10.0°, 10.1° … 22.0°: every angle timetables are known to use, and more.
@@ -357,7 +363,7 @@ Choice customised(const FitRequest &r, Search &search, Choice c)
     const CalculationParameters base = recordOf(r, c);
     const std::size_t fajrs = search.count(FAJR), ishas = search.count(ISHA);
     const auto canGain = [](const PrayerFit &f, std::size_t count) {
-        return static_cast<int>(2 * count) - agreement(f.within, f.exact) >= customMargin(count);
+        return static_cast<int>(2 * count) - agreement(f.within, f.exact) >= customMargin(count) || !plain(f);
     };
     if (fajrs > 0 && canGain(c.fits[FAJR], fajrs)) {
         PrayerFit best;
@@ -399,6 +405,7 @@ Choice customised(const FitRequest &r, Search &search, Choice c)
             const std::int64_t total = 90 * MINUTE + f.offsetMs;
             const std::int64_t whole = -floorDiv(-(total - 30 * SECOND), MINUTE);
             f.offsetMs = total - whole * MINUTE;
+            f.plainness = f.offsetMs % MINUTE == 0 ? 0 : f.offsetMs % (30 * SECOND) == 0 ? 1 : 2;
             if (whole > 0 && betterFit(f, best)) {
                 best = f;
                 bestAngle.reset();
