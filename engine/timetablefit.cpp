@@ -249,10 +249,15 @@ PrayerFit atZero(const std::vector<Observation> &obs, const std::vector<std::int
 
 using PrayerFits = std::array<PrayerFit, PRAYER_COUNT>;
 
+// A whole or half minute is an adjustment a timetable makes (a caution, a rounding up); an odd
+// fraction is the mark of another angle, over a month nearly the same as an offset.
+bool plain(const PrayerFit &f) { return f.plainness <= 1; }
+
 struct Score
 {
     int within = 0;
     int exact = 0;
+    int oddOffsets = 0;       // offsets that are not plain
     std::int64_t offsets = 0; // Σ|offset|, ms
 };
 
@@ -262,11 +267,13 @@ Score scoreOf(const PrayerFits &fits)
     for (const PrayerFit &f : fits) {
         s.within += f.within;
         s.exact += f.exact;
+        s.oddOffsets += !plain(f);
         s.offsets += std::llabs(f.offsetMs);
     }
     return s;
 }
 
+// Of equally good fits, the one a timetable's maker more likely chose: plain minutes, then fewer.
 bool better(const Score &a, const Score &b)
 {
     const int x = agreement(a.within, a.exact), y = agreement(b.within, b.exact);
@@ -274,6 +281,8 @@ bool better(const Score &a, const Score &b)
         return x > y;
     if (a.exact != b.exact)
         return a.exact > b.exact;
+    if (a.oddOffsets != b.oddOffsets)
+        return a.oddOffsets < b.oddOffsets;
     return a.offsets < b.offsets;
 }
 
@@ -314,10 +323,6 @@ private:
 // What a record of its own must gain over the preset's to be offered instead: an angle of its
 // own fits a month of any timetable a little better by chance.
 int customMargin(std::size_t count) { return std::max(2, static_cast<int>((count + 9) / 10)); }
-
-// A whole or half minute is an adjustment a timetable makes (a caution, a rounding up); an odd
-// fraction on a preset is the mark of another angle, over a month nearly the same as an offset.
-bool plain(const PrayerFit &f) { return f.plainness <= 1; }
 
 bool earns(const PrayerFit &custom, const PrayerFit &preset, std::size_t count)
 {

@@ -168,6 +168,10 @@ TEST(TimetableFit, RecoversTheParametersTheTimetableWasMadeWith)
         {"Karachi, Hanafi, offsets, cautious rounding", {24.8607, 67.0011}, {2027, 2, 1}, 28, "Karachi",
          Madhab::Hanafi, {}, {.fajr = 2, .dhuhr = 2, .isha = 3}, {U, E, U, U, U, U}, fixedZone(5),
          {.fajr = 2.5, .dhuhr = 2.5, .asr = 0.5, .maghrib = 0.5, .isha = 3.5}},
+        // Whole minutes of caution on a preset are kept, not taken for angles of its own.
+        {"Birmingham, Alabama, MWL with minutes of caution", {33.5186, -86.8104}, {2027, 11, 1}, 30,
+         "MuslimWorldLeague", Madhab::Shafi, {}, {.fajr = 10, .isha = 5}, {E, E, E, E, E, E}, fixedZone(-6),
+         {.fajr = 10, .isha = 5}},
         {"Makkah, Umm al-Qura", {21.4225, 39.8262}, {2027, 4, 1}, 30, "UmmAlQura", Madhab::Shafi, {}, {},
          {E, E, E, E, E, E}, fixedZone(3), {}},
         {"Istanbul, Diyanet", {41.0082, 28.9784}, {2027, 5, 1}, 31, "Turkey", Madhab::Shafi, {}, {.maghrib = -1},
