@@ -452,13 +452,25 @@ Choice choose(const FitRequest &r, Search &search)
             }
         }
     }
-    // An angle of its own may want another rule for the night's share.
+    // An angle of its own may want another rule for the night's share: the best rule first, then
+    // the others where angles of their own could still do better.
     std::optional<Choice> chosen;
-    for (const HighLatitudeRule rule : rules) {
+    std::vector<HighLatitudeRule> order = {best->rule};
+    for (const HighLatitudeRule rule : rules)
+        if (rule != best->rule)
+            order.push_back(rule);
+    for (const HighLatitudeRule rule : order) {
         Choice c = *best;
         c.rule = rule;
-        if (rule != best->rule)
+        if (rule != best->rule) {
             c.fits = search.fits(recordOf(r, c));
+            const Score s = scoreOf(c.fits);
+            const int ceiling = agreement(s.within, s.exact) - agreement(c.fits[FAJR].within, c.fits[FAJR].exact)
+                - agreement(c.fits[ISHA].within, c.fits[ISHA].exact)
+                + static_cast<int>(2 * (search.count(FAJR) + search.count(ISHA)));
+            if (ceiling <= agreement(chosen->score.within, chosen->score.exact))
+                continue;
+        }
         c = customised(r, search, c);
         if (!chosen || better(c.score, chosen->score))
             chosen = c;
