@@ -155,6 +155,34 @@ std::string failure(std::size_t line, const std::string &message)
 
 } // namespace
 
+namespace {
+
+bool hasDayHalf(std::string_view text)
+{
+    const std::string s = lowered(trimmed(text));
+    return s.ends_with('m') || s.ends_with("m.");
+}
+
+// A timetable printed on a 12-hour clock without AM or PM ("3:45" for Asr): Fajr and sunrise
+// in the morning, the others in the afternoon, Dhuhr from 10 o'clock on in the morning still,
+// an Isha at 12 after midnight.
+int onTwelveHourClock(Prayer p, int minutes)
+{
+    const int hour = minutes / 60;
+    switch (p) {
+    case Prayer::Fajr:
+    case Prayer::Sunrise: return hour == 12 ? minutes - 720 : minutes;
+    case Prayer::Dhuhr: return hour >= 1 && hour <= 9 ? minutes + 720 : minutes;
+    case Prayer::Asr:
+    case Prayer::Maghrib: return hour >= 1 && hour <= 11 ? minutes + 720 : minutes;
+    case Prayer::Isha: return hour == 12 ? minutes - 720 : hour >= 1 ? minutes + 720 : minutes;
+    case Prayer::None: break;
+    }
+    return minutes;
+}
+
+} // namespace
+
 std::optional<int> parseClockTime(std::string_view text)
 {
     std::string s = lowered(trimmed(text));
@@ -198,6 +226,8 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
     std::size_t dateColumn = 0;
     std::array<std::optional<std::size_t>, 6> columns{};
     std::map<std::int64_t, std::size_t> seen; // day → the line that gave it
+    bool dayHalves = false;                   // some time says AM or PM
+    int latest = 0;                           // the latest time on a 24-hour reading
 
     while (!text.empty()) {
         std::size_t end = text.find_first_of("\r\n");
@@ -271,6 +301,8 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
             }
             day.minutes[p] = minutes;
             anyTime = true;
+            dayHalves |= hasDayHalf(cell(*columns[p]));
+            latest = std::max(latest, *minutes);
         }
         const std::string_view dateCell = cell(dateColumn);
         if (dateCell.empty()) {
@@ -304,6 +336,12 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
     if (!separator)
         out.error = "no header: the text is empty; its first line must name the columns date, fajr, dhuhr, asr, "
                     "maghrib and isha (sunrise optional)";
+    // Nothing after 12:59 and no AM or PM: not a 24-hour clock, whose Maghrib is always later.
+    if (!dayHalves && latest < 13 * 60)
+        for (PublishedDay &day : out.days)
+            for (std::size_t p = 0; p < day.minutes.size(); ++p)
+                if (day.minutes[p])
+                    day.minutes[p] = onTwelveHourClock(static_cast<Prayer>(p), *day.minutes[p]);
     return out;
 }
 

@@ -35,7 +35,9 @@ struct PublishedTimetable
 // A timetable as CSV, or tab-separated as a spreadsheet copies it: the first line names the
 // columns (date, fajr, dhuhr, asr, maghrib, isha and optionally sunrise, in any order, any
 // case; other columns such as iqamah times are ignored), then one line a date, YYYY-MM-DD,
-// with its times as parseClockTime reads them. An empty cell (or "-") is a time left out.
+// with its times as parseClockTime reads them. An empty cell (or "-") is a time left out. Times
+// with no AM or PM and none later than 12:59 are read as the 12-hour clock they are: Fajr and
+// sunrise in the morning, the other prayers in the afternoon.
 PublishedTimetable readPublishedTimetable(std::string_view text);
 
 // "5:07", "05:07", "17:07" (24-hour) or "5:07 PM", "5:07pm", "12:15 a.m." as minutes after

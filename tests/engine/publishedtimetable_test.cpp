@@ -56,6 +56,36 @@ TEST(PublishedTimetable, ReadsCsvAndASpreadsheetsCopy)
     EXPECT_EQ(c.days[0][Prayer::Asr], std::nullopt);
 }
 
+TEST(PublishedTimetable, ATwelveHourClockWithoutAmOrPm)
+{
+    // As many printed timetables have it: Asr "3:45", Isha "11:50" in June, past midnight "12:20".
+    const PublishedTimetable t = readPublishedTimetable("date,fajr,sunrise,dhuhr,asr,maghrib,isha\n"
+                                                        "2027-06-20,2:40,4:43,1:05,5:25,9:21,11:50\n"
+                                                        "2027-06-21,12:55,4:43,11:58,5:25,9:21,12:20\n");
+    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(t.days.size(), 2u);
+    const auto hm = [](const std::optional<int> &m) { return m ? *m / 60 * 100 + *m % 60 : -1; };
+    EXPECT_EQ(hm(t.days[0][Prayer::Fajr]), 240);
+    EXPECT_EQ(hm(t.days[0][Prayer::Sunrise]), 443);
+    EXPECT_EQ(hm(t.days[0][Prayer::Dhuhr]), 1305);
+    EXPECT_EQ(hm(t.days[0][Prayer::Asr]), 1725);
+    EXPECT_EQ(hm(t.days[0][Prayer::Maghrib]), 2121);
+    EXPECT_EQ(hm(t.days[0][Prayer::Isha]), 2350);
+    EXPECT_EQ(hm(t.days[1][Prayer::Fajr]), 55);
+    EXPECT_EQ(hm(t.days[1][Prayer::Dhuhr]), 1158);
+    EXPECT_EQ(hm(t.days[1][Prayer::Isha]), 20);
+
+    // One AM or PM, or one time after 12:59, and every time is read as written.
+    for (const char *row : {"2027-06-22,2:40,4:43,1:05 PM,5:25,9:21,11:50\n", "2027-06-22,2:40,4:43,13:05,5:25,9:21,11:50\n"}) {
+        const PublishedTimetable u =
+            readPublishedTimetable(std::string("date,fajr,sunrise,dhuhr,asr,maghrib,isha\n2027-06-20,2:40,4:43,1:05,5:25,"
+                                               "9:21,11:50\n") + row);
+        ASSERT_EQ(u.days.size(), 2u);
+        EXPECT_EQ(hm(u.days[0][Prayer::Asr]), 525) << row;
+        EXPECT_EQ(hm(u.days[1][Prayer::Dhuhr]), 1305) << row;
+    }
+}
+
 TEST(PublishedTimetable, ABadTextIsOneLineSayingWhere)
 {
     const std::string header = "date,fajr,sunrise,dhuhr,asr,maghrib,isha\n";
