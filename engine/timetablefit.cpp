@@ -127,47 +127,40 @@ void exactTimes(const Prepared &in, Coordinates place, CalculationParameters p, 
     }
 }
 
-// A prayer's offset and how many of its published times it reproduces.
+// A prayer's offset, in whole or half minutes (a caution, a rounding up: what timetables do),
+// and how many of its published times it reproduces. A finer offset would only chase the few
+// times that sit within seconds of a rounding (another program, a place a street away).
 struct PrayerFit
 {
     std::int64_t offsetMs = 0;
     int within = 0; // within a minute
     int exact = 0;  // to the minute
-    int plainness = 0; // 0: whole minutes, 1: half minutes, then tenths, hundredths… (see plainest)
+    // A time to the minute counts twice, one within a minute once: one day more within a minute
+    // is not worth many fewer to the minute, nor the reverse.
+    int score() const { return within + exact; }
 };
-
-// A time to the minute counts twice, one within a minute once: one day more within a minute is
-// not worth many fewer to the minute, and the reverse.
-int agreement(int within, int exact) { return within + exact; }
 
 bool betterFit(const PrayerFit &a, const PrayerFit &b)
 {
-    const int x = agreement(a.within, a.exact), y = agreement(b.within, b.exact);
-    if (x != y)
-        return x > y;
+    if (a.score() != b.score())
+        return a.score() > b.score();
+    const bool wholeA = a.offsetMs % MINUTE == 0, wholeB = b.offsetMs % MINUTE == 0;
+    if (wholeA != wholeB)
+        return wholeA;
     if (a.exact != b.exact)
         return a.exact > b.exact;
     return std::llabs(a.offsetMs) < std::llabs(b.offsetMs);
 }
 
-// The plainest offset in [lo, hi]: whole minutes, else half minutes, tenths, hundredths…, each
-// as close to none as the range allows. Lower `level` is plainer.
-struct Plain
+// The offset in [lo, hi] nearest none: whole minutes where the range holds one, else half minutes.
+std::optional<std::int64_t> plainest(std::int64_t lo, std::int64_t hi)
 {
-    int level = 0;
-    std::int64_t value = 0;
-};
-
-Plain plainest(std::int64_t lo, std::int64_t hi)
-{
-    constexpr std::array<std::int64_t, 6> steps = {MINUTE, 30 * SECOND, 6 * SECOND, 600, 60, 1};
-    for (std::size_t level = 0; level < steps.size(); ++level) {
-        const std::int64_t g = steps[level];
-        const std::int64_t from = -floorDiv(-lo, g), to = floorDiv(hi, g);
+    for (const std::int64_t step : {MINUTE, 30 * SECOND}) {
+        const std::int64_t from = -floorDiv(-lo, step), to = floorDiv(hi, step);
         if (from <= to)
-            return {static_cast<int>(level), (from > 0 ? from : to < 0 ? to : 0) * g};
+            return (from > 0 ? from : to < 0 ? to : 0) * step;
     }
-    return {static_cast<int>(steps.size()), lo};
+    return std::nullopt;
 }
 
 struct Event
@@ -203,7 +196,7 @@ PrayerFit consensus(const std::vector<Observation> &obs, const std::vector<std::
     if (events.empty())
         return best;
     std::sort(events.begin(), events.end(), [](const Event &a, const Event &b) { return a.at < b.at; });
-    Plain bestPlain{std::numeric_limits<int>::max(), 0};
+    bool found = false;
     int within = 0, exactCount = 0;
     for (std::size_t i = 0; i < events.size();) {
         const std::int64_t from = events[i].at;
@@ -213,17 +206,13 @@ PrayerFit consensus(const std::vector<Observation> &obs, const std::vector<std::
         }
         if (i == events.size())
             break; // past the last interval nothing agrees
-        const int here = agreement(within, exactCount), sofar = agreement(best.within, best.exact);
-        if (here < sofar || (here == sofar && exactCount < best.exact))
+        const std::optional<std::int64_t> offset = plainest(from, events[i].at - 1);
+        if (!offset)
             continue;
-        const Plain plain = plainest(from, events[i].at - 1);
-        const bool tie = here == sofar && exactCount == best.exact;
-        if (tie
-            && (plain.level > bestPlain.level
-                || (plain.level == bestPlain.level && std::llabs(plain.value) >= std::llabs(bestPlain.value))))
-            continue;
-        best = {plain.value, within, exactCount, plain.level};
-        bestPlain = plain;
+        const PrayerFit here{*offset, within, exactCount};
+        if (!found || betterFit(here, best))
+            best = here;
+        found = true;
     }
     return best;
 }
@@ -249,15 +238,10 @@ PrayerFit atZero(const std::vector<Observation> &obs, const std::vector<std::int
 
 using PrayerFits = std::array<PrayerFit, PRAYER_COUNT>;
 
-// A whole or half minute is an adjustment a timetable makes (a caution, a rounding up); an odd
-// fraction is the mark of another angle, over a month nearly the same as an offset.
-bool plain(const PrayerFit &f) { return f.plainness <= 1; }
-
 struct Score
 {
-    int within = 0;
+    int score = 0;
     int exact = 0;
-    int oddOffsets = 0;       // offsets that are not plain
     std::int64_t offsets = 0; // Σ|offset|, ms
 };
 
@@ -265,26 +249,26 @@ Score scoreOf(const PrayerFits &fits)
 {
     Score s;
     for (const PrayerFit &f : fits) {
-        s.within += f.within;
+        s.score += f.score();
         s.exact += f.exact;
-        s.oddOffsets += !plain(f);
         s.offsets += std::llabs(f.offsetMs);
     }
     return s;
 }
 
-// Of equally good fits, the one a timetable's maker more likely chose: plain minutes, then fewer.
 bool better(const Score &a, const Score &b)
 {
-    const int x = agreement(a.within, a.exact), y = agreement(b.within, b.exact);
-    if (x != y)
-        return x > y;
+    if (a.score != b.score)
+        return a.score > b.score;
     if (a.exact != b.exact)
         return a.exact > b.exact;
-    if (a.oddOffsets != b.oddOffsets)
-        return a.oddOffsets < b.oddOffsets;
     return a.offsets < b.offsets;
 }
+
+// How much a score may fall short of the best and still count as reproducing the timetable as
+// well: none where the best reproduces every time; otherwise the spread of chance in which
+// times sit within seconds of a rounding, about the square root of what the best misses.
+int chance(int missed) { return static_cast<int>(std::sqrt(static_cast<double>(std::max(missed, 0)))); }
 
 class Search
 {
@@ -320,15 +304,27 @@ private:
     std::vector<Event> m_events;
 };
 
-// What a record of its own must gain over the preset's to be offered instead: an angle of its
-// own fits a month of any timetable a little better by chance.
-int customMargin(std::size_t count) { return std::max(2, static_cast<int>((count + 9) / 10)); }
+// What an angle (or an interval) of its own must gain over the preset's to be offered instead:
+// more than chance gives a free angle.
+int customMargin(const PrayerFit &preset, std::size_t count)
+{
+    return std::max(3, chance(static_cast<int>(2 * count) - preset.score()) + 2);
+}
+
+// Within half a degree of the preset's own angle a timetable's times tell the two apart by chance.
+bool awayFrom(double angle, double presetAngle, bool presetUsesIt)
+{
+    return !presetUsesIt || std::fabs(angle - presetAngle) >= 0.5;
+}
 
 bool earns(const PrayerFit &custom, const PrayerFit &preset, std::size_t count)
 {
-    const int gain = agreement(custom.within, custom.exact) - agreement(preset.within, preset.exact);
-    return gain >= customMargin(count) || (gain >= 0 && plain(custom) && !plain(preset));
+    return custom.score() - preset.score() >= customMargin(preset, count);
 }
+
+// A timetable with an angle of its own reproduces by that angle alone, or with the half minute of
+// a rounding up: an angle that needs minutes besides is a preset's with chance in its seconds.
+bool byItself(const PrayerFit &f) { return std::llabs(f.offsetMs) <= 30 * SECOND; }
 
 // 10.0°, 10.1° … 22.0°: every angle timetables are known to use, and more.
 double gridAngle(int i) { return (100 + i) / 10.0; }
@@ -368,34 +364,38 @@ Choice customised(const FitRequest &r, Search &search, Choice c)
     const CalculationParameters base = recordOf(r, c);
     const std::size_t fajrs = search.count(FAJR), ishas = search.count(ISHA);
     const auto canGain = [](const PrayerFit &f, std::size_t count) {
-        return static_cast<int>(2 * count) - agreement(f.within, f.exact) >= customMargin(count) || !plain(f);
+        return static_cast<int>(2 * count) - f.score() >= customMargin(f, count);
     };
     if (fajrs > 0 && canGain(c.fits[FAJR], fajrs)) {
-        PrayerFit best;
+        std::optional<PrayerFit> best;
         double bestAngle = 0;
         for (int i = 0; i < GRID_ANGLES; ++i) {
             CalculationParameters p = base;
             p.fajrAngle = gridAngle(i);
+            if (!awayFrom(p.fajrAngle, base.fajrAngle, true))
+                continue;
             const PrayerFit f = search.fit(p, FAJR);
-            if (i == 0 || betterFit(f, best)) {
+            if (byItself(f) && (!best || betterFit(f, *best))) {
                 best = f;
                 bestAngle = p.fajrAngle;
             }
         }
-        if (earns(best, c.fits[FAJR], fajrs)) {
+        if (best && earns(*best, c.fits[FAJR], fajrs)) {
             c.fajrAngle = bestAngle;
-            c.fits[FAJR] = best;
+            c.fits[FAJR] = *best;
         }
     }
     if (ishas > 0 && canGain(c.fits[ISHA], ishas)) {
-        PrayerFit best;
+        std::optional<PrayerFit> best;
         std::optional<double> bestAngle;
         for (int i = 0; i < GRID_ANGLES; ++i) {
             CalculationParameters p = base;
             p.ishaAngle = gridAngle(i);
             p.ishaInterval = 0;
+            if (!awayFrom(p.ishaAngle, base.ishaAngle, !(base.ishaInterval > 0)))
+                continue;
             const PrayerFit f = search.fit(p, ISHA);
-            if (i == 0 || betterFit(f, best)) {
+            if (byItself(f) && (!best || betterFit(f, *best))) {
                 best = f;
                 bestAngle = p.ishaAngle;
             }
@@ -410,17 +410,16 @@ Choice customised(const FitRequest &r, Search &search, Choice c)
             const std::int64_t total = 90 * MINUTE + f.offsetMs;
             const std::int64_t whole = -floorDiv(-(total - 30 * SECOND), MINUTE);
             f.offsetMs = total - whole * MINUTE;
-            f.plainness = f.offsetMs % MINUTE == 0 ? 0 : f.offsetMs % (30 * SECOND) == 0 ? 1 : 2;
-            if (whole > 0 && betterFit(f, best)) {
+            if (whole > 0 && (!best || betterFit(f, *best))) {
                 best = f;
                 bestAngle.reset();
                 interval = static_cast<double>(whole);
             }
         }
-        if (earns(best, c.fits[ISHA], ishas)) {
+        if (best && earns(*best, c.fits[ISHA], ishas)) {
             c.ishaAngle = bestAngle;
             c.ishaInterval = interval;
-            c.fits[ISHA] = best;
+            c.fits[ISHA] = *best;
         }
     }
     c.score = scoreOf(c.fits);
@@ -440,17 +439,34 @@ std::vector<HighLatitudeRule> rulesToTry(Coordinates place)
 Choice choose(const FitRequest &r, Search &search)
 {
     const std::vector<HighLatitudeRule> rules = rulesToTry(r.place);
-    std::optional<Choice> best;
+    std::vector<Choice> presets;
+    std::optional<Score> top;
     for (std::size_t m = 0; m < r.methods.size(); ++m) {
         for (const HighLatitudeRule rule : rules) {
             for (const Madhab madhab : {Madhab::Shafi, Madhab::Hanafi}) {
                 Choice c{m, madhab, rule, {}, {}, {}, {}, {}};
                 c.fits = search.fits(recordOf(r, c));
                 c.score = scoreOf(c.fits);
-                if (!best || better(c.score, best->score))
-                    best = c;
+                if (!top || better(c.score, *top))
+                    top = c.score;
+                presets.push_back(c);
             }
         }
+    }
+    // Of the presets that reproduce the times as well as the best, up to chance, the one with the
+    // smallest adjustments: a timetable made with one and a street away, or by another program,
+    // fits several a few times better or worse.
+    int times = 0;
+    for (std::size_t k = 0; k < PRAYER_COUNT; ++k)
+        times += static_cast<int>(search.count(k));
+    const int floor = top->score - chance(2 * times - top->score);
+    std::optional<Choice> best;
+    for (const Choice &c : presets) {
+        if (c.score.score < floor)
+            continue;
+        if (!best || c.score.offsets < best->score.offsets
+            || (c.score.offsets == best->score.offsets && better(c.score, best->score)))
+            best = c;
     }
     // An angle of its own may want another rule for the night's share: the best rule first, then
     // the others where angles of their own could still do better.
@@ -465,10 +481,10 @@ Choice choose(const FitRequest &r, Search &search)
         if (rule != best->rule) {
             c.fits = search.fits(recordOf(r, c));
             const Score s = scoreOf(c.fits);
-            const int ceiling = agreement(s.within, s.exact) - agreement(c.fits[FAJR].within, c.fits[FAJR].exact)
-                - agreement(c.fits[ISHA].within, c.fits[ISHA].exact)
+            // Angles of their own could at best reproduce every Fajr and Isha.
+            const int ceiling = s.score - c.fits[FAJR].score() - c.fits[ISHA].score()
                 + static_cast<int>(2 * (search.count(FAJR) + search.count(ISHA)));
-            if (ceiling <= agreement(chosen->score.within, chosen->score.exact))
+            if (ceiling <= chosen->score.score)
                 continue;
         }
         c = customised(r, search, c);

@@ -79,11 +79,13 @@ struct FitResult
 };
 
 // The parameters that reproduce a published timetable best: the most times within a minute and
-// to the minute (each of the latter counted twice), then the smallest adjustments. Each prayer's offset is a consensus of
-// the days (a typo or a day's irregularity does not move it), found in steps of a minute, half a
-// minute where the timetable rounds up, or finer where nothing coarser agrees. A timetable kept
-// on the other side of a daylight-saving change still gives the right offsets, and those days
-// show as a clock shift. The result's times are the engine's, with the result's parameters.
+// to the minute (these counted twice). Each prayer's offset is a vote of the days (a typo or a
+// day's irregularity does not move it), in whole minutes, or half minutes where the timetable
+// rounds up. Of the presets that do as well as the best, up to what chance in the roundings
+// decides, the one with the smallest adjustments is taken; an angle of its own for Fajr or Isha
+// (or an Isha interval) only where it reproduces clearly more times by itself. A timetable kept on
+// the other side of a daylight-saving change still gives the right offsets, and those days show
+// as a clock shift. The result's times are the engine's, with the result's parameters.
 FitResult fitTimetable(const FitRequest &request);
 
 } // namespace noorvale

@@ -75,6 +75,7 @@ void BM_MatchMonthOwnFajrAngle(benchmark::State &state)
 {
     Options o = london();
     o.fajrAngle = 16.5;
+    o.adjust.fajr.reset();
     match(state, o);
 }
 BENCHMARK(BM_MatchMonthOwnFajrAngle)->Unit(benchmark::kMillisecond);

@@ -81,7 +81,7 @@ Timetable publish(Coordinates place, const QString &zoneName, DateComponents fir
         for (std::size_t k = 0; k < 6; ++k) {
             const Prayer prayer = static_cast<Prayer>(k);
             Instant at = roundUp.contains(prayer) ? exact.today().timeForPrayer(prayer) : run.today().timeForPrayer(prayer);
-            if (roundUp.contains(prayer) && at.ms() % 60000 != 0)
+            if (roundUp.contains(prayer)) // to the start of the next minute, as the engine rounds up
                 at = at.plusMs(60000 - at.ms() % 60000);
             row[k] = QDateTime::fromMSecsSinceEpoch(at.ms(), zone).toString("HH:mm");
         }

@@ -49,8 +49,8 @@ std::size_t presetIndex(std::string_view name)
     return 0;
 }
 
-// How a timetable rounds a prayer: as the engine does, or up, to the next whole minute (a
-// time already on the minute stays), as a careful timetable rounds a prayer's start.
+// How a timetable rounds a prayer: to the nearest minute as the engine does, or up, as a careful
+// timetable rounds a prayer's start: the engine's rounding up, to the start of the next minute.
 enum class Round { Engine, Up };
 
 int minuteOfDay(std::int64_t minutes) { return static_cast<int>(((minutes % 1440) + 1440) % 1440); }
@@ -72,7 +72,7 @@ std::vector<PublishedDay> publish(Coordinates place, DateComponents first, int d
             if (!t.isValid())
                 continue;
             const std::int64_t local = t.ms() + 1000LL * zone(t.ms()) - midnight;
-            const std::int64_t minutes = rounding[k] == Round::Up ? (local + 59999) / 60000 : local / 60000;
+            const std::int64_t minutes = rounding[k] == Round::Up ? local / 60000 + 1 : local / 60000;
             day.minutes[k] = minuteOfDay(minutes);
         }
         out.push_back(day);
@@ -200,9 +200,8 @@ TEST(TimetableFit, RecoversTheParametersTheTimetableWasMadeWith)
             EXPECT_EQ(r.highLatitudeRule, *c.rule);
         }
         EXPECT_FALSE(r.fajrAngle || r.ishaAngle || r.ishaInterval) << "a preset fits";
-        // Rounding up is half a minute more under the engine's rounding to the nearest minute, or
-        // a little less: a time already on the minute stays there when rounded up.
-        const auto near = [](double found, double expected) { return found <= expected && found >= expected - 0.1; };
+        // Rounding up is half a minute more under the engine's rounding to the nearest minute.
+        const auto near = [](double found, double expected) { return found == expected; };
         EXPECT_PRED2(near, r.adjustments.fajr, c.expected.fajr);
         EXPECT_EQ(r.adjustments.sunrise, 0);
         EXPECT_PRED2(near, r.adjustments.dhuhr, c.expected.dhuhr);
@@ -256,6 +255,43 @@ TEST(TimetableFit, ATypoAndAnIrregularDayAreOutliersAndMoveNothing)
     EXPECT_EQ(r.residuals[9].times[static_cast<std::size_t>(Prayer::Maghrib)].residual, 60);
     EXPECT_EQ(r.residuals[4].times[static_cast<std::size_t>(Prayer::Asr)].residual, -1);
     EXPECT_EQ(r.residuals[0].times[static_cast<std::size_t>(Prayer::Fajr)].residual, 0);
+}
+
+TEST(TimetableFit, ATimetableMadeAStreetAwayKeepsItsSettings)
+{
+    // The mosque's own coordinates a couple of kilometres from the place given: every time a few
+    // seconds off, so which of them round to the next minute is chance. The settings stay plain.
+    struct Case
+    {
+        const char *name;
+        Coordinates mosque, place;
+        CalculationParameters params;
+        UtcOffset zone;
+    };
+    CalculationParameters mwl = CalculationMethod::MuslimWorldLeague();
+    mwl.adjustments = {.fajr = 1, .maghrib = 3};
+    CalculationParameters isna = CalculationMethod::NorthAmerica();
+    isna.madhab = Madhab::Hanafi;
+    isna.adjustments = {.isha = 5};
+    const std::vector<Case> cases = {
+        {"Casablanca", {33.5731, -7.5898}, {33.5883, -7.6114}, mwl, fixedZone(1)},
+        {"Chicago", {41.8781, -87.6298}, {41.86, -87.65}, isna, fixedZone(-6)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PublishedDay> days = publish(c.mosque, {2027, 1, 10}, 31, c.params, c.zone);
+        const FitResult r = fit(c.place, days, c.zone);
+        EXPECT_EQ(allPresets()[r.method].method, c.params.method.view());
+        EXPECT_EQ(r.madhab, c.params.madhab);
+        EXPECT_FALSE(r.fajrAngle || r.ishaAngle || r.ishaInterval);
+        EXPECT_EQ(r.adjustments.fajr, c.params.adjustments.fajr);
+        EXPECT_EQ(r.adjustments.dhuhr, 0);
+        EXPECT_EQ(r.adjustments.asr, 0);
+        EXPECT_EQ(r.adjustments.maghrib, c.params.adjustments.maghrib);
+        EXPECT_EQ(r.adjustments.isha, c.params.adjustments.isha);
+        EXPECT_EQ(r.within1Minute, r.published);
+        EXPECT_GT(r.exact, r.published * 8 / 10);
+    }
 }
 
 TEST(TimetableFit, MethodsThatAgreeAtThePlaceAreEquallyGood)
@@ -313,11 +349,12 @@ TEST(TimetableFit, AnglesOfItsOwnWhereNoPresetFits)
     EXPECT_EQ(r.exact, r.published - 1);
     EXPECT_EQ(reproducedExactly(place, days, r.parameters, fixedZone(1)), r.published - 1);
 
-    // An Isha angle of its own, on a method with an interval for Isha.
+    // An Isha angle of its own, on a method with an interval for Isha. (Two months again: over
+    // one, 12° and Tehran's 14° less ten minutes differ in a time or two, which may be chance.)
     CalculationParameters q = CalculationMethod::UmmAlQura();
     q.ishaInterval = 0;
     q.ishaAngle = 12;
-    const std::vector<PublishedDay> angled = publish(place, {2027, 1, 1}, 31, q, fixedZone(1));
+    const std::vector<PublishedDay> angled = publish(place, {2027, 1, 1}, 62, q, fixedZone(1));
     const FitResult s = fit(place, angled, fixedZone(1));
     EXPECT_EQ(s.exact, s.published) << testing::PrintToString(outliers(s));
     ASSERT_TRUE(s.ishaAngle.has_value());
