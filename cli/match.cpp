@@ -78,12 +78,12 @@ double adjustmentOf(const FitResult &f, Prayer p)
 std::string settingsArguments(const Options &o, const FitResult &f)
 {
     std::string args = "--method " + std::string(METHODS[f.method].id);
-    if (f.fajrAngle)
-        args += " --fajr-angle " + number(*f.fajrAngle);
-    if (f.ishaAngle)
-        args += " --isha-angle " + number(*f.ishaAngle);
-    if (f.ishaInterval)
-        args += " --isha-interval " + number(*f.ishaInterval);
+    if (f.own.fajr)
+        args += " --fajr-angle " + number(*f.own.fajr);
+    if (f.own.isha)
+        args += " --isha-angle " + number(*f.own.isha);
+    if (f.own.ishaInterval)
+        args += " --isha-interval " + number(*f.own.ishaInterval);
     args += " --madhab " + std::string(toString(f.madhab)) + " --high-lat "
         + std::string(ruleChoice(o, f.highLatitudeRule).id) + " --adjust ";
     for (std::size_t i = 0; i < OBLIGATORY.size(); ++i)
@@ -152,12 +152,12 @@ std::string formatMatchText(const Options &o, const FitResult &f)
         + " times) at " + (o.placeName.empty() ? place : o.placeName + " (" + place + ")") + ", " + o.zone + "\n";
 
     std::string own;
-    if (f.fajrAngle)
-        own += ", Fajr at " + number(*f.fajrAngle) + "\u00b0";
-    if (f.ishaAngle)
-        own += ", Isha at " + number(*f.ishaAngle) + "\u00b0";
-    if (f.ishaInterval)
-        own += ", Isha " + number(*f.ishaInterval) + " minutes after sunset";
+    if (f.own.fajr)
+        own += ", Fajr at " + number(*f.own.fajr) + "\u00b0";
+    if (f.own.isha)
+        own += ", Isha at " + number(*f.own.isha) + "\u00b0";
+    if (f.own.ishaInterval)
+        own += ", Isha " + number(*f.own.ishaInterval) + " minutes after sunset";
     out += "Method:         " + std::string(method.label) + " (" + std::string(method.id) + ")" + own + "\n";
     out += "Asr:            " + std::string(madhabChoice(toString(f.madhab)).label) + " (" + toString(f.madhab)
         + ")\n";
@@ -200,12 +200,12 @@ std::string formatMatchText(const Options &o, const FitResult &f)
 std::string formatMatchJson(const Options &o, const FitResult &f)
 {
     std::string out = "{\"method\":" + quoted(std::string(METHODS[f.method].id));
-    if (f.fajrAngle)
-        out += ",\"fajrAngle\":" + number(*f.fajrAngle);
-    if (f.ishaAngle)
-        out += ",\"ishaAngle\":" + number(*f.ishaAngle);
-    if (f.ishaInterval)
-        out += ",\"ishaInterval\":" + number(*f.ishaInterval);
+    if (f.own.fajr)
+        out += ",\"fajrAngle\":" + number(*f.own.fajr);
+    if (f.own.isha)
+        out += ",\"ishaAngle\":" + number(*f.own.isha);
+    if (f.own.ishaInterval)
+        out += ",\"ishaInterval\":" + number(*f.own.ishaInterval);
     out += ",\"madhab\":" + quoted(toString(f.madhab));
     out += ",\"highLat\":" + quoted(std::string(ruleChoice(o, f.highLatitudeRule).id));
     out += ",\"adjust\":{";

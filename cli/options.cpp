@@ -205,13 +205,13 @@ const std::array<OptionRule, 16> OPTIONS = {{
     {"--match", "a timetable file (CSV or tab-separated), or - for standard input",
      [](Options &o, std::string_view v) { return !v.empty() && (o.match = v, true); }},
     {"--fajr-angle", "degrees below the horizon, more than 0 and at most 30",
-     [](Options &o, std::string_view v) { return customAngle(v, o.fajrAngle); }},
+     [](Options &o, std::string_view v) { return customAngle(v, o.own.fajr); }},
     {"--isha-angle", "degrees below the horizon, more than 0 and at most 30",
-     [](Options &o, std::string_view v) { return customAngle(v, o.ishaAngle); }},
+     [](Options &o, std::string_view v) { return customAngle(v, o.own.isha); }},
     {"--isha-interval", "minutes after sunset, more than 0 and at most 300",
      [](Options &o, std::string_view v) {
          const auto n = finiteNumber(v);
-         return n && *n > 0 && *n <= 300 && (o.ishaInterval = *n, true);
+         return n && *n > 0 && *n <= 300 && (o.own.ishaInterval = *n, true);
      }},
 }};
 
@@ -450,15 +450,7 @@ CalculationParameters calculationParameters(const Options &o)
     input.adjust = o.adjust;
     input.latitude = o.place.latitude;
     input.longitude = o.place.longitude;
-    CalculationParameters p = params(input);
-    if (o.fajrAngle)
-        p.fajrAngle = *o.fajrAngle;
-    if (o.ishaAngle) {
-        p.ishaAngle = *o.ishaAngle;
-        p.ishaInterval = 0;
-    }
-    if (o.ishaInterval)
-        p.ishaInterval = *o.ishaInterval;
+    CalculationParameters p = withOwnAngles(params(input), o.own);
     if (o.highLatitudeRule)
         p.highLatitudeRule = *o.highLatitudeRule;
     if (o.polar)

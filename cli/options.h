@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/methods.h"
+#include "engine/timetablefit.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,8 +31,7 @@ struct Options
     OutputFormat format = OutputFormat::Text;
     bool help = false;
     bool next = false;        // one line: the next prayer from now
-    // Angles or an Isha interval of one's own, in place of the method's (degrees, minutes).
-    std::optional<double> fajrAngle, ishaAngle, ishaInterval;
+    OwnAngles own; // --fajr-angle, --isha-angle, --isha-interval
     std::string match;        // a published timetable to find the settings of (a file, or - for stdin)
     std::string city;         // a built-in city to take the place from, as typed
     std::string placeName;    // shown with the coordinates when known ("Jakarta, …, Indonesia")

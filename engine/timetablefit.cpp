@@ -335,25 +335,17 @@ struct Choice
     std::size_t method = 0;
     Madhab madhab = Madhab::Shafi;
     HighLatitudeRule rule = HighLatitudeRule::MiddleOfTheNight;
-    std::optional<double> fajrAngle, ishaAngle, ishaInterval;
+    OwnAngles own;
     PrayerFits fits{};
     Score score;
 };
 
 CalculationParameters recordOf(const FitRequest &r, const Choice &c)
 {
-    CalculationParameters p = r.methods[c.method];
+    CalculationParameters p = withOwnAngles(r.methods[c.method], c.own);
     p.madhab = c.madhab;
     p.highLatitudeRule = c.rule;
     p.adjustments = {};
-    if (c.fajrAngle)
-        p.fajrAngle = *c.fajrAngle;
-    if (c.ishaAngle) {
-        p.ishaAngle = *c.ishaAngle;
-        p.ishaInterval = 0;
-    }
-    if (c.ishaInterval)
-        p.ishaInterval = *c.ishaInterval;
     return p;
 }
 
@@ -381,7 +373,7 @@ Choice customised(const FitRequest &r, Search &search, Choice c)
             }
         }
         if (best && earns(*best, c.fits[FAJR], fajrs)) {
-            c.fajrAngle = bestAngle;
+            c.own.fajr = bestAngle;
             c.fits[FAJR] = *best;
         }
     }
@@ -417,8 +409,8 @@ Choice customised(const FitRequest &r, Search &search, Choice c)
             }
         }
         if (best && earns(*best, c.fits[ISHA], ishas)) {
-            c.ishaAngle = bestAngle;
-            c.ishaInterval = interval;
+            c.own.isha = bestAngle;
+            c.own.ishaInterval = interval;
             c.fits[ISHA] = *best;
         }
     }
@@ -444,7 +436,7 @@ Choice choose(const FitRequest &r, Search &search)
     for (std::size_t m = 0; m < r.methods.size(); ++m) {
         for (const HighLatitudeRule rule : rules) {
             for (const Madhab madhab : {Madhab::Shafi, Madhab::Hanafi}) {
-                Choice c{m, madhab, rule, {}, {}, {}, {}, {}};
+                Choice c{m, madhab, rule, {}, {}, {}};
                 c.fits = search.fits(recordOf(r, c));
                 c.score = scoreOf(c.fits);
                 if (!top || better(c.score, *top))
@@ -585,6 +577,19 @@ double minutes(std::int64_t ms) { return static_cast<double>(ms) / static_cast<d
 
 } // namespace
 
+CalculationParameters withOwnAngles(CalculationParameters p, const OwnAngles &own)
+{
+    if (own.fajr)
+        p.fajrAngle = *own.fajr;
+    if (own.isha) {
+        p.ishaAngle = *own.isha;
+        p.ishaInterval = 0;
+    }
+    if (own.ishaInterval)
+        p.ishaInterval = *own.ishaInterval;
+    return p;
+}
+
 FitResult fitTimetable(const FitRequest &r)
 {
     FitResult out;
@@ -598,9 +603,7 @@ FitResult fitTimetable(const FitRequest &r)
     out.method = c.method;
     out.madhab = c.madhab;
     out.highLatitudeRule = c.rule;
-    out.fajrAngle = c.fajrAngle;
-    out.ishaAngle = c.ishaAngle;
-    out.ishaInterval = c.ishaInterval;
+    out.own = c.own;
     PrayerAdjustments &a = out.adjustments;
     a.fajr = minutes(c.fits[FAJR].offsetMs);
     a.dhuhr = minutes(c.fits[static_cast<std::size_t>(Prayer::Dhuhr)].offsetMs);

@@ -13,6 +13,18 @@ namespace noorvale {
 // Fewer days leave the method's angles undecided.
 inline constexpr std::size_t minFitDays = 7;
 
+// Angles or an Isha interval of one's own in place of the method's.
+struct OwnAngles
+{
+    std::optional<double> fajr;         // degrees
+    std::optional<double> isha;         // degrees
+    std::optional<double> ishaInterval; // minutes after sunset
+    bool any() const { return fajr || isha || ishaInterval; }
+};
+
+// The record with them: an Isha angle replaces the method's interval, an interval its angle.
+CalculationParameters withOwnAngles(CalculationParameters p, const OwnAngles &own);
+
 // The offset of the place's clock from UTC at an instant (ms since the epoch), in seconds.
 using UtcOffset = std::function<int(std::int64_t utcMs)>;
 
@@ -62,12 +74,9 @@ struct FitResult
     std::size_t method = 0; // index into FitRequest::methods
     Madhab madhab = Madhab::Shafi;
     HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
-    // Set where no preset's angle (or Isha interval) reproduces the times and another one does.
-    std::optional<double> fajrAngle;    // degrees
-    std::optional<double> ishaAngle;    // degrees
-    std::optional<double> ishaInterval; // minutes after sunset
-    PrayerAdjustments adjustments;      // the user's minutes on top of the preset's; sunrise stays 0
-    CalculationParameters parameters;   // all of the above in one record, ready for PrayerTimes
+    OwnAngles own; // where no preset's angle (or Isha interval) reproduces the times and another does
+    PrayerAdjustments adjustments;    // the user's minutes on top of the preset's; sunrise stays 0
+    CalculationParameters parameters; // all of the above in one record, ready for PrayerTimes
 
     int days = 0;      // dates with at least one time
     int published = 0; // times given

@@ -74,7 +74,7 @@ BENCHMARK(BM_MatchMonth)->Unit(benchmark::kMillisecond);
 void BM_MatchMonthOwnFajrAngle(benchmark::State &state)
 {
     Options o = london();
-    o.fajrAngle = 16.5;
+    o.own.fajr = 16.5;
     o.adjust.fajr.reset();
     match(state, o);
 }

@@ -199,7 +199,7 @@ TEST(TimetableFit, RecoversTheParametersTheTimetableWasMadeWith)
         if (c.rule) {
             EXPECT_EQ(r.highLatitudeRule, *c.rule);
         }
-        EXPECT_FALSE(r.fajrAngle || r.ishaAngle || r.ishaInterval) << "a preset fits";
+        EXPECT_FALSE(r.own.any()) << "a preset fits";
         // Rounding up is half a minute more under the engine's rounding to the nearest minute.
         const auto near = [](double found, double expected) { return found == expected; };
         EXPECT_PRED2(near, r.adjustments.fajr, c.expected.fajr);
@@ -283,7 +283,7 @@ TEST(TimetableFit, ATimetableMadeAStreetAwayKeepsItsSettings)
         const FitResult r = fit(c.place, days, c.zone);
         EXPECT_EQ(allPresets()[r.method].method, c.params.method.view());
         EXPECT_EQ(r.madhab, c.params.madhab);
-        EXPECT_FALSE(r.fajrAngle || r.ishaAngle || r.ishaInterval);
+        EXPECT_FALSE(r.own.any());
         EXPECT_EQ(r.adjustments.fajr, c.params.adjustments.fajr);
         EXPECT_EQ(r.adjustments.dhuhr, 0);
         EXPECT_EQ(r.adjustments.asr, 0);
@@ -337,8 +337,8 @@ TEST(TimetableFit, AnglesOfItsOwnWhereNoPresetFits)
     *days[30][Prayer::Fajr] += 10; // a typo
 
     const FitResult r = fit(place, days, fixedZone(1));
-    ASSERT_TRUE(r.fajrAngle.has_value());
-    EXPECT_NEAR(*r.fajrAngle, 16, 0.11);
+    ASSERT_TRUE(r.own.fajr.has_value());
+    EXPECT_NEAR(*r.own.fajr, 16, 0.11);
     EXPECT_NEAR(r.adjustments.fajr, 0, 0.5);
     // Isha is sunset plus a whole number of minutes: an interval, or a preset with one and an offset.
     const CalculationParameters &chosen = r.parameters;
@@ -357,8 +357,8 @@ TEST(TimetableFit, AnglesOfItsOwnWhereNoPresetFits)
     const std::vector<PublishedDay> angled = publish(place, {2027, 1, 1}, 62, q, fixedZone(1));
     const FitResult s = fit(place, angled, fixedZone(1));
     EXPECT_EQ(s.exact, s.published) << testing::PrintToString(outliers(s));
-    ASSERT_TRUE(s.ishaAngle.has_value());
-    EXPECT_NEAR(*s.ishaAngle, 12, 0.11);
+    ASSERT_TRUE(s.own.isha.has_value());
+    EXPECT_NEAR(*s.own.isha, 12, 0.11);
     EXPECT_EQ(s.parameters.ishaInterval, 0);
 }
 
