@@ -26,20 +26,6 @@ std::string signedNumber(double v) { return std::string(v > 0 ? "+" : "").append
 
 std::string quoted(const std::string &s) { return std::string(1, '"').append(s).append(1, '"'); }
 
-std::string dateText(const DateComponents &d)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buf;
-}
-
-std::string clockText(int minutes)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60 % 24, minutes % 60);
-    return buf;
-}
-
 // The high-latitude rule as --high-lat takes it: auto where it is the one the place gets anyway.
 const HighLatitudeChoice &ruleChoice(const Options &o, HighLatitudeRule rule)
 {
@@ -173,7 +159,7 @@ std::string formatMatchText(const Options &o, const FitResult &f)
         + " --tz " + o.zone + " " + settingsArguments(o, f) + "\n";
 
     for (const ClockShift &s : f.clockShifts) {
-        const std::string days = s.first == s.last ? dateText(s.first) : dateText(s.first) + " to " + dateText(s.last);
+        const std::string days = s.first == s.last ? isoDateText(s.first) : isoDateText(s.first) + " to " + isoDateText(s.last);
         out += days + ": the times are " + shiftText(s.minutes) + " the zone's clock: the timetable follows "
             + "daylight saving time late, early or not at all\n";
     }
@@ -185,7 +171,7 @@ std::string formatMatchText(const Options &o, const FitResult &f)
         ++listed;
         std::string name = englishName(x.prayer).toStdString();
         name.resize(9, ' ');
-        rows += "  " + dateText(x.date) + "  " + name + clockText(x.published) + "  "
+        rows += "  " + isoDateText(x.date) + "  " + name + clockText(x.published) + "  "
             + (x.computed ? clockText(*x.computed) : std::string("\u2014")) + "\n";
     }
     if (listed == 0)
@@ -216,7 +202,7 @@ std::string formatMatchJson(const Options &o, const FitResult &f)
     out += ",\"outliers\":[";
     for (std::size_t i = 0; i < f.outliers.size(); ++i) {
         const FitOutlier &x = f.outliers[i];
-        out += (i ? ",{" : "{") + std::string("\"date\":") + quoted(dateText(x.date)) + ",\"prayer\":"
+        out += (i ? ",{" : "{") + std::string("\"date\":") + quoted(isoDateText(x.date)) + ",\"prayer\":"
             + quoted(prayerKey(x.prayer).toStdString()) + ",\"published\":" + quoted(clockText(x.published))
             + ",\"computed\":" + (x.computed ? quoted(clockText(*x.computed)) : std::string("null")) + "}";
     }
@@ -225,8 +211,8 @@ std::string formatMatchJson(const Options &o, const FitResult &f)
         out += ",\"clockShifts\":[";
         for (std::size_t i = 0; i < f.clockShifts.size(); ++i) {
             const ClockShift &s = f.clockShifts[i];
-            out += (i ? ",{" : "{") + std::string("\"from\":") + quoted(dateText(s.first))
-                + ",\"to\":" + quoted(dateText(s.last)) + ",\"minutes\":" + std::to_string(s.minutes) + "}";
+            out += (i ? ",{" : "{") + std::string("\"from\":") + quoted(isoDateText(s.first))
+                + ",\"to\":" + quoted(isoDateText(s.last)) + ",\"minutes\":" + std::to_string(s.minutes) + "}";
         }
         out += "]";
     }

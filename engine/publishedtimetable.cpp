@@ -125,13 +125,6 @@ std::optional<DateComponents> isoDate(std::string_view s)
     return isValidDate(d) ? std::optional(d) : std::nullopt;
 }
 
-std::string isoText(const DateComponents &d)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buf;
-}
-
 // The column names a header may use, the usual spellings of printed timetables included.
 const std::map<std::string, Prayer, std::less<>> &columnNames()
 {
@@ -182,6 +175,21 @@ int onTwelveHourClock(Prayer p, int minutes)
 }
 
 } // namespace
+
+std::string isoDateText(const DateComponents &d)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+std::string clockText(int minutes)
+{
+    const int m = ((minutes % 1440) + 1440) % 1440;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", m / 60, m % 60);
+    return buf;
+}
 
 std::optional<int> parseClockTime(std::string_view text)
 {
@@ -321,7 +329,7 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
         const auto [at, fresh] = seen.emplace(daysFromCivil(*date), lineNumber);
         if (!fresh) {
             out.error = failure(lineNumber,
-                                isoText(*date) + " is given twice (also on line " + std::to_string(at->second) + ")");
+                                isoDateText(*date) + " is given twice (also on line " + std::to_string(at->second) + ")");
             return out;
         }
         if (!anyTime)

@@ -40,6 +40,11 @@ struct PublishedTimetable
 // sunrise in the morning, the other prayers in the afternoon.
 PublishedTimetable readPublishedTimetable(std::string_view text);
 
+// A date and a clock time as timetables write them: "2027-03-01", "05:07" (minutes after
+// midnight, of any day).
+std::string isoDateText(const DateComponents &d);
+std::string clockText(int minutes);
+
 // "5:07", "05:07", "17:07" (24-hour) or "5:07 PM", "5:07pm", "12:15 a.m." as minutes after
 // midnight; nothing for anything else.
 std::optional<int> parseClockTime(std::string_view text);

@@ -86,20 +86,6 @@ FitResult fit(Coordinates place, const std::vector<PublishedDay> &days, const Ut
     return fitTimetable({place, days, zone, std::move(methods)});
 }
 
-std::string isoDate(const DateComponents &d)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buf;
-}
-
-std::string clock(int minutes)
-{
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
-    return buf;
-}
-
 // Every outlier as "2027-03-05 asr 15:12/15:21", for messages and comparisons.
 std::vector<std::string> outliers(const FitResult &r, bool withShifted = true)
 {
@@ -107,8 +93,8 @@ std::vector<std::string> outliers(const FitResult &r, bool withShifted = true)
     std::vector<std::string> out;
     for (const FitOutlier &o : r.outliers)
         if (withShifted || !o.inClockShift)
-            out.push_back(isoDate(o.date) + " " + keys[static_cast<std::size_t>(o.prayer)] + " " + clock(o.published)
-                          + "/" + (o.computed ? clock(*o.computed) : "none"));
+            out.push_back(isoDateText(o.date) + " " + keys[static_cast<std::size_t>(o.prayer)] + " " + clockText(o.published)
+                          + "/" + (o.computed ? clockText(*o.computed) : "none"));
     return out;
 }
 
@@ -344,8 +330,8 @@ TEST(TimetableFit, AnglesOfItsOwnWhereNoPresetFits)
     const CalculationParameters &chosen = r.parameters;
     ASSERT_GT(chosen.ishaInterval, 0);
     EXPECT_NEAR(chosen.ishaInterval + r.adjustments.isha, 75, 0.01);
-    EXPECT_EQ(outliers(r), std::vector<std::string>{"2027-01-31 fajr " + clock(*days[30][Prayer::Fajr]) + "/"
-                                                    + clock(*days[30][Prayer::Fajr] - 10)});
+    EXPECT_EQ(outliers(r), std::vector<std::string>{"2027-01-31 fajr " + clockText(*days[30][Prayer::Fajr]) + "/"
+                                                    + clockText(*days[30][Prayer::Fajr] - 10)});
     EXPECT_EQ(r.exact, r.published - 1);
     EXPECT_EQ(reproducedExactly(place, days, r.parameters, fixedZone(1)), r.published - 1);
 
@@ -381,8 +367,8 @@ TEST(TimetableFit, ATimetableThatMissesTheClockChangeIsOneShiftNotThirtyOutliers
     EXPECT_EQ(r.clockShifts[0].last, (DateComponents{2027, 3, 31}));
     EXPECT_EQ(r.clockShifts[0].minutes, -60);
     EXPECT_EQ(r.within1Minute, 13 * 6 - 0);
-    EXPECT_EQ(outliers(r, false), std::vector<std::string>{"2027-03-26 asr " + clock(*days[25][Prayer::Asr]) + "/"
-                                                           + clock(*standard[25][Prayer::Asr] + 60)});
+    EXPECT_EQ(outliers(r, false), std::vector<std::string>{"2027-03-26 asr " + clockText(*days[25][Prayer::Asr]) + "/"
+                                                           + clockText(*standard[25][Prayer::Asr] + 60)});
     EXPECT_EQ(r.outliers.size(), 18u * 6u);
 
     // London, a timetable that changes its clock a week late.
