@@ -117,6 +117,12 @@ std::string highLatitudeIds(std::string_view last)
 
 std::string adjustKeys() { return listed(OBLIGATORY, [](const PrayerInfo &p) { return p.key; }, ", "); }
 
+bool customAngle(std::string_view text, std::optional<double> &out)
+{
+    const auto n = finiteNumber(text);
+    return n && *n > 0 && *n <= 30 && (out = *n, true);
+}
+
 struct OptionRule
 {
     std::string_view name;
@@ -124,7 +130,7 @@ struct OptionRule
     bool (*apply)(Options &o, std::string_view value);
 };
 
-const std::array<OptionRule, 12> OPTIONS = {{
+const std::array<OptionRule, 16> OPTIONS = {{
     {"--lat", "a latitude in degrees from -90 to 90",
      [](Options &o, std::string_view v) {
          const auto n = finiteNumber(v);
@@ -196,7 +202,20 @@ const std::array<OptionRule, 12> OPTIONS = {{
          const QString name = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())).trimmed();
          return !name.isEmpty() && name.size() <= 200 && (o.city = name.toStdString(), true);
      }},
+    {"--match", "a timetable file (CSV or tab-separated), or - for standard input",
+     [](Options &o, std::string_view v) { return !v.empty() && (o.match = v, true); }},
+    {"--fajr-angle", "degrees below the horizon, more than 0 and at most 30",
+     [](Options &o, std::string_view v) { return customAngle(v, o.own.fajr); }},
+    {"--isha-angle", "degrees below the horizon, more than 0 and at most 30",
+     [](Options &o, std::string_view v) { return customAngle(v, o.own.isha); }},
+    {"--isha-interval", "minutes after sunset, more than 0 and at most 300",
+     [](Options &o, std::string_view v) {
+         const auto n = finiteNumber(v);
+         return n && *n > 0 && *n <= 300 && (o.own.ishaInterval = *n, true);
+     }},
 }};
+
+} // namespace
 
 // The argument as typed, but on one line whatever it holds.
 std::string shown(std::string_view text)
@@ -214,6 +233,8 @@ std::string shown(std::string_view text)
     }
     return out;
 }
+
+namespace {
 
 // An option's line of the usage: the text after the column of names, wrapped before 80 characters.
 std::string usageLine(std::string_view names, std::string_view text)
@@ -311,6 +332,33 @@ ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64
             return r;
         }
     }
+    if (given.contains("--isha-angle") && given.contains("--isha-interval")) {
+        r.error = failure("--isha-angle and --isha-interval both set Isha; give one of them");
+        return r;
+    }
+    if (!o.match.empty()) {
+        if (o.next) {
+            r.error = failure("--match does not go with --next or --format waybar|i3blocks");
+            return r;
+        }
+        // What the fit finds is not given, nor a run of days the file already holds.
+        for (const char *found : {"--date", "--days", "--method", "--madhab", "--adjust", "--high-lat", "--polar",
+                                  "--fajr-angle", "--isha-angle", "--isha-interval"}) {
+            if (given.contains(found)) {
+                r.error = failure(std::string(found) + " does not go with --match, which finds the settings");
+                return r;
+            }
+        }
+        if (o.format != OutputFormat::Text && o.format != OutputFormat::Json) {
+            r.error = failure("--format with --match must be text or json");
+            return r;
+        }
+        if (o.city.empty() && !given.contains("--tz") && (given.contains("--lat") || given.contains("--lon"))) {
+            r.error = failure("--tz is required with --match and --lat/--lon: the time zone of the timetable's "
+                              "clock, such as Europe/London");
+            return r;
+        }
+    }
     if (!o.city.empty() && (given.contains("--lat") || given.contains("--lon"))) {
         r.error = failure("--city and --lat/--lon both give the place; give one of them");
         return r;
@@ -352,9 +400,12 @@ std::string usage()
     rules.insert(HIGH_LATITUDE_RULES.front().id.size(), " (default: by latitude)");
     return R"(Usage: noorvale-times (--lat LAT --lon LON | --city NAME) [options]
        noorvale-times --next [place] [--format text|json|waybar|i3blocks]
+       noorvale-times --match FILE (--lat LAT --lon LON --tz ZONE | --city NAME)
+                      [--format text|json]
 
 Prayer times for a place, one day or many, as a table, JSON lines, CSV or iCalendar;
-or the next prayer in one line, for a status bar.
+or the next prayer in one line, for a status bar; or the settings that reproduce a
+mosque's published timetable.
 
   --lat LAT          latitude in degrees, -90..90 (north positive)
   --lon LON          longitude in degrees, -180..180 (east positive)
@@ -372,14 +423,22 @@ or the next prayer in one line, for a status bar.
 )" + usageLine("--high-lat RULE", rules)
         + R"(  --polar RULE       where the Sun does not rise or set: unresolved (default),
                      aqrab-yaum (nearest day), aqrab-balad (nearest latitude)
+  --fajr-angle DEG   Fajr at this depression of the Sun instead of the method's
+  --isha-angle DEG   Isha at this depression of the Sun instead of the method's
+  --isha-interval MIN
+                     Isha this many minutes after sunset instead
+  --match FILE       the settings that reproduce a timetable: a CSV or
+                     tab-separated file (- for standard input) whose first line
+                     names the columns date, fajr, sunrise (optional), dhuhr, asr,
+                     maghrib, isha; dates YYYY-MM-DD, times HH:MM or h:mm AM/PM
   --tz ZONE          IANA time zone for local times and today (default UTC,
                      or the zone of --city or of the program's place)
   --format F         text (default), json, csv, ics; waybar or i3blocks
                      (the next prayer for that status bar, implies --next)
   --help             this text
 
-Exit status: 0 on success, 2 for a bad argument or an unknown city (one line on
-stderr).
+Exit status: 0 on success, 2 for a bad argument, an unknown city or a timetable
+that cannot be read (one line on stderr).
 )";
 }
 
@@ -391,7 +450,7 @@ CalculationParameters calculationParameters(const Options &o)
     input.adjust = o.adjust;
     input.latitude = o.place.latitude;
     input.longitude = o.place.longitude;
-    CalculationParameters p = params(input);
+    CalculationParameters p = withOwnAngles(params(input), o.own);
     if (o.highLatitudeRule)
         p.highLatitudeRule = *o.highLatitudeRule;
     if (o.polar)

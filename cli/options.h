@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/methods.h"
+#include "engine/timetablefit.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ struct Options
     OutputFormat format = OutputFormat::Text;
     bool help = false;
     bool next = false;        // one line: the next prayer from now
+    OwnAngles own; // --fajr-angle, --isha-angle, --isha-interval
+    std::string match;        // a published timetable to find the settings of (a file, or - for stdin)
     std::string city;         // a built-in city to take the place from, as typed
     std::string placeName;    // shown with the coordinates when known ("Jakarta, …, Indonesia")
     bool hour24 = true;       // clock times of --next; the desktop program's choice when its settings are used
@@ -53,6 +56,9 @@ ParseResult parseArguments(const std::vector<std::string_view> &args, std::int64
 std::string settleDate(Options &options);
 
 std::string usage();
+
+// An argument as typed, but on one line whatever it holds (for messages).
+std::string shown(std::string_view text);
 
 // The same parameters the program builds from its settings, then the rules asked for.
 CalculationParameters calculationParameters(const Options &options);

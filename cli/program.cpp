@@ -3,6 +3,7 @@
 
 #include "app/cities/geonamescitysource.h"
 #include "formats.h"
+#include "match.h"
 #include "nextprayer.h"
 #include "places.h"
 
@@ -21,12 +22,18 @@ ProgramResult runProgram(const std::vector<std::string_view> &args, std::int64_t
     if (!parsed.error.empty())
         return {.status = 2, .out = {}, .err = parsed.error + "\n"};
     std::string out;
-    if (o.help)
+    if (o.help) {
         out = usage();
-    else if (o.next)
+    } else if (!o.match.empty()) {
+        std::string error;
+        out = runMatch(o, error);
+        if (!error.empty())
+            return {.status = 2, .out = {}, .err = error + "\n"};
+    } else if (o.next) {
         out = formatNext(o, nextPrayer(o, nowMs), nowMs);
-    else
+    } else {
         out = formatTimetable(o, timetable(o), nowMs);
+    }
     return {.status = 0, .out = std::move(out), .err = note.empty() ? std::string() : note + "\n"};
 }
 
