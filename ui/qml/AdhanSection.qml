@@ -60,10 +60,12 @@ ColumnLayout {
         spacing: 8
         Repeater {
             model: AdhanPlayer.reciters
-            AbstractButton {
+            PlainRadio {
                 id: chip
                 required property var modelData
                 objectName: "reciter_" + modelData.id
+                checked: modelData.active === true
+                Accessible.name: modelData.custom ? modelData.name + " • yours" : modelData.name
                 hoverEnabled: true
                 implicitHeight: 34
                 implicitWidth: implicitContentWidth
@@ -95,14 +97,14 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 10
             spacing: 12
-            AbstractButton {
+            PlainButton {
                 id: playBtn
                 objectName: "playBtn"
                 implicitWidth: 40
                 implicitHeight: 40
                 hoverEnabled: true
                 onClicked: AdhanPlayer.playButton()
-                Accessible.name: AdhanPlayer.playing ? "Stop" : "Play"
+                Accessible.name: AdhanPlayer.playing ? I18n.strings.a11yStop : I18n.strings.a11yPlay
                 background: Rectangle {
                     radius: 20
                     color: Theme.goldStrong
@@ -170,6 +172,8 @@ ColumnLayout {
             to: 100
             stepSize: 1
             value: AdhanPlayer.volume
+            Accessible.name: I18n.strings.a11yVolume
+            Accessible.ignored: parent !== null && !parent.enabled
             onMoved: AdhanPlayer.setVolume(Math.round(value))
             background: Rectangle {
                 x: volume.leftPadding

@@ -46,6 +46,9 @@ ColumnLayout {
                 selectByMouse: true
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                Accessible.role: Accessible.EditableText
+                Accessible.name: I18n.strings.a11yAdjust.arg(field.name)
+                Accessible.ignored: !enabled
                 onTextEdited: field.edited(text)
                 // The arrow keys step like the spinner.
                 Keys.onUpPressed: field.step(1)
@@ -55,13 +58,14 @@ ColumnLayout {
                 Layout.preferredWidth: 18
                 Repeater {
                     model: [1, -1]
-                    AbstractButton {
+                    PlainButton {
                         id: stepper
                         required property int modelData
                         objectName: modelData > 0 ? "adjUp_" + field.key : "adjDown_" + field.key
                         width: 18
                         height: 16
                         focusPolicy: Qt.NoFocus // the field's own Up and Down keys do this
+                        Accessible.name: (modelData > 0 ? I18n.strings.a11yAdjLater : I18n.strings.a11yAdjEarlier).arg(field.name)
                         contentItem: NvText {
                             text: stepper.modelData > 0 ? "▴" : "▾"
                             color: Theme.textMuted

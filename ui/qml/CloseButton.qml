@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls.Basic
+import Noorvale
 
-Button {
+NvButton {
     id: control
     hoverEnabled: true
     implicitWidth: 32
     implicitHeight: 32
-    Accessible.name: "Close"
+    Accessible.name: I18n.strings.a11yClose
     contentItem: NvText {
         text: "✕"
         font.pixelSize: 15

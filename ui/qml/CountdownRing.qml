@@ -11,6 +11,11 @@ Item {
     property real size: 150
     implicitWidth: size
     implicitHeight: size
+    // One line for a screen reader: "Asr in 14 minutes 52 seconds", the time after it.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: A11y.countdown(nextName.text, Clock.countdown)
+    Accessible.description: Clock.nextAt
+    Accessible.ignored: !enabled
 
     // Moves linearly over a second, but only when the change is large enough to be seen: a
     // continuous animation would redraw the window sixty times a second for nothing.
@@ -68,13 +73,16 @@ Item {
             LayoutMirroring.enabled: false // an English label
             NvText {
                 text: "NEXT · "
+                spoken: false
                 color: Theme.goldText
                 font.pixelSize: ring.size > 120 ? 10 : 9
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1
             }
             NvText {
+                id: nextName
                 objectName: "nextName"
+                spoken: false
                 text: DashboardExtras.nextName || Clock.nextName
                 color: Theme.goldText
                 font.pixelSize: ring.size > 120 ? 10 : 9
@@ -84,6 +92,7 @@ Item {
         }
         TabularText {
             objectName: "countdown"
+            spoken: false
             text: Clock.countdown
             pixelSize: ring.size > 140 ? 21 : ring.size > 120 ? 18 : 16
             weight: Font.ExtraBold
@@ -91,6 +100,7 @@ Item {
         }
         NvText {
             objectName: "nextAt"
+            spoken: false
             text: Clock.nextAt
             color: Theme.textMuted
             font.pixelSize: 11

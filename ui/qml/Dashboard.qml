@@ -86,6 +86,7 @@ Item {
                             }
                             NvText {
                                 text: "·"
+                                spoken: false
                                 color: Theme.goldText
                                 font.pixelSize: 14
                                 font.weight: Font.ExtraBold
@@ -172,6 +173,7 @@ Item {
                     spacing: 8
                     NvText {
                         text: I18n.strings.methodLbl
+                        spoken: false // the select's own name
                         color: Theme.textMuted
                         font.pixelSize: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -186,12 +188,14 @@ Item {
                         valueRole: "id"
                         textRole: "label"
                         value: DashboardController.methodLabel
+                        label: I18n.strings.methodLbl
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change calculation method"
                         onSelected: v => DashboardController.selectMethod(v)
                     }
                     NvText {
                         text: I18n.strings.asrLbl
+                        spoken: false
                         color: Theme.textMuted
                         font.pixelSize: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -204,6 +208,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         model: DashboardController.madhabOptions
                         value: DashboardController.madhabLabel
+                        label: I18n.strings.asrLbl
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change Asr calculation"
                         onSelected: v => DashboardController.selectMadhab(v)
@@ -215,6 +220,9 @@ Item {
                 id: grid
                 objectName: "grid"
                 Layout.fillWidth: true
+                Accessible.role: Accessible.List
+                Accessible.name: I18n.strings.todaysPrayers
+                Accessible.ignored: !enabled
                 // Three columns where three cards fit whole side by side, else two (always two in
                 // the narrowest band).
                 readonly property real cardNeed: {

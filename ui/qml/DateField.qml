@@ -9,6 +9,7 @@ import QtQuick.Layouts
 RowLayout {
     id: root
     property alias text: field.text
+    property string label // what a screen reader calls the field
     readonly property string value: isoOf(field.text)
     signal edited(string date)
     spacing: 6
@@ -38,6 +39,8 @@ RowLayout {
         font.pixelSize: 13
         selectByMouse: true
         inputMethodHints: Qt.ImhDate
+        Accessible.name: root.label
+        Accessible.ignored: parent !== null && !parent.enabled
         validator: RegularExpressionValidator { regularExpression: /[0-9-]{0,10}/ }
         LayoutMirroring.enabled: false
         onTextEdited: root.edited(root.isoOf(text))
@@ -51,10 +54,10 @@ RowLayout {
         }
     }
 
-    Button {
+    NvButton {
         id: opener
         objectName: root.objectName + "Pick"
-        Accessible.name: "Choose a date"
+        Accessible.name: I18n.strings.a11yChooseDate
         implicitWidth: 40
         implicitHeight: 38
         hoverEnabled: true
@@ -96,7 +99,7 @@ RowLayout {
                                            "August", "September", "October", "November", "December"]
         // A day of the grid, declared outside the content so that nothing in it carries an id.
         readonly property Component dayCell: Component {
-            Button {
+            NvButton {
                 id: cell
                 required property var modelData
                 width: 32; height: 28
@@ -132,7 +135,7 @@ RowLayout {
             LayoutMirroring.childrenInherit: true
             RowLayout {
                 Layout.fillWidth: true
-                PillButton { text: "‹"; onClicked: picker.step(-1); Accessible.name: "Previous month" }
+                PillButton { text: "‹"; onClicked: picker.step(-1); Accessible.name: I18n.strings.a11yPrevMonth }
                 NvText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
@@ -140,7 +143,7 @@ RowLayout {
                     color: Theme.popupText
                     font.weight: Font.ExtraBold
                 }
-                PillButton { text: "›"; onClicked: picker.step(1); Accessible.name: "Next month" }
+                PillButton { text: "›"; onClicked: picker.step(1); Accessible.name: I18n.strings.a11yNextMonth }
             }
             Grid {
                 columns: 7

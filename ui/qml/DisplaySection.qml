@@ -35,6 +35,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: DashboardExtras.hijriAdjustOptions
                 value: String(DashboardExtras.hijriAdjust)
+                label: I18n.strings.hijriAdjustLbl
                 onSelected: v => DashboardExtras.hijriAdjust = Number(v)
             }
             NvText {
@@ -63,6 +64,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: DashboardExtras.highLatOptions
                 value: DashboardExtras.highLatRule
+                label: I18n.strings.highLatLbl
                 onSelected: v => DashboardExtras.highLatRule = v
             }
             NvText {

@@ -26,6 +26,8 @@ ViewLayer {
             objectName: "duaSearch"
             Layout.fillWidth: true
             placeholderText: "Search by situation…"
+            Accessible.name: placeholderText
+            Accessible.ignored: parent !== null && !parent.enabled
             placeholderTextColor: Theme.textFaint
             color: Theme.text
             font.pixelSize: 13

@@ -27,6 +27,8 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "License agreement"
         width: Math.min(640, gate.width - 48)
         height: Math.min(content.implicitHeight + 56, gate.height * 0.92)
         radius: 18
@@ -66,6 +68,7 @@ Item {
                 TextArea {
                     id: eulaText
                     objectName: "eulaText"
+                    Accessible.name: "License agreement"
                     text: Gate.text
                     textFormat: TextEdit.PlainText
                     readOnly: true

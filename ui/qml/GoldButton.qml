@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The primary action: strong gold with night-coloured text.
-Button {
+NvButton {
     id: control
     font.pixelSize: 13
     font.weight: Font.ExtraBold

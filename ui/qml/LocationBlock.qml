@@ -18,6 +18,8 @@ ColumnLayout {
         Layout.fillWidth: true
         z: 1 // its result list lies over the lines below it
         placeholderText: "Search any city…"
+        Accessible.name: I18n.strings.a11yCity
+        Accessible.ignored: parent !== null && !parent.enabled
         placeholderTextColor: Theme.textFaint
         color: Theme.text
         font.pixelSize: 13
@@ -79,6 +81,11 @@ ColumnLayout {
                         required property var modelData
                         required property int index
                         objectName: "cityResult_" + index
+                        text: modelData.detail ? modelData.name + ", " + modelData.detail : modelData.name
+                        function press() { clicked() }
+                        Keys.onReturnPressed: press()
+                        Keys.onEnterPressed: press()
+                        Accessible.onPressAction: press()
                         width: list.width
                         height: 34
                         hoverEnabled: true
@@ -156,7 +163,7 @@ ColumnLayout {
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
         }
-        AbstractButton {
+        PlainButton {
             id: btnIpLocate
             objectName: "btnIpLocate"
             hoverEnabled: true
@@ -167,9 +174,10 @@ ColumnLayout {
             implicitHeight: implicitContentHeight
             onClicked: LocationSearch.detect()
             enabled: !LocationSearch.detecting
+            text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
             background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
-                text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
+                text: btnIpLocate.text
                 color: Theme.goldText
                 font.pixelSize: 12
                 font.weight: Font.Bold
@@ -193,6 +201,7 @@ ColumnLayout {
             Layout.preferredWidth: 280
             model: LocationSearch.zones
             value: LocationSearch.zone
+            label: I18n.strings.timeZone
             onSelected: v => LocationSearch.setZone(v)
         }
     }

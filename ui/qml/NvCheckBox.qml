@@ -6,6 +6,20 @@ CheckBox {
     id: control
     font.pixelSize: 13
     spacing: 10
+    // Return and Enter tick it as Space does. A screen reader's Toggle or Press goes the user's way,
+    // through `toggled`, so what the box drives follows (Qt's own would only flip `checked`).
+    function press() {
+        if (!enabled)
+            return
+        toggle()
+        toggled()
+        clicked()
+    }
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+    Accessible.onToggleAction: press()
+    Accessible.onPressAction: press()
+    Accessible.ignored: parent !== null && !parent.enabled
     indicator: Rectangle {
         implicitWidth: 18
         implicitHeight: 18

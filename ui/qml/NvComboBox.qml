@@ -9,6 +9,11 @@ ComboBox {
     id: control
     property string value
     property bool quick: false // the dashboard's bare, extra-bold selectors
+    // What a screen reader calls it ("Voice for Asr"); the value shown follows as its description.
+    property string label
+    Accessible.name: label !== "" ? label : displayText
+    Accessible.description: label !== "" ? displayText : ""
+    Accessible.ignored: parent !== null && !parent.enabled
     signal selected(string value)
     textRole: "text"
     valueRole: "value"

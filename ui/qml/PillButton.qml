@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A light pill button; `danger` gives the red outline of the exit button.
-Button {
+NvButton {
     id: control
     property bool danger: false
     property string emoji: ""

@@ -13,6 +13,12 @@ Rectangle {
     // Jumu'ah's names, the iqamah and the high-latitude note, where the user's settings give them.
     readonly property var extra: DashboardExtras.cards[info.key] || ({})
     objectName: "card_" + info.key
+    // Read as one line, "Maghrib, 7:29 PM, next", its iqamah and notes after it.
+    readonly property string name: extra.english ? A11y.prayer("jumuah") : A11y.prayer(info.key || "")
+    Accessible.role: Accessible.ListItem
+    Accessible.name: A11y.card(name, info.time || "—", isNext)
+    Accessible.description: [extra.iqamah, extra.note, info.adjust].filter(t => !!t).join(", ")
+    Accessible.ignored: !enabled
     implicitHeight: body.implicitHeight + 2 * pad
     // What the card needs to show everything whole; the grid picks its columns from it.
     implicitWidth: body.implicitWidth + 2 * pad
@@ -45,6 +51,7 @@ Rectangle {
             Layout.fillWidth: true
             NvText {
                 objectName: "arabic"
+                spoken: false
                 text: card.extra.arabic || card.info.arabic || ""
                 font.family: Theme.arabicFamily
                 font.pixelSize: 19
@@ -61,6 +68,7 @@ Rectangle {
                 implicitHeight: badgeText.implicitHeight + 4
                 NvText {
                     id: badgeText
+                    spoken: false
                     anchors.centerIn: parent
                     text: card.info.badge || ""
                     color: Theme.textOnGold
@@ -72,6 +80,7 @@ Rectangle {
         }
         NvText {
             objectName: "english"
+            spoken: false
             text: card.extra.english || card.info.english || ""
             color: Theme.textMuted
             font.pixelSize: 12
@@ -80,6 +89,7 @@ Rectangle {
         }
         TabularText {
             objectName: "time"
+            spoken: false
             text: card.info.time || "—"
             pixelSize: 24
             weight: Font.ExtraBold
@@ -87,6 +97,7 @@ Rectangle {
         }
         NvText {
             objectName: "iqamah"
+            spoken: false
             visible: text !== ""
             text: card.extra.iqamah || ""
             color: Theme.textSoft
@@ -96,6 +107,7 @@ Rectangle {
         }
         NvText {
             objectName: "highLatNote"
+            spoken: false
             visible: text !== ""
             text: card.extra.note || ""
             color: Theme.textFaint
@@ -115,7 +127,7 @@ Rectangle {
             Layout.topMargin: 6
             spacing: 4
 
-            AbstractButton {
+            PlainCheck {
                 id: bell
                 objectName: "bellToggle"
                 enabled: !card.info.informational
@@ -124,11 +136,13 @@ Rectangle {
                 implicitHeight: 24
                 // 85 %, 100 % on hover, 45 % while muted
                 opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
-                checkable: false
-                Accessible.checked: !card.info.enabled
+                // "Mute Fajr", ticked while muted.
+                checked: !card.info.enabled
+                Accessible.name: I18n.strings.a11yMute.arg(card.name)
+                Accessible.description: card.info.bellTip || ""
                 ToolTip.visible: hovered
                 ToolTip.text: card.info.bellTip || ""
-                onClicked: DashboardController.toggleBell(card.info.key)
+                onToggled: DashboardController.toggleBell(card.info.key)
                 contentItem: Emoji {
                     text: card.info.bell || ""
                     font.pixelSize: 14
@@ -149,6 +163,7 @@ Rectangle {
             }
             NvText {
                 objectName: "adjust"
+                spoken: false
                 text: card.info.adjust || ""
                 color: Theme.textFaint
                 font.pixelSize: 11
@@ -160,6 +175,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             NvComboBox {
                 objectName: "perRec"
+                label: I18n.strings.a11yVoiceFor.arg(card.name)
                 visible: !card.info.informational
                 quick: true
                 font.pixelSize: 11

@@ -68,7 +68,7 @@ ColumnLayout {
                 Layout.preferredWidth: section.leadsWidth
                 Repeater {
                     model: RemindersController.leadChoices
-                    AbstractButton {
+                    PlainCheck {
                         id: lead
                         required property int modelData
                         readonly property bool chosen: row.entry.leads.indexOf(modelData) >= 0
@@ -76,12 +76,9 @@ ColumnLayout {
                         width: 32
                         height: 30
                         hoverEnabled: true
-                        checkable: false
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.checkable: true
-                        Accessible.checked: chosen
-                        Accessible.name: I18n.strings.remMinutes.arg(modelData)
-                        onClicked: RemindersController.toggleLead(row.modelData, modelData)
+                        checked: chosen
+                        Accessible.name: I18n.strings.a11yLeadFor.arg(modelData).arg(row.entry.label)
+                        onToggled: RemindersController.toggleLead(row.modelData, modelData)
                         background: Rectangle {
                             radius: 9
                             color: lead.chosen ? Theme.goldSoft : lead.hovered ? Theme.fillHover : Theme.fill
@@ -105,6 +102,7 @@ ColumnLayout {
                 Layout.preferredWidth: section.alertWidth
                 model: RemindersController.alertOptions
                 value: row.entry.alert
+                label: row.entry.label + I18n.colon + I18n.strings.remAlert
                 onSelected: v => RemindersController.setAlert(row.modelData, v)
             }
             SpinBox {
@@ -116,6 +114,8 @@ ColumnLayout {
                 value: row.entry.iqamah
                 editable: false
                 hoverEnabled: true
+                Accessible.name: row.entry.label + I18n.colon + I18n.strings.remIqamah
+                Accessible.ignored: parent !== null && !parent.enabled
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 textFromValue: (v, locale) => v < 0 ? I18n.strings.remOff : String(v)
@@ -208,6 +208,7 @@ ColumnLayout {
             Layout.preferredWidth: 220
             model: RemindersController.iqamahLeadOptions
             value: String(RemindersController.iqamahLead)
+            label: I18n.strings.remIqamahLead
             onSelected: v => RemindersController.iqamahLead = parseInt(v)
         }
 
@@ -225,6 +226,7 @@ ColumnLayout {
             Layout.preferredWidth: 220
             model: RemindersController.jumuahLeadOptions
             value: String(RemindersController.jumuahLead)
+            label: I18n.strings.remJumuahLead
             onSelected: v => RemindersController.jumuahLead = parseInt(v)
         }
 
@@ -234,6 +236,7 @@ ColumnLayout {
             Layout.preferredWidth: 220
             model: RemindersController.fajrVoiceOptions
             value: RemindersController.fajrReciter
+            label: I18n.strings.remFajrVoice
             onSelected: v => RemindersController.fajrReciter = v
         }
     }

@@ -32,13 +32,15 @@ Item {
             QiblahCard { Layout.fillWidth: true }
 
             // The whole card is one button: a click or Space shows another name.
-            AbstractButton {
+            PlainButton {
                 id: nameOfAllahCard
                 objectName: "nameOfAllahCard"
                 Layout.fillWidth: true
                 hoverEnabled: true
                 padding: 16
-                Accessible.name: "Click for another name of Allah"
+                Accessible.name: I18n.strings.a11yNameOfAllah
+                Accessible.description: NameOfAllahCard.nameOfAllahAr + ", " + NameOfAllahCard.nameOfAllahTr + ", "
+                                        + NameOfAllahCard.nameOfAllahEn
                 onClicked: NameOfAllahCard.renderNameOfAllah()
                 background: Rectangle {
                     color: nameOfAllahCard.hovered ? Qt.tint(Theme.card, Theme.goldSoft) : Theme.card

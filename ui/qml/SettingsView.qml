@@ -27,11 +27,13 @@ ViewLayer {
             spacing: 10
             Repeater {
                 model: Shell.themes
-                AbstractButton {
+                PlainRadio {
                     id: swatch
                     required property var modelData
                     readonly property bool active: Shell.theme === modelData.value
                     objectName: "themeSwatch_" + modelData.value
+                    checked: active
+                    Accessible.name: I18n.strings[modelData.key]
                     hoverEnabled: true
                     implicitWidth: 86
                     implicitHeight: 64
@@ -78,6 +80,7 @@ ViewLayer {
             valueRole: "code"
             textRole: "name"
             value: SettingsPanel.lang
+            label: I18n.strings.lblLanguage
             onSelected: v => SettingsPanel.lang = v
         }
     }
@@ -104,6 +107,7 @@ ViewLayer {
                 valueRole: "id"
                 textRole: "label"
                 value: SettingsPanel.method
+                label: I18n.strings.lblMethod
                 onSelected: v => SettingsPanel.method = v
             }
             NvText {
@@ -124,6 +128,7 @@ ViewLayer {
                 Layout.fillWidth: true
                 model: SettingsPanel.madhabOptions
                 value: SettingsPanel.madhab
+                label: I18n.strings.lblMadhab
                 onSelected: v => SettingsPanel.madhab = v
             }
         }

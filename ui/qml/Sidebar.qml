@@ -35,6 +35,9 @@ Item {
                 objectName: "nav"
                 Layout.fillWidth: true
                 spacing: 2
+                Accessible.role: Accessible.List
+                Accessible.name: I18n.strings.a11yNav
+                Accessible.ignored: !enabled
 
                 Repeater {
                     model: Shell.navItems
@@ -43,6 +46,13 @@ Item {
                         required property var modelData
                         readonly property bool active: Shell.navActive === modelData.value
                         objectName: "nav_" + modelData.value
+                        text: I18n.strings[modelData.key] // its name; the face below draws it
+                        Accessible.selected: active
+                        Accessible.onPressAction: press()
+                        Accessible.ignored: !enabled
+                        function press() { clicked() }
+                        Keys.onReturnPressed: press()
+                        Keys.onEnterPressed: press()
                         width: nav.width
                         height: 40
                         hoverEnabled: true
@@ -57,7 +67,7 @@ Item {
                                 opacity: navItem.active ? 1 : 0.8
                             }
                             NvText {
-                                text: I18n.strings[navItem.modelData.key]
+                                text: navItem.text
                                 font.pixelSize: 13
                                 font.weight: navItem.active ? Font.Bold : Font.DemiBold
                                 color: navItem.active ? Theme.goldText : Theme.dim(0.6)

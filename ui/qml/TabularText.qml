@@ -10,6 +10,10 @@ Row {
     property int pixelSize: 13
     property int weight: Font.Bold
     LayoutMirroring.enabled: false // times read left to right in every language
+    property bool spoken: true // as NvText's
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.ignored: !spoken || !enabled
 
     FontMetrics {
         id: metrics

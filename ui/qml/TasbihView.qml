@@ -72,7 +72,7 @@ ViewLayer {
         Layout.fillWidth: true
     }
 
-    AbstractButton {
+    PlainButton {
         id: tasbihTap
         objectName: "tasbihTap"
         Layout.alignment: Qt.AlignHCenter
@@ -152,6 +152,7 @@ ViewLayer {
             Layout.preferredWidth: 110
             model: Tasbih.targetOptions
             value: String(Tasbih.target)
+            label: Tasbih.tasbihTarget
             onSelected: v => Tasbih.setTarget(parseInt(v))
         }
         PillButton {

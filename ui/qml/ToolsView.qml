@@ -28,6 +28,8 @@ ViewLayer {
         font.pixelSize: 13
         selectByMouse: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        Accessible.name: placeholderText
+        Accessible.ignored: parent !== null && !parent.enabled
         // A number field holds a decimal number or nothing.
         validator: RegularExpressionValidator { regularExpression: /-?[0-9]*[.]?[0-9]*/ }
         LayoutMirroring.enabled: false
@@ -77,11 +79,13 @@ ViewLayer {
         spacing: 8
         Repeater {
             model: [["zakat", "💰", "Zakat"], ["hijri", "📆", "Hijri"], ["age", "🎂", "Age"], ["qibla", "🧭", "Qibla"]]
-            Button {
+            NvButton {
                 id: tab
                 required property var modelData
                 readonly property bool active: ToolsController.activeTab === modelData[0]
                 objectName: "toolTab_" + modelData[0]
+                text: modelData[2] // its name; the face draws it
+                Accessible.selected: active
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 hoverEnabled: true
@@ -140,7 +144,7 @@ ViewLayer {
         Caption { text: "Today's date" }
         NvText { objectName: "hToday"; text: ToolsController.hToday; font.pixelSize: 20; font.weight: Font.ExtraBold; color: Theme.goldText }
         Caption { text: "Gregorian date to Hijri:"; Layout.topMargin: 8 }
-        DateField { objectName: "hGregIn"; Layout.fillWidth: true; onEdited: function(date) { ToolsController.convertGregorian(date) } }
+        DateField { objectName: "hGregIn"; label: "Gregorian date to Hijri"; Layout.fillWidth: true; onEdited: function(date) { ToolsController.convertGregorian(date) } }
         NvText { objectName: "hResult"; text: ToolsController.hResult; font.pixelSize: 15; font.weight: Font.Bold }
     }
 
@@ -151,7 +155,7 @@ ViewLayer {
         Layout.fillWidth: true
         spacing: 8
         Caption { text: "Date of birth" }
-        DateField { id: ageBirth; objectName: "ageBirth"; Layout.fillWidth: true }
+        DateField { id: ageBirth; objectName: "ageBirth"; label: "Date of birth"; Layout.fillWidth: true }
         GoldButton { objectName: "ageCalc"; text: "Calculate"; Layout.fillWidth: true; onClicked: ToolsController.ageCalc(ageBirth.value) }
         ResultLine { objectName: "ageResult"; accent: ToolsController.ageYears; tail: ToolsController.ageRest }
     }

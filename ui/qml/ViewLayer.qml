@@ -36,6 +36,9 @@ Item {
     FocusScope {
         id: card
         anchors.centerIn: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: layer.title
+        Accessible.ignored: !enabled
         width: Math.min(layer.cardWidth, layer.width - 48)
         height: Math.min(20 + header.height + 12 + body.implicitHeight + 20, layer.height * 0.92)
 
@@ -56,6 +59,7 @@ Item {
             anchors.bottomMargin: 0
             NvText {
                 text: layer.title
+                spoken: false // the dialog's name
                 font.pixelSize: 19
                 font.weight: Font.ExtraBold
                 Layout.fillWidth: true
