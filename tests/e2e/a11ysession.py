@@ -25,19 +25,34 @@ CONTROL_ROLES = {
 }
 
 
-class A11ySession:
-    """Xvfb, the accessibility bus launcher on the current (private) session bus, and the program
-    with its own empty home."""
+class A11yDesktop:
+    """Xvfb and the accessibility bus launcher on the current (private) session bus, once for a
+    whole test: a client's connection to the accessibility bus lasts as long as its process."""
 
-    def __init__(self, program, stored=None, args=()):
+    def __init__(self):
         self.x = XSession(tray=False, size="1440x960x24")
+        # The launcher starts the accessibility bus and the registry, and tells the session bus
+        # where they are (org.a11y.Bus), as a desktop session does at login.
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                                         env=self.x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self):
+        if self.launcher.poll() is None:
+            self.launcher.terminate()
+            self.launcher.wait(10)
+        self.x.close()
+
+
+class A11ySession:
+    """The program on that desktop, with its own empty home (or the record given)."""
+
+    def __init__(self, desktop, program, stored=None, args=()):
         self.home = tempfile.mkdtemp(prefix="noorvale-a11y-")
         runtime = os.path.join(self.home, "run")
         os.makedirs(runtime, mode=0o700)
-        self.env = dict(self.x.env, XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_RUNTIME_DIR=runtime,
+        self.env = dict(desktop.x.env, XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"), HOME=self.home,
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0",
-                        LANG="en_US.UTF-8", TZ="America/Chicago")
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="en_US.UTF-8", TZ="America/Chicago")
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("QT_QUICK_BACKEND", None)
         if stored is not None:
@@ -45,10 +60,6 @@ class A11ySession:
             os.makedirs(data, mode=0o700)
             with open(os.path.join(data, "nv.json"), "w") as f:
                 f.write(stored)
-        # The launcher starts the accessibility bus and the registry, and tells the session bus
-        # where they are (org.a11y.Bus), as a desktop session does at login.
-        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
-                                         env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.program = subprocess.Popen([program, *args], env=self.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT)
         self.app = None
@@ -69,7 +80,7 @@ class A11ySession:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 a = desktop.getChildAtIndex(i)
-                if a is not None and a.name == TITLE or (a is not None and a.get_process_id() == self.program.pid):
+                if a is not None and a.get_process_id() == self.program.pid:
                     self.app = a
                     return True
             return False
@@ -82,14 +93,12 @@ class A11ySession:
         return app.getChildAtIndex(0)
 
     def close(self):
-        for p in (self.program, self.launcher):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-        self.x.close()
+        if self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(10)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def output(self):

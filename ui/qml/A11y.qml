@@ -12,6 +12,11 @@ QtObject {
             return I18n.strings.jumuah
         return I18n.strings["col" + key.charAt(0).toUpperCase() + key.slice(1)] || key
     }
+    // An English name as the ring shows it ("Asr", "Jumu'ah") in the interface language.
+    function prayerNamed(english) {
+        const key = String(english).toLowerCase().replace("'", "")
+        return I18n.strings[key === "jumuah" ? key : "col" + english] || english
+    }
     function unit(n, one, many) { return (n === 1 ? one : many).arg(n) }
     // "00:14:52" → "14 minutes 52 seconds" (the zero parts left out, the seconds always said).
     function duration(hms) {

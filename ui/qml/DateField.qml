@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Noorvale
 
 // A date: typed as YYYY-MM-DD or picked from a month grid. `value` is the ISO date, or "" for an
 // empty field or a text that is no date; `edited` reports each change the user makes.
