@@ -24,13 +24,13 @@ ViewLayer {
             objectName: "calPrev"
             text: I18n.rtl ? "›" : "‹"
             Accessible.name: I18n.strings.a11yPrevMonth
-            font.pixelSize: 15
+            font.pixelSize: Theme.px(15)
             onClicked: CalendarController.calPrev()
         }
         NvText {
             objectName: "calMonthLabel"
             text: CalendarController.calMonthLabel
-            font.pixelSize: 17
+            font.pixelSize: Theme.px(17)
             font.weight: Font.ExtraBold
             Layout.minimumWidth: 150
             horizontalAlignment: Text.AlignHCenter
@@ -39,7 +39,7 @@ ViewLayer {
             objectName: "calNext"
             text: I18n.rtl ? "‹" : "›"
             Accessible.name: I18n.strings.a11yNextMonth
-            font.pixelSize: 15
+            font.pixelSize: Theme.px(15)
             onClicked: CalendarController.calNext()
         }
         PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: CalendarController.calToday() }
@@ -56,7 +56,7 @@ ViewLayer {
             objectName: "calLocLine"
             text: CalendarController.calLocLine
             color: Theme.textSoft
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
@@ -103,7 +103,7 @@ ViewLayer {
                             text: I18n.strings[modelData]
                             Accessible.role: Accessible.ColumnHeader
                             color: Theme.textMuted
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.px(11)
                             font.weight: Font.ExtraBold
                             font.letterSpacing: 0.6
                         }
@@ -152,7 +152,7 @@ ViewLayer {
                                     text: modelData
                                     Accessible.role: Accessible.Cell
                                     Accessible.name: I18n.strings[view.heads[index]] + I18n.colon + modelData
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.px(12)
                                     font.weight: rowItem.today || (index === 1 && rowItem.fri) ? Font.ExtraBold : Font.Medium
                                     color: index === 1 && rowItem.fri ? Theme.goldText
                                            : index === 2 ? Theme.textSoft : Theme.text
@@ -169,7 +169,7 @@ ViewLayer {
         objectName: "printFoot"
         text: CalendarController.printFoot
         color: Theme.textMuted
-        font.pixelSize: 11
+        font.pixelSize: Theme.px(11)
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }

@@ -9,6 +9,7 @@ import Noorvale
 Item {
     id: ring
     property real size: 150
+    readonly property real band: size / Theme.textScale // the size at 100 %, which picks the type sizes
     implicitWidth: size
     implicitHeight: size
     // One line for a screen reader: "Asr in 14 minutes 52 seconds", the time after it.
@@ -75,7 +76,7 @@ Item {
                 text: "NEXT · "
                 spoken: false
                 color: Theme.goldText
-                font.pixelSize: ring.size > 120 ? 10 : 9
+                font.pixelSize: Theme.px(ring.band > 120 ? 10 : 9)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1
             }
@@ -85,7 +86,7 @@ Item {
                 spoken: false
                 text: DashboardExtras.nextName || Clock.nextName
                 color: Theme.goldText
-                font.pixelSize: ring.size > 120 ? 10 : 9
+                font.pixelSize: Theme.px(ring.band > 120 ? 10 : 9)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1
             }
@@ -94,7 +95,7 @@ Item {
             objectName: "countdown"
             spoken: false
             text: Clock.countdown
-            pixelSize: ring.size > 140 ? 21 : ring.size > 120 ? 18 : 16
+            pixelSize: ring.band > 140 ? 21 : ring.band > 120 ? 18 : 16
             weight: Font.ExtraBold
             anchors.horizontalCenter: parent.horizontalCenter
         }
@@ -103,7 +104,7 @@ Item {
             spoken: false
             text: Clock.nextAt
             color: Theme.textMuted
-            font.pixelSize: 11
+            font.pixelSize: Theme.px(11)
             font.weight: Font.DemiBold
             anchors.horizontalCenter: parent.horizontalCenter
         }

@@ -37,7 +37,7 @@ RowLayout {
         placeholderText: "YYYY-MM-DD"
         placeholderTextColor: Theme.textFaint
         color: Theme.text
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         selectByMouse: true
         inputMethodHints: Qt.ImhDate
         Accessible.name: root.label
@@ -62,7 +62,7 @@ RowLayout {
         implicitWidth: 40
         implicitHeight: 38
         hoverEnabled: true
-        contentItem: Emoji { text: "📅"; font.pixelSize: 15; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+        contentItem: Emoji { text: "📅"; font.pixelSize: Theme.px(15); horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
         background: Rectangle {
             radius: 10
             color: opener.hovered ? Theme.fillHover : Theme.fill
@@ -157,7 +157,7 @@ RowLayout {
                         text: modelData
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.textMuted
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.px(11)
                         font.weight: Font.Bold
                     }
                 }

@@ -45,7 +45,7 @@ Item {
             Eyebrow { text: "NOORVALE" }
             NvText {
                 text: "License agreement"
-                font.pixelSize: 22
+                font.pixelSize: Theme.px(22)
                 font.weight: Font.ExtraBold
             }
             NvText {
@@ -76,7 +76,7 @@ Item {
                     wrapMode: TextEdit.Wrap
                     color: Theme.textSoft
                     selectionColor: Theme.goldRing
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     padding: 14
                     background: null
                     LayoutMirroring.enabled: false

@@ -5,7 +5,7 @@ import QtQuick.Controls.Basic
 // The primary action: strong gold with night-coloured text.
 NvButton {
     id: control
-    font.pixelSize: 13
+    font.pixelSize: Theme.px(13)
     font.weight: Font.ExtraBold
     leftPadding: 12
     rightPadding: 12

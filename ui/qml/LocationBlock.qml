@@ -22,7 +22,7 @@ ColumnLayout {
         Accessible.ignored: parent !== null && !parent.enabled
         placeholderTextColor: Theme.textFaint
         color: Theme.text
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         selectByMouse: true
         leftPadding: 34
         rightPadding: 12
@@ -40,7 +40,7 @@ ColumnLayout {
             FocusRing { control: citySearch; radius: 12 }
             Emoji {
                 text: "🔎"
-                font.pixelSize: 13
+                font.pixelSize: Theme.px(13)
                 anchors.verticalCenter: parent.verticalCenter
                 x: 12 // on the side of the field's wide padding, which does not mirror
                 opacity: 0.7
@@ -107,7 +107,7 @@ ColumnLayout {
                             NvText {
                                 text: row.modelData.detail
                                 color: Theme.textMuted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.px(12)
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, list.width - 60)
                             }
@@ -135,7 +135,7 @@ ColumnLayout {
             objectName: "currentLabel"
             text: I18n.strings.current + I18n.colon
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -143,7 +143,7 @@ ColumnLayout {
             id: setLoc
             objectName: "setLoc"
             text: DashboardController.setLoc
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.Bold
             anchors.left: currentLabel.right
             anchors.leftMargin: 4
@@ -158,7 +158,7 @@ ColumnLayout {
             id: separator
             text: " · "
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             anchors.left: setLoc.right
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
@@ -179,7 +179,7 @@ ColumnLayout {
             contentItem: NvText {
                 text: btnIpLocate.text
                 color: Theme.goldText
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 font.weight: Font.Bold
                 font.underline: btnIpLocate.hovered
             }
@@ -193,7 +193,7 @@ ColumnLayout {
         NvText {
             text: I18n.strings.timeZone + I18n.colon
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
         }
         NvComboBox {
             id: setTz

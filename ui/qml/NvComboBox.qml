@@ -17,7 +17,7 @@ ComboBox {
     signal selected(string value)
     textRole: "text"
     valueRole: "value"
-    font.pixelSize: quick ? 13 : 13
+    font.pixelSize: Theme.px(quick ? 13 : 13)
     font.weight: quick ? Font.ExtraBold : Font.DemiBold
     hoverEnabled: true
     // Depends on count too, so the selection follows a model that arrives after the value, and on
@@ -52,7 +52,7 @@ ComboBox {
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
         color: control.quick ? Theme.goldText : Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
     }
     background: Item {
         implicitHeight: control.quick ? 24 : 36
@@ -76,7 +76,7 @@ ComboBox {
         contentItem: NvText {
             text: item.text
             color: Theme.popupText
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             font.weight: control.currentIndex === item.index ? Font.Bold : Font.Medium
         }
         background: Rectangle {

@@ -6,7 +6,7 @@ import QtQuick.Templates as T
 Text {
     color: Theme.text
     textFormat: Text.PlainText
-    font.pixelSize: 13
+    font.pixelSize: Theme.px(13)
     font.weight: Font.Medium
     wrapMode: Text.NoWrap
     elide: Text.ElideRight

@@ -21,7 +21,7 @@ Rectangle {
     Accessible.ignored: !enabled
     implicitHeight: body.implicitHeight + 2 * pad
     // What the card needs to show everything whole; the grid picks its columns from it.
-    implicitWidth: body.implicitWidth + 2 * pad
+    implicitWidth: Math.max(body.implicitWidth, controls.oneLine) + 2 * pad
     readonly property int pad: 12
     radius: Theme.radius
     color: isNext ? Qt.tint(Theme.card, Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.06)) : Theme.card
@@ -54,7 +54,7 @@ Rectangle {
                 spoken: false
                 text: card.extra.arabic || card.info.arabic || ""
                 font.family: Theme.arabicFamily
-                font.pixelSize: 19
+                font.pixelSize: Theme.px(19)
                 font.weight: Font.Bold
                 color: card.isNext ? Theme.goldText : Theme.textSoft
                 Layout.fillWidth: true
@@ -72,7 +72,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: card.info.badge || ""
                     color: Theme.textOnGold
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.px(10)
                     font.weight: Font.ExtraBold
                     font.letterSpacing: 0.8
                 }
@@ -83,7 +83,7 @@ Rectangle {
             spoken: false
             text: card.extra.english || card.info.english || ""
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.Bold
             font.letterSpacing: 0.5
         }
@@ -101,7 +101,7 @@ Rectangle {
             visible: text !== ""
             text: card.extra.iqamah || ""
             color: Theme.textSoft
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.DemiBold
             Layout.fillWidth: true
         }
@@ -111,7 +111,7 @@ Rectangle {
             visible: text !== ""
             text: card.extra.note || ""
             color: Theme.textFaint
-            font.pixelSize: 11
+            font.pixelSize: Theme.px(11)
             font.italic: !I18n.rtl // no slanted Arabic or Urdu
             Layout.fillWidth: true
             Layout.preferredWidth: 0 // wraps to the card; never widens it
@@ -122,10 +122,16 @@ Rectangle {
             ToolTip.text: card.extra.noteTip || ""
         }
         Item { Layout.fillHeight: true } // the controls stay on the card's last line
-        RowLayout {
+        // The bell, the adjustment and the voice on one line; the voice on a line of its own where
+        // the card is narrower than that (large text in the narrowest band).
+        GridLayout {
+            id: controls
             Layout.fillWidth: true
             Layout.topMargin: 6
-            spacing: 4
+            columnSpacing: 4
+            rowSpacing: 4
+            readonly property real oneLine: bell.implicitWidth + adjust.implicitWidth + perRec.implicitWidth + 3 * columnSpacing
+            columns: oneLine <= card.width - 2 * card.pad ? 4 : 2 // (the card: a row of four is as wide as its content)
 
             PlainCheck {
                 id: bell
@@ -145,7 +151,7 @@ Rectangle {
                 onToggled: DashboardController.toggleBell(card.info.key)
                 contentItem: Emoji {
                     text: card.info.bell || ""
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.px(14)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -162,11 +168,12 @@ Rectangle {
                 }
             }
             NvText {
+                id: adjust
                 objectName: "adjust"
                 spoken: false
                 text: card.info.adjust || ""
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 font.weight: Font.Bold
                 HoverHandler { id: adjustHover }
                 ToolTip.visible: adjustHover.hovered
@@ -174,11 +181,13 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             NvComboBox {
+                id: perRec
                 objectName: "perRec"
+                Layout.preferredWidth: implicitWidth // (stated: see the clock's)
                 label: I18n.strings.a11yVoiceFor.arg(card.name)
                 visible: !card.info.informational
                 quick: true
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 model: AdhanPlayer.reciters
                 valueRole: "id"
                 textRole: "name"

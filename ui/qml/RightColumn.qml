@@ -55,7 +55,7 @@ Item {
                     ArabicText {
                         objectName: "nameOfAllahAr"
                         text: NameOfAllahCard.nameOfAllahAr
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.px(30)
                         color: Theme.goldText
                         horizontalAlignment: Text.AlignHCenter
                         Layout.fillWidth: true
@@ -63,7 +63,7 @@ Item {
                     NvText {
                         objectName: "nameOfAllahTr"
                         text: NameOfAllahCard.nameOfAllahTr
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.px(15)
                         font.weight: Font.ExtraBold
                         horizontalAlignment: Text.AlignHCenter
                         LayoutMirroring.enabled: false
@@ -83,7 +83,7 @@ Item {
                         objectName: "nameOfAllahHint"
                         text: I18n.strings.nameOfAllahHint
                         color: Theme.textFaint
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.px(11)
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         elide: Text.ElideNone

@@ -59,7 +59,7 @@ ViewLayer {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: I18n.strings[swatch.modelData.key]
                             color: swatch.active ? Theme.goldText : Theme.textSoft
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.px(12)
                             font.weight: Font.Bold
                         }
                     }
@@ -113,7 +113,7 @@ ViewLayer {
             NvText {
                 text: I18n.strings.methodFreeNote
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
             }
@@ -155,7 +155,7 @@ ViewLayer {
                 objectName: "adjustSub"
                 text: I18n.strings.adjustSub
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 anchors.baseline: parent.children[0].baseline
             }
         }

@@ -62,13 +62,13 @@ Item {
                             spacing: 10
                             Emoji {
                                 text: navItem.modelData.icon
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.px(15)
                                 anchors.verticalCenter: parent.verticalCenter
                                 opacity: navItem.active ? 1 : 0.8
                             }
                             NvText {
                                 text: navItem.text
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.px(13)
                                 font.weight: navItem.active ? Font.Bold : Font.DemiBold
                                 color: navItem.active ? Theme.goldText : Theme.dim(0.6)
                                 anchors.verticalCenter: parent.verticalCenter
@@ -99,15 +99,15 @@ Item {
                     objectName: "supportBody"
                     text: I18n.strings.supportBody
                     Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap // a word wider than the card (large text) breaks too
                     color: Theme.textSoft
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     lineHeight: 1.25
                 }
                 GoldButton {
                     objectName: "supportBtn"
                     text: I18n.strings.supportBtn
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     Layout.fillWidth: true
                     onClicked: Shell.openSupport()
                 }
@@ -117,7 +117,7 @@ Item {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textFaint
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.px(11)
                 }
             }
         }

@@ -26,7 +26,7 @@ Rectangle {
         width: Math.min(implicitWidth, 688)
         text: Toast.text
         color: "#ffffff"
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         font.weight: Font.DemiBold
     }
 }

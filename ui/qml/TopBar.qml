@@ -29,14 +29,14 @@ Rectangle {
             LayoutMirroring.enabled: false
             NvText {
                 text: "Noor"
-                font.pixelSize: 17
+                font.pixelSize: Theme.px(17)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.4
             }
             NvText {
                 text: "vale"
                 color: Theme.goldText
-                font.pixelSize: 17
+                font.pixelSize: Theme.px(17)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.4
             }

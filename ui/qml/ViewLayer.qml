@@ -60,7 +60,7 @@ Item {
             NvText {
                 text: layer.title
                 spoken: false // the dialog's name
-                font.pixelSize: 19
+                font.pixelSize: Theme.px(19)
                 font.weight: Font.ExtraBold
                 Layout.fillWidth: true
             }
