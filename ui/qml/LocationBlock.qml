@@ -22,9 +22,9 @@ ColumnLayout {
         Accessible.ignored: parent !== null && !parent.enabled
         placeholderTextColor: Theme.textFaint
         color: Theme.text
-        font.pixelSize: Theme.px(13)
+        font.pixelSize: Theme.scriptPx(13, text)
         selectByMouse: true
-        leftPadding: 34
+        leftPadding: Theme.px(34)
         rightPadding: 12
         onTextEdited: LocationSearch.input(text)
         Connections {
@@ -99,15 +99,17 @@ ColumnLayout {
                         contentItem: Row {
                             spacing: 6
                             NvText {
+                                objectName: "cityName"
                                 text: row.modelData.name
                                 color: Theme.popupText
+                                font.pixelSize: Theme.scriptPx(13, text)
                                 font.weight: Font.Bold
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             NvText {
                                 text: row.modelData.detail
                                 color: Theme.textMuted
-                                font.pixelSize: Theme.px(12)
+                                font.pixelSize: Theme.scriptPx(12, text)
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, list.width - 60)
                             }

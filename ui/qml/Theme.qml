@@ -72,6 +72,10 @@ QtObject {
         return Math.round(grown)
     }
 
+    // Arabic letters in a text sized for Latin ones (a typed place, a city's name): Amiri draws them
+    // at the same size much smaller than the Latin letters beside them, so they get 30 % more.
+    function scriptPx(size, text) { return px(/[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(text) ? size * 1.3 : size) }
+
     readonly property string arabicFamily: "Amiri"
     readonly property string emojiFamily: "Noto Color Emoji"
     readonly property int radius: 14
