@@ -64,7 +64,7 @@ Card {
                         transformOrigin: Item.Left
                         rotation: index * 10 - 90
                         antialiasing: true
-                        color: major ? Theme.gold : Theme.dim(0.3)
+                        color: major ? Theme.goldText : Theme.dim(0.3) // (gold on the light card is too faint)
                     }
                 }
             }
