@@ -63,8 +63,7 @@ def settle(s, frame, condition, what):
 
 def first_run(desktop, program):
     """The agreement: alone in the tree; its box ticked and Accept pressed through AT-SPI."""
-    s = A11ySession(desktop, program)
-    try:
+    with A11ySession(desktop, program) as s:
         frame = s.frame()
         objs = settle(s, frame, lambda t: "License agreement" in dialogs(t), "the agreement")
         assert not unnamed(objs), unnamed(objs)
@@ -82,11 +81,6 @@ def first_run(desktop, program):
         assert "License agreement" not in dialogs(objs)
         with open(os.path.join(s.home, "data", "Noorvale", "nv.json")) as f:
             assert json.load(f).get("eula") is True, "accepting stored the agreement"
-    except BaseException:
-        print("program output:\n" + s.output(), file=sys.stderr)
-        raise
-    finally:
-        s.close()
 
 
 def dashboard(objs, lang):
@@ -134,8 +128,7 @@ def views(s, frame, objs, lang, entries):
 
 
 def english(desktop, program):
-    s = A11ySession(desktop, program, stored='{"eula":true}')
-    try:
+    with A11ySession(desktop, program, stored='{"eula":true}') as s:
         frame = s.frame()
         objs = settle(s, frame, lambda t: any(o.name == "Support the Work" for o in t), "the dashboard")
         dashboard(objs, "en")
@@ -151,26 +144,15 @@ def english(desktop, program):
         act(find(objs, "Copy", pyatspi.ROLE_PUSH_BUTTON), "Press")
         settle(s, frame, lambda t: any(o.getRole() == pyatspi.ROLE_ALERT and o.name for o in t), "the toast")
         views(s, frame, walk(frame), "en", VIEWS["en"])
-    except BaseException:
-        print("program output:\n" + s.output(), file=sys.stderr)
-        raise
-    finally:
-        s.close()
 
 
 def arabic(desktop, program):
-    s = A11ySession(desktop, program, stored='{"eula":true,"lang":"ar"}')
-    try:
+    with A11ySession(desktop, program, stored='{"eula":true,"lang":"ar"}') as s:
         frame = s.frame()
         objs = settle(s, frame, lambda t: sum(o.getRole() == pyatspi.ROLE_LIST_ITEM for o in t) >= 15, "the dashboard")
         dashboard(objs, "ar")
         assert any(o.name.startswith("كتم ") for o in objs), "the bells are named in Arabic"
         views(s, frame, objs, "ar", [("الإعدادات", "الإعدادات"), ("التقويم", "مواقيت الصلاة الشهرية")])
-    except BaseException:
-        print("program output:\n" + s.output(), file=sys.stderr)
-        raise
-    finally:
-        s.close()
 
 
 def main(program):

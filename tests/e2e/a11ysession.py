@@ -101,6 +101,16 @@ class A11ySession:
                 self.program.kill()
         shutil.rmtree(self.home, ignore_errors=True)
 
+    # `with A11ySession(...) as s:` closes it, and shows the program's output when the test failed.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None:
+            print("program output:\n" + self.output(), file=sys.stderr)
+        self.close()
+        return False
+
     def output(self):
         if self.program.poll() is None:
             self.program.kill()
