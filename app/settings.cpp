@@ -437,6 +437,18 @@ bool Settings::sinceAdhan() const
 
 void Settings::setSinceAdhan(bool on) { update(QStringLiteral("sinceAdhan"), on); }
 
+int Settings::textSize() const
+{
+    const std::optional<int> percent = wholeIn(m_s.value("textSize"), textSizes[0], std::end(textSizes)[-1]);
+    return percent && std::ranges::count(textSizes, *percent) ? *percent : textSizes[0];
+}
+
+void Settings::setTextSize(int percent)
+{
+    if (std::ranges::count(textSizes, percent))
+        update(QStringLiteral("textSize"), percent);
+}
+
 // mute and tray
 qint64 Settings::muteUntil() const
 {

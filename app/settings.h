@@ -165,6 +165,12 @@ public:
     bool sinceAdhan() const;
     void setSinceAdhan(bool on);
 
+    // The size of every text and of the layout around it, in percent: one of textSizes (100 when
+    // absent or anything else, so an older record shows what it always showed).
+    static constexpr int textSizes[] = {100, 115, 130, 150};
+    int textSize() const;
+    void setTextSize(int percent); // a size not among textSizes is not stored
+
     // mute and tray
     // Until when the adhan stays silent, in ms since the epoch; 0 (not muted) when absent, not a
     // whole positive number, or beyond any date. Whether that moment is still ahead is the

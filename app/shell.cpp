@@ -57,6 +57,7 @@ Shell::Shell(Desktop &desktop, Settings &settings, I18n &i18n, QObject *parent)
     , m_settings(settings)
     , m_i18n(i18n)
     , m_theme(QLatin1String(Settings::defaultTheme))
+    , m_textSize(Settings::textSizes[0])
 {
     for (const QString &v : escapeOrder)
         m_views.insert(v, false);
@@ -152,6 +153,24 @@ void Shell::applyTheme()
         m_theme = t;
         emit themeChanged();
     }
+    if (m_textSize != m_settings.textSize()) {
+        m_textSize = m_settings.textSize();
+        emit textSizeChanged();
+    }
+}
+
+void Shell::setTextSize(int percent)
+{
+    m_settings.setTextSize(percent);
+    applyTheme();
+}
+
+QVariantList Shell::textSizes() const
+{
+    QVariantList items;
+    for (int percent : Settings::textSizes)
+        items.append(QVariantMap{{"value", QString::number(percent)}, {"text", QString::number(percent) + u'%'}});
+    return items;
 }
 
 void Shell::setTheme(const QString &name)

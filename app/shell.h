@@ -29,6 +29,9 @@ class Shell : public QObject
     Q_PROPERTY(QString websiteName READ websiteName CONSTANT)
     Q_PROPERTY(QVariantList navItems READ navItems CONSTANT)
     Q_PROPERTY(QVariantList themes READ themes CONSTANT)
+    // Of every text and the layout around it, in percent (Settings::textSizes).
+    Q_PROPERTY(int textSize READ textSize NOTIFY textSizeChanged)
+    Q_PROPERTY(QVariantList textSizes READ textSizes CONSTANT)
 public:
     // Views in their Escape order (the agreement gate is not among them: Escape never closes it).
     static const QStringList escapeOrder;
@@ -45,8 +48,10 @@ public:
     // Closes the first open view in the Escape order; false when none was open.
     Q_INVOKABLE bool escape();
 
+    // The look as stored: the theme and the text size.
     void applyTheme();
     Q_INVOKABLE void setTheme(const QString &name);
+    Q_INVOKABLE void setTextSize(int percent);
 
     Q_INVOKABLE void openSupport();
     Q_INVOKABLE void openWebsite();
@@ -61,6 +66,8 @@ public:
     QString topView() const;
     QString navActive() const { return m_navActive; }
     QString theme() const { return m_theme; }
+    int textSize() const { return m_textSize; }
+    QVariantList textSizes() const; // {value, text}, smallest first
     QString websiteName() const;
     QVariantList navItems() const; // {value, key (label), icon}, top to bottom
     QVariantList themes() const; // {value, key (label), swatch (a colour), pale}, in the picker's order
@@ -69,6 +76,7 @@ signals:
     void viewsChanged();
     void navActiveChanged();
     void themeChanged();
+    void textSizeChanged();
     void scrollToClock();
 
 private:
@@ -80,6 +88,7 @@ private:
     QVariantMap m_views;
     QString m_navActive = QStringLiteral("dashboard");
     QString m_theme; // the theme shown: the default until the settings are applied
+    int m_textSize; // in percent, as m_theme
     std::map<QString, std::function<void()>> m_openers;
 };
 

@@ -319,6 +319,32 @@ TEST(Settings, DisplayOptionsReadOnlyWhatTheyCanUse)
         << "a record saved by the defaults stays as it was";
 }
 
+TEST(Settings, TextSizeIsOneOfTheFourSizesAndAnOlderRecordStaysAsItWas)
+{
+    struct Case { const char *json; int percent; };
+    const Case cases[] = {
+        {"{}", 100}, // an older record
+        {R"({"textSize":115})", 115}, {R"({"textSize":130})", 130}, {R"({"textSize":150})", 150},
+        {R"({"textSize":120})", 100}, {R"({"textSize":200})", 100}, {R"({"textSize":"150"})", 100},
+        {R"({"textSize":150.5})", 100}, {R"({"textSize":null})", 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(Loaded(QString::fromUtf8(c.json)).settings.textSize(), c.percent);
+    }
+
+    const QString older = QStringLiteral(R"({"eula":true,"theme":"light","later":"x"})");
+    Loaded s(older);
+    s.settings.setTheme(QStringLiteral("light"));
+    EXPECT_FALSE(storedObject(s.host).contains("textSize")) << "saved without the member it never had";
+    s.settings.setTextSize(125); // no such size: nothing stored
+    EXPECT_FALSE(storedObject(s.host).contains("textSize"));
+    s.settings.setTextSize(130);
+    EXPECT_EQ(storedObject(s.host).value("textSize"), 130);
+    EXPECT_EQ(storedObject(s.host).value("later"), "x");
+    EXPECT_FALSE(Settings::defaults().contains("textSize"));
+}
+
 TEST(Settings, MuteUntilReadsOnlyAWholePositiveInstant)
 {
     struct Case { const char *json; qint64 ms; };

@@ -199,7 +199,32 @@ const Entry ENGLISH[] = {
     {"sunnahLbl", "Show the night's Sunnah times"},
     {"sinceLbl", "Show how long ago the prayer began"},
     {"sunnahHint", "The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."},
-
+    // accessible names and text size
+    {"a11yNav", "Navigation"},
+    {"a11yMute", "Mute %1"},
+    {"a11yVoiceFor", "Voice for %1"},
+    {"a11yPrevMonth", "Previous month"},
+    {"a11yNextMonth", "Next month"},
+    {"a11yCountdown", "%1 in %2"},
+    {"a11yHour", "%1 hour"},
+    {"a11yHours", "%1 hours"},
+    {"a11yMinute", "%1 minute"},
+    {"a11yMinutes", "%1 minutes"},
+    {"a11ySecond", "%1 second"},
+    {"a11ySeconds", "%1 seconds"},
+    {"a11yIsNext", "%1, %2, next"},
+    {"a11yVolume", "Adhan volume"},
+    {"a11yCity", "Search for a city"},
+    {"a11yAdjLater", "%1: one minute later"},
+    {"a11yAdjEarlier", "%1: one minute earlier"},
+    {"a11yAdjust", "%1 adjustment (minutes)"},
+    {"a11yLeadFor", "Notify %1 min before %2"},
+    {"a11yPlay", "Play"},
+    {"a11yStop", "Stop"},
+    {"a11yChooseDate", "Choose a date"},
+    {"a11yClose", "Close"},
+    {"a11yNameOfAllah", "Click for another name of Allah"},
+    {"textSizeLbl", "Text size"},
 };
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
@@ -259,9 +284,9 @@ TEST(TranslationTable, HoldsExactlyTheSixLanguages)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 163);
+    ASSERT_EQ(keys.size(), 188);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 163) << "the reference table repeats a key";
+    ASSERT_EQ(reference.size(), 188) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
         const TranslationRecord &r = record(lang);
         for (const QString &key : keys)
@@ -302,7 +327,7 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"fr",
          {"dir", "asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
           "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "hoursShort",
-          "minutesShort", "imsak"}},
+          "minutesShort", "imsak", "a11yMinute", "a11yMinutes"}},
         {"id", {"dir", "statusTitle", "navTasbih", "navRamadan", "imsak"}},
         {"tr", {"dir"}},
     };

@@ -2,6 +2,9 @@
 #include "support/cannedcitysource.h"
 #include "uifixture.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -86,4 +89,41 @@ TEST(CitySearchPanel, StartAtLoginActsAtOnce)
     EXPECT_TRUE(f.host.autostart);
     EXPECT_EQ(f.prop("startAtLogin", "checked"), true) << "a failed change does not pretend";
     EXPECT_EQ(f.text("toastText"), "Couldn't change the start at login");
+}
+
+namespace {
+// The height of a letter that sits on the line with nothing above or below it, against the Latin
+// x-height of the interface at 13 px: how large the letters look beside Latin text.
+double bodyRatio(const QFont &font)
+{
+    QFont latin = QGuiApplication::font();
+    latin.setPixelSize(13);
+    const double arabic = QFontMetricsF(font).tightBoundingRect(QString::fromUtf8("\u0647")).height(); // ه
+    return arabic / QFontMetricsF(latin).xHeight();
+}
+} // namespace
+
+TEST(CitySearchPanel, ArabicTypedAndArabicRowsAreDrawnAsLargeAsTheLatinTextBesideThem)
+{
+    UiFixture f;
+    f.click("btnSettingsGear");
+    QQuickItem *field = f.item("citySearch");
+    ASSERT_NE(field, nullptr);
+    f.click(field);
+    for (const QChar c : QString::fromUtf8("القاهرة"))
+        QTest::sendKeyEvent(QTest::Click, f.window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    f.settle();
+    EXPECT_GE(bodyRatio(field->property("font").value<QFont>()), 0.9) << "the typed Arabic";
+
+    f.host.advance(300);
+    ASSERT_EQ(f.host.requests.size(), 1u);
+    f.host.replyBody(0, R"({"results":[{"name":"القاهرة","admin1":"محافظة القاهرة","country":"مصر",
+        "latitude":30.06263,"longitude":31.24967,"timezone":"Africa/Cairo"}]})");
+    f.settle();
+    QObject *name = f.findIn("cityResult_0", "cityName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(bodyRatio(name->property("font").value<QFont>()), 0.9) << "the online row";
+
+    f.type("citySearch", "Cairo"); // Latin text keeps the interface size
+    EXPECT_EQ(field->property("font").value<QFont>().pixelSize(), 13);
 }

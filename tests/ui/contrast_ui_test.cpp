@@ -118,3 +118,28 @@ TEST(Contrast, EveryTextIsReadableOnItsGroundInEveryTheme)
         }
     }
 }
+
+// The compass's ticks are read against its card as graphics are: 3:1 at least in every theme.
+TEST(Contrast, TheCompassTicksStandOutOnTheirCardInEveryTheme)
+{
+    UiFixture f;
+    for (const char *theme : {"dark", "green", "light"}) {
+        f.app->shell.setTheme(QString::fromLatin1(theme));
+        f.settle();
+        QQuickItem *ticks = f.item("ticks");
+        ASSERT_NE(ticks, nullptr);
+        int checked = 0;
+        for (QQuickItem *tick : ticks->childItems()) {
+            if (!tick->inherits("QQuickRectangle") || !tick->property("major").toBool())
+                continue;
+            const QPointF centre = tick->mapToScene(QPointF(tick->width() / 2, tick->height() / 2));
+            const QColor window = f.window->color();
+            Rgb ground{window.redF(), window.greenF(), window.blueF()};
+            paintUnder(f.window->contentItem(), tick, centre, ground);
+            const Rgb ink = over(ground, tick->property("color").value<QColor>(), effectiveOpacity(tick));
+            EXPECT_GE(contrast(ink, ground), 3.0) << theme << " tick " << checked;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 12) << "the twelve major ticks";
+    }
+}

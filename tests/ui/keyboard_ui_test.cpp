@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uifixture.h"
 
+#include <functional>
 #include <set>
 
 using namespace noorvale;
@@ -230,5 +231,142 @@ TEST(Keyboard, TheCompanionViewsKeepTabInsideAndShowARingAtEveryStop)
         EXPECT_GE(stops.size(), minStops) << "the chips and buttons are reached by Tab";
         f.key(Qt::Key_Escape);
         EXPECT_FALSE(f.shown(view));
+    }
+}
+
+namespace {
+void focusByKeyboard(UiFixture &f, const QString &objectName)
+{
+    QQuickItem *i = f.item(objectName);
+    ASSERT_NE(i, nullptr);
+    f.ensureVisible(i);
+    i->forceActiveFocus(Qt::TabFocusReason);
+    f.settle();
+    ASSERT_EQ(f.focused(), i) << objectName.toStdString();
+}
+} // namespace
+
+// Return and the keypad's Enter press what has the focus, as Space does: a keyboard user's first
+// action (Accept) and every button, link, chip, bell and sidebar entry after it.
+TEST(Keyboard, ReturnAndEnterPressTheFocusedControl)
+{
+    UiFixture gate(UiFixture::firstRun());
+    ASSERT_EQ(gate.focused(), gate.item("eulaCheck"));
+    gate.key(Qt::Key_Return);
+    EXPECT_TRUE(gate.app->gate.checked()) << "Return ticks the agreement's box";
+    focusByKeyboard(gate, "eulaAccept");
+    gate.key(Qt::Key_Enter);
+    EXPECT_FALSE(gate.shown("eula")) << "keypad Enter accepts";
+    EXPECT_TRUE(gate.stored().value("eula").toBool());
+
+    struct Case
+    {
+        const char *control;
+        int key;
+        std::function<bool(UiFixture &)> pressed;
+    };
+    const Case cases[] = {
+        {"nav_calendar", Qt::Key_Return, [](UiFixture &f) { return f.app->shell.isOpen("calendarView"); }},
+        {"btnOpenCalendar", Qt::Key_Enter, [](UiFixture &f) { return f.app->shell.isOpen("calendarView"); }},
+        {"btnSettingsGear", Qt::Key_Return, [](UiFixture &f) { return f.app->shell.isOpen("settings"); }},
+        {"bellToggle", Qt::Key_Return, [](UiFixture &f) { return !f.card("fajr").value("enabled").toBool(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        UiFixture f;
+        QQuickItem *target = QByteArray(c.control) == "bellToggle"
+                                 ? qobject_cast<QQuickItem *>(f.findIn("card_fajr", "bellToggle"))
+                                 : f.item(c.control);
+        ASSERT_NE(target, nullptr);
+        target->forceActiveFocus(Qt::TabFocusReason);
+        f.settle();
+        ASSERT_FALSE(c.pressed(f));
+        f.key(c.key);
+        EXPECT_TRUE(c.pressed(f));
+    }
+
+    // In the settings panel: a voice chip, the "detect from network" link; Tools' tab, a dhikr chip.
+    UiFixture f;
+    f.app->shell.openView("settings");
+    f.settle();
+    focusByKeyboard(f, "reciter_mustafa");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.app->settings.reciter(), "mustafa");
+    focusByKeyboard(f, "btnIpLocate");
+    f.key(Qt::Key_Enter);
+    EXPECT_TRUE(f.app->location.detecting()) << "the link asks the network";
+    f.app->shell.closeView("settings");
+    f.app->shell.openView("tasbihView");
+    f.settle();
+    focusByKeyboard(f, "dhikrChip_allahuakbar");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.app->tasbih.phrase(), "allahuakbar");
+}
+
+TEST(Keyboard, ReturnInATextFieldKeepsItsMeaning)
+{
+    UiFixture f;
+    f.app->shell.openView("settings");
+    f.settle();
+    f.type("adj_asr", "7");
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Enter);
+    EXPECT_EQ(f.text("adj_asr"), "7");
+    EXPECT_TRUE(f.shown("settings")) << "no button behind the field was pressed";
+    EXPECT_FALSE(f.stored().value("adjust").toObject().contains("asr")) << "nothing saved";
+}
+
+// The agreement's text keeps the reader's place when Tab moves into it and out again.
+TEST(Keyboard, TabIntoTheAgreementTextKeepsItsScrollPosition)
+{
+    UiFixture f(UiFixture::firstRun());
+    f.window->resize(1024, 700);
+    (void)f.window->grabWindow();
+    QQuickItem *text = f.item("eulaText");
+    ASSERT_NE(text, nullptr);
+    QQuickItem *view = text->parentItem();
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const qreal end = view->property("contentHeight").toReal() - view->height();
+    ASSERT_GT(end, 200) << "the text scrolls";
+    view->setProperty("contentY", 120);
+    bool reached = false;
+    for (int i = 0; i < 6 && !reached; ++i) {
+        f.key(Qt::Key_Tab);
+        reached = f.focused() == text;
+        EXPECT_EQ(view->property("contentY").toReal(), 120) << "after Tab " << i + 1;
+    }
+    EXPECT_TRUE(reached) << "Tab reaches the text";
+    f.key(Qt::Key_Tab);
+    EXPECT_EQ(view->property("contentY").toReal(), 120) << "and leaving it";
+}
+
+// Scrolled to its end (Save), the panel stays at its end when what it holds grows: here the
+// text size chosen at its foot.
+TEST(Keyboard, SaveStaysWhollyInViewWhenThePanelGrowsAboveIt)
+{
+    UiFixture f;
+    f.app->shell.openView("settings");
+    (void)f.window->grabWindow();
+    QQuickItem *save = f.item("settingsSave");
+    QQuickItem *view = save->parentItem();
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const auto wholly = [&] {
+        const QRectF s = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+        const QRectF v = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        return v.contains(s);
+    };
+    view->setProperty("contentY", view->property("contentHeight").toReal() - view->height()); // the user scrolled down
+    f.settle();
+    ASSERT_TRUE(wholly());
+    for (const int percent : {130, 150, 100}) {
+        f.app->shell.setTextSize(percent);
+        for (int i = 0; i < 3; ++i)
+            (void)f.window->grabWindow(), f.settle();
+        EXPECT_TRUE(wholly()) << percent << " %: Save at " << save->mapToScene(QPointF(0, 0)).y()
+                              << ", the view ends at " << view->mapToScene(QPointF(0, view->height())).y();
     }
 }

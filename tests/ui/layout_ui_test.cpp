@@ -131,9 +131,40 @@ public:
 void layOut(UiFixture &f, int width, int height = 820)
 {
     f.window->resize(width, height);
-    (void)f.window->grabWindow(); // lays out and draws, as the screen would
-    f.settle();
-    (void)f.window->grabWindow();
+    // Lays out and draws, as the screen would, until the layouts settle: a change of band resizes
+    // texts, whose new sizes reach the layouts around them a frame later.
+    for (int frame = 0; frame < 3; ++frame) {
+        (void)f.window->grabWindow();
+        f.settle();
+    }
+}
+
+// A view's card scrolls: walked at each page of it from top to bottom, so that what lies below
+// the first screen is looked at too.
+QStringList walkEveryPage(UiFixture &f, const QString &layer)
+{
+    QQuickItem *view = f.item(layer);
+    QQuickItem *flick = nullptr;
+    QList<QQuickItem *> stack{view};
+    while (!stack.isEmpty() && !flick) {
+        QQuickItem *i = stack.takeFirst();
+        if (i != view && i->inherits("QQuickFlickable"))
+            flick = i;
+        stack.append(i->childItems());
+    }
+    QStringList faults;
+    if (!flick)
+        return LayoutWalk(view).faults();
+    const qreal page = flick->height(), end = flick->property("contentHeight").toReal() - page;
+    for (qreal y = 0;; y = std::min(y + page * 0.8, end)) {
+        flick->setProperty("contentY", std::max<qreal>(0, y));
+        (void)f.window->grabWindow();
+        faults += LayoutWalk(view).faults();
+        if (y >= end)
+            break;
+    }
+    flick->setProperty("contentY", 0);
+    return faults;
 }
 
 QStringList unique(const QStringList &faults)
@@ -145,9 +176,15 @@ QStringList unique(const QStringList &faults)
 
 } // namespace
 
-TEST(Layout, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
+// At the default text size and at the largest: Settings → Display → Text size.
+class LayoutAtTextSize : public ::testing::TestWithParam<int>
 {
-    UiFixture f({{"eula", true}, {"adjust", QJsonObject{{"fajr", -30}, {"isha", 2.5}}}});
+};
+
+TEST_P(LayoutAtTextSize, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
+{
+    UiFixture f({{"eula", true}, {"adjust", QJsonObject{{"fajr", -30}, {"isha", 2.5}}}, {"textSize", GetParam()}});
+    ASSERT_EQ(f.app->shell.textSize(), GetParam());
     for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
         f.app->i18n.applyLang(QString::fromLatin1(lang));
         f.app->clock.compute();
@@ -156,7 +193,9 @@ TEST(Layout, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
                 f.app->shell.openView("settings");
             for (int width = 1024; width <= 1280; width += 10) {
                 layOut(f, width);
-                const QStringList faults = LayoutWalk(f.item(layer)).faults();
+                // The whole panel at the narrowest and widest; its first screen at the widths between.
+                const bool whole = layer == "settings" && (width == 1024 || width == 1280);
+                const QStringList faults = whole ? walkEveryPage(f, layer) : LayoutWalk(f.item(layer)).faults();
                 EXPECT_TRUE(faults.isEmpty()) << lang << " " << layer.toStdString() << " at " << width << " px:\n  "
                                               << unique(faults).join("\n  ").toStdString();
             }
@@ -164,6 +203,9 @@ TEST(Layout, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutAtTextSize, ::testing::Values(100, 150),
+                         [](const auto &param) { return "TextSize" + std::to_string(param.param); });
 
 TEST(Layout, ALongPlaceNameEndsInAnEllipsisAndCoversNothing)
 {

@@ -232,6 +232,42 @@ TEST(Dashboard, TheQuickSelectorsShowTheirValuesWholeOnEveryStart)
     }
 }
 
+// "Umm al-Qura, Makkah" was cut to "Umm al-Qura, Ma…" at 1280 and 1600 px: the label is shortened
+// only before " (" (ISNA, Diyanet), and the select is as wide as the label, on a line of its own
+// under the heading where both do not fit.
+TEST(Dashboard, TheMethodSelectShowsEveryMethodWholeAtEveryWidthAndTextSize)
+{
+    for (const int percent : {100, 150}) {
+        UiFixture f({{"eula", true}, {"textSize", percent}});
+        for (const QVariant &option : f.app->dashboard.methodOptions()) {
+            const QString id = option.toMap().value("id").toString();
+            f.app->dashboard.selectMethod(id);
+            for (const int width : {1024, 1280, 1600}) {
+                f.window->resize(width, 820);
+                for (int i = 0; i < 3; ++i)
+                    (void)f.window->grabWindow(), f.settle();
+                QQuickItem *select = f.item("methodLabel");
+                auto *shown = select->property("contentItem").value<QQuickItem *>();
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(shown->property("text").toString(), option.toMap().value("label").toString()) << id.toStdString();
+                // Whole wherever the line under the heading has room for it (all but the longest
+                // label at 1024 px and 150 %, which then takes the whole line).
+                QQuickItem *selectors = f.item("quickSelectors");
+                const qreal room = selectors->parentItem()->width() - (selectors->width() - select->width());
+                if (select->implicitWidth() <= room)
+                    EXPECT_FALSE(shown->property("truncated").toBool()) << id.toStdString() << " at " << width << " px, " << percent << " %";
+                else
+                    EXPECT_NEAR(select->width(), room, 1) << id.toStdString() << " at " << width << " px, " << percent << " %";
+                EXPECT_TRUE(percent == 150 || width > 1024 || !shown->property("truncated").toBool()) << id.toStdString();
+                EXPECT_TRUE(width == 1024 || !shown->property("truncated").toBool()) << id.toStdString();
+                const QRectF heading = f.item("todaysPrayers")->mapRectToScene(QRectF(0, 0, f.item("todaysPrayers")->width(), f.item("todaysPrayers")->height()));
+                const QRectF line = selectors->mapRectToScene(QRectF(0, 0, selectors->width(), selectors->height()));
+                EXPECT_FALSE(heading.intersects(line)) << id.toStdString() << " at " << width << " px, " << percent << " %";
+            }
+        }
+    }
+}
+
 TEST(Dashboard, TheDashboardItemScrollsTheClockToTheTop)
 {
     UiFixture f;

@@ -24,13 +24,13 @@ ColumnLayout {
             Emoji {
                 visible: face.reciter.beep
                 text: "🔔"
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 anchors.verticalCenter: parent.verticalCenter
             }
             NvText {
                 text: face.reciter.name
                 color: face.reciter.active ? Theme.goldText : Theme.textSoft
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 font.weight: Font.Bold
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -38,7 +38,7 @@ ColumnLayout {
                 visible: face.reciter.custom
                 text: "• yours"
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -48,7 +48,7 @@ ColumnLayout {
     NvText {
         text: I18n.strings.adhanSub
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }
@@ -60,10 +60,12 @@ ColumnLayout {
         spacing: 8
         Repeater {
             model: AdhanPlayer.reciters
-            AbstractButton {
+            PlainRadio {
                 id: chip
                 required property var modelData
                 objectName: "reciter_" + modelData.id
+                checked: modelData.active === true
+                Accessible.name: modelData.custom ? modelData.name + " • yours" : modelData.name
                 hoverEnabled: true
                 implicitHeight: 34
                 implicitWidth: implicitContentWidth
@@ -85,7 +87,7 @@ ColumnLayout {
         objectName: "player" // carries the state "playing"
         readonly property bool playing: AdhanPlayer.playing
         Layout.fillWidth: true
-        implicitHeight: 60
+        implicitHeight: Theme.px(60)
         radius: 14
         color: Theme.fill
         border.width: 1
@@ -95,14 +97,14 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 10
             spacing: 12
-            AbstractButton {
+            PlainButton {
                 id: playBtn
                 objectName: "playBtn"
-                implicitWidth: 40
-                implicitHeight: 40
+                implicitWidth: Theme.px(40)
+                implicitHeight: Theme.px(40)
                 hoverEnabled: true
                 onClicked: AdhanPlayer.playButton()
-                Accessible.name: AdhanPlayer.playing ? "Stop" : "Play"
+                Accessible.name: AdhanPlayer.playing ? I18n.strings.a11yStop : I18n.strings.a11yPlay
                 background: Rectangle {
                     radius: 20
                     color: Theme.goldStrong
@@ -117,7 +119,7 @@ ColumnLayout {
                         visible: !AdhanPlayer.playing
                         text: "▶"
                         color: Theme.textOnGold
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.px(15)
                     }
                     Rectangle {
                         objectName: "stopIco"
@@ -132,11 +134,11 @@ ColumnLayout {
                 spacing: 2
                 // Fixed: a child that fills would make the column fill too and squeeze the wave.
                 Layout.fillWidth: false
-                Layout.preferredWidth: 150
+                Layout.preferredWidth: Theme.px(150)
                 NvText {
                     objectName: "nowPlaying"
                     text: AdhanPlayer.nowPlaying
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.px(13)
                     font.weight: Font.Bold
                     Layout.fillWidth: true
                 }
@@ -161,7 +163,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        NvText { text: "🔈"; font.family: Theme.emojiFamily; font.pixelSize: 14 }
+        NvText { text: "🔈"; font.family: Theme.emojiFamily; font.pixelSize: Theme.px(14) }
         Slider {
             id: volume
             objectName: "volume"
@@ -170,6 +172,8 @@ ColumnLayout {
             to: 100
             stepSize: 1
             value: AdhanPlayer.volume
+            Accessible.name: I18n.strings.a11yVolume
+            Accessible.ignored: parent !== null && !parent.enabled
             onMoved: AdhanPlayer.setVolume(Math.round(value))
             background: Rectangle {
                 x: volume.leftPadding
@@ -209,7 +213,7 @@ ColumnLayout {
             text: section.current ? (section.current.custom ? section.current.name + " plays your recording"
                                                             : section.current.name + " plays the built-in recording") : ""
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             Layout.fillWidth: true
         }
         PillButton {

@@ -19,13 +19,13 @@ ColumnLayout {
     NvText {
         text: field.name
         color: Theme.textMuted
-        font.pixelSize: 11
+        font.pixelSize: Theme.px(11)
         font.weight: Font.Bold
         Layout.alignment: Qt.AlignHCenter
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: 36
+        implicitHeight: Theme.px(36)
         radius: 10
         color: Theme.input
         border.width: 1
@@ -40,32 +40,36 @@ ColumnLayout {
                 objectName: "adj_" + field.key
                 Layout.fillWidth: true
                 color: Theme.text
-                font.pixelSize: 14
+                font.pixelSize: Theme.px(14)
                 font.weight: Font.Bold
                 horizontalAlignment: TextInput.AlignHCenter
                 selectByMouse: true
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                Accessible.role: Accessible.EditableText
+                Accessible.name: I18n.strings.a11yAdjust.arg(field.name)
+                Accessible.ignored: !enabled
                 onTextEdited: field.edited(text)
                 // The arrow keys step like the spinner.
                 Keys.onUpPressed: field.step(1)
                 Keys.onDownPressed: field.step(-1)
             }
             Column {
-                Layout.preferredWidth: 18
+                Layout.preferredWidth: Theme.px(18)
                 Repeater {
                     model: [1, -1]
-                    AbstractButton {
+                    PlainButton {
                         id: stepper
                         required property int modelData
                         objectName: modelData > 0 ? "adjUp_" + field.key : "adjDown_" + field.key
-                        width: 18
-                        height: 16
+                        width: Theme.px(18)
+                        height: Theme.px(16)
                         focusPolicy: Qt.NoFocus // the field's own Up and Down keys do this
+                        Accessible.name: (modelData > 0 ? I18n.strings.a11yAdjLater : I18n.strings.a11yAdjEarlier).arg(field.name)
                         contentItem: NvText {
                             text: stepper.modelData > 0 ? "▴" : "▾"
                             color: Theme.textMuted
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.px(11)
                             horizontalAlignment: Text.AlignHCenter
                         }
                         onClicked: field.step(modelData)

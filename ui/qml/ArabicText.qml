@@ -6,7 +6,7 @@ import QtQuick
 NvText {
     LayoutMirroring.enabled: false
     font.family: Theme.arabicFamily
-    font.pixelSize: 22
+    font.pixelSize: Theme.px(22)
     font.weight: Font.Bold
     horizontalAlignment: Text.AlignRight
     wrapMode: Text.WordWrap

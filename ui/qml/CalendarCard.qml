@@ -12,12 +12,13 @@ Card {
         Eyebrow {
             text: I18n.strings.calTitle
             Layout.fillWidth: true
+            wrapMode: Text.WordWrap
         }
         NvText {
             objectName: "hijriMonth"
             text: DashboardController.hijriMonth
             color: Theme.textSoft
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.Bold
         }
     }
@@ -40,7 +41,7 @@ Card {
                 NvText {
                     anchors.centerIn: parent
                     text: String(stripDay.modelData.day)
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.px(13)
                     font.weight: stripDay.modelData.today ? Font.ExtraBold : Font.Bold
                     color: stripDay.modelData.today ? Theme.textOnGold : Theme.textMuted
                 }
@@ -57,13 +58,13 @@ Card {
             NvText {
                 text: I18n.strings[fastRow.modelData[0]]
                 color: Theme.textSoft
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 Layout.fillWidth: true
             }
             NvText {
                 text: I18n.strings[fastRow.modelData[1]]
                 color: Theme.goldText
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 font.weight: Font.Bold
             }
         }

@@ -20,16 +20,28 @@ ViewLayer {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        PillButton { objectName: "calPrev"; text: I18n.rtl ? "›" : "‹"; font.pixelSize: 15; onClicked: CalendarController.calPrev() }
+        PillButton {
+            objectName: "calPrev"
+            text: I18n.rtl ? "›" : "‹"
+            Accessible.name: I18n.strings.a11yPrevMonth
+            font.pixelSize: Theme.px(15)
+            onClicked: CalendarController.calPrev()
+        }
         NvText {
             objectName: "calMonthLabel"
             text: CalendarController.calMonthLabel
-            font.pixelSize: 17
+            font.pixelSize: Theme.px(17)
             font.weight: Font.ExtraBold
             Layout.minimumWidth: 150
             horizontalAlignment: Text.AlignHCenter
         }
-        PillButton { objectName: "calNext"; text: I18n.rtl ? "‹" : "›"; font.pixelSize: 15; onClicked: CalendarController.calNext() }
+        PillButton {
+            objectName: "calNext"
+            text: I18n.rtl ? "‹" : "›"
+            Accessible.name: I18n.strings.a11yNextMonth
+            font.pixelSize: Theme.px(15)
+            onClicked: CalendarController.calNext()
+        }
         PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: CalendarController.calToday() }
         Item { Layout.fillWidth: true }
         PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: CalendarController.calSavePdf() }
@@ -44,7 +56,7 @@ ViewLayer {
             objectName: "calLocLine"
             text: CalendarController.calLocLine
             color: Theme.textSoft
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
@@ -60,6 +72,10 @@ ViewLayer {
         border.width: 1
         border.color: Theme.hairline
         clip: true
+        // Read as a table: a row of column heads, then a row a day, each cell "head: value".
+        Accessible.role: Accessible.Table
+        Accessible.name: CalendarController.calMonthLabel
+        Accessible.ignored: !enabled
 
         Column {
             id: tableColumn
@@ -69,6 +85,9 @@ ViewLayer {
                 width: parent.width
                 height: 30
                 color: Theme.fill
+                Accessible.role: Accessible.Row
+                Accessible.name: view.heads.map(k => I18n.strings[k]).join(", ")
+                Accessible.ignored: !enabled
                 Row {
                     anchors.fill: parent
                     Repeater {
@@ -82,8 +101,9 @@ ViewLayer {
                             rightPadding: 6
                             verticalAlignment: Text.AlignVCenter
                             text: I18n.strings[modelData]
+                            Accessible.role: Accessible.ColumnHeader
                             color: Theme.textMuted
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.px(11)
                             font.weight: Font.ExtraBold
                             font.letterSpacing: 0.6
                         }
@@ -106,6 +126,11 @@ ViewLayer {
                         width: tableColumn.width
                         height: 27
                         color: today ? Theme.goldSoft : "transparent"
+                        readonly property var cells: [modelData.date, modelData.day, modelData.hijri].concat(modelData.times)
+                        Accessible.role: Accessible.Row
+                        Accessible.name: cells.join(", ")
+                        Accessible.selected: today
+                        Accessible.ignored: !enabled
                         Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width
@@ -115,7 +140,7 @@ ViewLayer {
                         Row {
                             anchors.fill: parent
                             Repeater {
-                                model: [rowItem.modelData.date, rowItem.modelData.day, rowItem.modelData.hijri].concat(rowItem.modelData.times)
+                                model: rowItem.cells
                                 NvText {
                                     required property var modelData
                                     required property int index
@@ -125,7 +150,9 @@ ViewLayer {
                                     rightPadding: 6
                                     verticalAlignment: Text.AlignVCenter
                                     text: modelData
-                                    font.pixelSize: 12
+                                    Accessible.role: Accessible.Cell
+                                    Accessible.name: I18n.strings[view.heads[index]] + I18n.colon + modelData
+                                    font.pixelSize: Theme.px(12)
                                     font.weight: rowItem.today || (index === 1 && rowItem.fri) ? Font.ExtraBold : Font.Medium
                                     color: index === 1 && rowItem.fri ? Theme.goldText
                                            : index === 2 ? Theme.textSoft : Theme.text
@@ -142,7 +169,7 @@ ViewLayer {
         objectName: "printFoot"
         text: CalendarController.printFoot
         color: Theme.textMuted
-        font.pixelSize: 11
+        font.pixelSize: Theme.px(11)
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls.Basic
+import Noorvale
 
-Button {
+NvButton {
     id: control
     hoverEnabled: true
-    implicitWidth: 32
-    implicitHeight: 32
-    Accessible.name: "Close"
+    implicitWidth: Theme.px(32)
+    implicitHeight: Theme.px(32)
+    Accessible.name: I18n.strings.a11yClose
     contentItem: NvText {
         text: "✕"
-        font.pixelSize: 15
+        font.pixelSize: Theme.px(15)
         font.weight: Font.Bold
         color: control.hovered ? Theme.text : Theme.textMuted
         horizontalAlignment: Text.AlignHCenter

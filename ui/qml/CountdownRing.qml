@@ -9,8 +9,14 @@ import Noorvale
 Item {
     id: ring
     property real size: 150
+    readonly property real band: size / Theme.textScale // the size at 100 %, which picks the type sizes
     implicitWidth: size
     implicitHeight: size
+    // One line for a screen reader: "Asr in 14 minutes 52 seconds", the time after it.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: A11y.countdown(A11y.prayerNamed(nextName.text), Clock.countdown)
+    Accessible.description: Clock.nextAt
+    Accessible.ignored: !enabled
 
     // Moves linearly over a second, but only when the change is large enough to be seen: a
     // continuous animation would redraw the window sixty times a second for nothing.
@@ -68,32 +74,37 @@ Item {
             LayoutMirroring.enabled: false // an English label
             NvText {
                 text: "NEXT · "
+                spoken: false
                 color: Theme.goldText
-                font.pixelSize: ring.size > 120 ? 10 : 9
+                font.pixelSize: Theme.px(ring.band > 120 ? 10 : 9)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1
             }
             NvText {
+                id: nextName
                 objectName: "nextName"
+                spoken: false
                 text: DashboardExtras.nextName || Clock.nextName
                 color: Theme.goldText
-                font.pixelSize: ring.size > 120 ? 10 : 9
+                font.pixelSize: Theme.px(ring.band > 120 ? 10 : 9)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1
             }
         }
         TabularText {
             objectName: "countdown"
+            spoken: false
             text: Clock.countdown
-            pixelSize: ring.size > 140 ? 21 : ring.size > 120 ? 18 : 16
+            pixelSize: ring.band > 140 ? 21 : ring.band > 120 ? 18 : 16
             weight: Font.ExtraBold
             anchors.horizontalCenter: parent.horizontalCenter
         }
         NvText {
             objectName: "nextAt"
+            spoken: false
             text: Clock.nextAt
             color: Theme.textMuted
-            font.pixelSize: 11
+            font.pixelSize: Theme.px(11)
             font.weight: Font.DemiBold
             anchors.horizontalCenter: parent.horizontalCenter
         }

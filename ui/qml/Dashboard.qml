@@ -53,11 +53,17 @@ Item {
                 Layout.fillWidth: true
                 padding: dashboard.band === 2 ? 18 : 24
 
-                RowLayout {
+                // The ring beside the clock, or under it where large text leaves no room beside it.
+                GridLayout {
+                    id: heroRow
                     Layout.fillWidth: true
-                    spacing: 18
+                    columnSpacing: 18
+                    rowSpacing: 14
+                    // (Measured against the column, not the row: a row of two is as wide as its content.)
+                    columns: clock.width + columnSpacing + ring.width <= scroller.width - 2 * hero.padding ? 2 : 1
 
                     ColumnLayout {
+                        id: clockColumn
                         Layout.fillWidth: true
                         spacing: 6
                         Eyebrow {
@@ -70,6 +76,11 @@ Item {
                             objectName: "clock"
                             text: Clock.clock
                             pixelSize: [56, 46, 38][dashboard.band]
+                            maxWidth: scroller.width - 2 * hero.padding
+                            // (Stated, not left to the layout: a change of band that also moves the
+                            // ring can come while the layout is busy, which then missed it.)
+                            Layout.preferredWidth: implicitWidth
+                            Layout.preferredHeight: implicitHeight
                             weight: Font.ExtraBold
                         }
                         Flow {
@@ -81,13 +92,14 @@ Item {
                                 objectName: "gregDate"
                                 text: Clock.gregDate
                                 color: Theme.textSoft
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.px(14)
                                 font.weight: Font.DemiBold
                             }
                             NvText {
                                 text: "·"
+                                spoken: false
                                 color: Theme.goldText
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.px(14)
                                 font.weight: Font.ExtraBold
                             }
                             NvText {
@@ -96,7 +108,7 @@ Item {
                                 text: Clock.hijriDate
                                 color: Theme.textSoft
                                 font.family: Theme.arabicFamily
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.px(16)
                                 font.weight: Font.Bold
                             }
                         }
@@ -106,7 +118,7 @@ Item {
                             visible: text !== ""
                             text: DashboardExtras.since
                             color: Theme.goldText
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.px(13)
                             font.weight: Font.Bold
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
@@ -127,13 +139,13 @@ Item {
                                     NvText {
                                         text: parent.modelData.label
                                         color: Theme.textMuted
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.px(12)
                                         font.weight: Font.DemiBold
                                     }
                                     NvText {
                                         text: parent.modelData.time
                                         color: Theme.textSoft
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.px(12)
                                         font.weight: Font.ExtraBold
                                     }
                                 }
@@ -142,58 +154,72 @@ Item {
                     }
 
                     CountdownRing {
+                        id: ring
                         objectName: "ring"
-                        size: [150, 128, 110][dashboard.band]
-                        Layout.alignment: Qt.AlignVCenter
+                        size: Theme.px([150, 128, 110][dashboard.band])
+                        Layout.alignment: heroRow.columns === 2 ? Qt.AlignVCenter : Qt.AlignHCenter
                     }
                 }
             }
 
-            // Heading at the start, the two quick selectors at the end. Placed by a Row, which
+            // Heading at the start, the two quick selectors at the end, or on a line of their own
+            // under it where both do not fit (a long method, large text). Placed by a Row, which
             // follows every change of their widths (a RowLayout missed the one after start-up).
             Item {
+                id: headingRow
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                implicitHeight: Math.max(todaysPrayers.implicitHeight, selectors.implicitHeight)
+                readonly property bool stacked: todaysPrayers.implicitWidth + 12 + selectors.width > width
+                implicitHeight: stacked ? todaysPrayers.implicitHeight + 6 + selectors.implicitHeight
+                                        : Math.max(todaysPrayers.implicitHeight, selectors.implicitHeight)
                 NvText {
                     id: todaysPrayers
                     objectName: "todaysPrayers"
                     text: I18n.strings.todaysPrayers
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.px(17)
                     font.weight: Font.ExtraBold
                     anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - selectors.width - 12)
+                    y: headingRow.stacked ? 0 : (parent.height - height) / 2
+                    width: Math.min(implicitWidth, parent.width)
                 }
                 Row {
                     id: selectors
+                    objectName: "quickSelectors"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: headingRow.stacked ? todaysPrayers.height + 6 : (parent.height - height) / 2
                     spacing: 8
                     NvText {
+                        id: methodLbl
                         text: I18n.strings.methodLbl
+                        spoken: false // the select's own name
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.px(12)
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     NvComboBox {
                         id: methodLabel
                         objectName: "methodLabel"
                         quick: true
-                        width: Math.min(implicitWidth, 150)
+                        // The method's whole label (cut only before " (" by the controller); shortened
+                        // only where even a line of its own is too narrow.
+                        width: Math.min(implicitWidth, headingRow.width - methodLbl.width - asrLbl.width - madhabLabel.width
+                                                       - 3 * selectors.spacing)
                         anchors.verticalCenter: parent.verticalCenter
                         model: DashboardController.methodOptions
                         valueRole: "id"
                         textRole: "label"
                         value: DashboardController.methodLabel
+                        label: I18n.strings.methodLbl
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change calculation method"
                         onSelected: v => DashboardController.selectMethod(v)
                     }
                     NvText {
+                        id: asrLbl
                         text: I18n.strings.asrLbl
+                        spoken: false
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.px(12)
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     NvComboBox {
@@ -204,6 +230,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         model: DashboardController.madhabOptions
                         value: DashboardController.madhabLabel
+                        label: I18n.strings.asrLbl
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change Asr calculation"
                         onSelected: v => DashboardController.selectMadhab(v)
@@ -215,6 +242,9 @@ Item {
                 id: grid
                 objectName: "grid"
                 Layout.fillWidth: true
+                Accessible.role: Accessible.List
+                Accessible.name: I18n.strings.todaysPrayers
+                Accessible.ignored: !enabled
                 // Three columns where three cards fit whole side by side, else two (always two in
                 // the narrowest band).
                 readonly property real cardNeed: {
@@ -260,7 +290,7 @@ Item {
                             id: verseRef
                             objectName: "verseRef"
                             text: VerseCard.verseRef
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.px(13)
                             font.weight: Font.Bold
                             color: Theme.textSoft
                             Layout.fillWidth: true
@@ -288,7 +318,7 @@ Item {
                     objectName: "verseAr"
                     text: VerseCard.verseAr
                     visible: text !== ""
-                    font.pixelSize: dashboard.band === 2 ? 22 : 26
+                    font.pixelSize: Theme.px(dashboard.band === 2 ? 22 : 26)
                     Layout.fillWidth: true
                 }
                 NvText {
@@ -310,7 +340,7 @@ Item {
                     visible: text !== ""
                     // An Urdu translation reads right to left, the others left to right.
                     LayoutMirroring.enabled: VerseCard.verseEnLang === "ur"
-                    font.pixelSize: VerseCard.verseEnLang === "ur" ? 16 : 14
+                    font.pixelSize: Theme.px(VerseCard.verseEnLang === "ur" ? 16 : 14)
                     lineHeight: VerseCard.verseEnLang === "ur" ? 1.3 : 1.1
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
@@ -322,7 +352,7 @@ Item {
                     text: VerseCard.verseNote
                     visible: text !== ""
                     color: Theme.textFaint
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.px(11)
                     LayoutMirroring.enabled: false
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap

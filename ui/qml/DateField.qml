@@ -3,12 +3,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Noorvale
 
 // A date: typed as YYYY-MM-DD or picked from a month grid. `value` is the ISO date, or "" for an
 // empty field or a text that is no date; `edited` reports each change the user makes.
 RowLayout {
     id: root
     property alias text: field.text
+    property string label // what a screen reader calls the field
     readonly property string value: isoOf(field.text)
     signal edited(string date)
     spacing: 6
@@ -35,9 +37,11 @@ RowLayout {
         placeholderText: "YYYY-MM-DD"
         placeholderTextColor: Theme.textFaint
         color: Theme.text
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         selectByMouse: true
         inputMethodHints: Qt.ImhDate
+        Accessible.name: root.label
+        Accessible.ignored: parent !== null && !parent.enabled
         validator: RegularExpressionValidator { regularExpression: /[0-9-]{0,10}/ }
         LayoutMirroring.enabled: false
         onTextEdited: root.edited(root.isoOf(text))
@@ -51,14 +55,14 @@ RowLayout {
         }
     }
 
-    Button {
+    NvButton {
         id: opener
         objectName: root.objectName + "Pick"
-        Accessible.name: "Choose a date"
+        Accessible.name: I18n.strings.a11yChooseDate
         implicitWidth: 40
         implicitHeight: 38
         hoverEnabled: true
-        contentItem: Emoji { text: "📅"; font.pixelSize: 15; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+        contentItem: Emoji { text: "📅"; font.pixelSize: Theme.px(15); horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
         background: Rectangle {
             radius: 10
             color: opener.hovered ? Theme.fillHover : Theme.fill
@@ -96,7 +100,7 @@ RowLayout {
                                            "August", "September", "October", "November", "December"]
         // A day of the grid, declared outside the content so that nothing in it carries an id.
         readonly property Component dayCell: Component {
-            Button {
+            NvButton {
                 id: cell
                 required property var modelData
                 width: 32; height: 28
@@ -132,7 +136,7 @@ RowLayout {
             LayoutMirroring.childrenInherit: true
             RowLayout {
                 Layout.fillWidth: true
-                PillButton { text: "‹"; onClicked: picker.step(-1); Accessible.name: "Previous month" }
+                PillButton { text: "‹"; onClicked: picker.step(-1); Accessible.name: I18n.strings.a11yPrevMonth }
                 NvText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
@@ -140,7 +144,7 @@ RowLayout {
                     color: Theme.popupText
                     font.weight: Font.ExtraBold
                 }
-                PillButton { text: "›"; onClicked: picker.step(1); Accessible.name: "Next month" }
+                PillButton { text: "›"; onClicked: picker.step(1); Accessible.name: I18n.strings.a11yNextMonth }
             }
             Grid {
                 columns: 7
@@ -153,7 +157,7 @@ RowLayout {
                         text: modelData
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.textMuted
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.px(11)
                         font.weight: Font.Bold
                     }
                 }

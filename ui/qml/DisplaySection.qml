@@ -25,7 +25,7 @@ ColumnLayout {
             spacing: 6
             NvText {
                 text: I18n.strings.hijriAdjustLbl
-                font.pixelSize: 13
+                font.pixelSize: Theme.px(13)
                 font.weight: Font.DemiBold
                 Layout.fillWidth: true
             }
@@ -35,12 +35,13 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: DashboardExtras.hijriAdjustOptions
                 value: String(DashboardExtras.hijriAdjust)
+                label: I18n.strings.hijriAdjustLbl
                 onSelected: v => DashboardExtras.hijriAdjust = Number(v)
             }
             NvText {
                 text: I18n.strings.hijriAdjustHint
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
             }
@@ -53,7 +54,7 @@ ColumnLayout {
             spacing: 6
             NvText {
                 text: I18n.strings.highLatLbl
-                font.pixelSize: 13
+                font.pixelSize: Theme.px(13)
                 font.weight: Font.DemiBold
                 Layout.fillWidth: true
             }
@@ -63,15 +64,35 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: DashboardExtras.highLatOptions
                 value: DashboardExtras.highLatRule
+                label: I18n.strings.highLatLbl
                 onSelected: v => DashboardExtras.highLatRule = v
             }
             NvText {
                 text: I18n.strings.highLatHint
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
             }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        NvText {
+            text: I18n.strings.textSizeLbl
+            font.pixelSize: Theme.px(13)
+            font.weight: Font.DemiBold
+            spoken: false // the select's own name
+        }
+        NvComboBox {
+            objectName: "selTextSize"
+            Layout.preferredWidth: Theme.px(110)
+            model: Shell.textSizes
+            value: String(Shell.textSize)
+            label: I18n.strings.textSizeLbl
+            onSelected: v => Shell.setTextSize(Number(v))
         }
     }
 
@@ -89,7 +110,7 @@ ColumnLayout {
     NvText {
         text: I18n.strings.sunnahHint
         color: Theme.textFaint
-        font.pixelSize: 11
+        font.pixelSize: Theme.px(11)
         // Under the box's label, not under the box.
         Layout.leftMargin: sunnahTimes.leftPadding + sunnahTimes.indicator.width + sunnahTimes.spacing
         Layout.fillWidth: true

@@ -26,9 +26,11 @@ ViewLayer {
             objectName: "duaSearch"
             Layout.fillWidth: true
             placeholderText: "Search by situation…"
+            Accessible.name: placeholderText
+            Accessible.ignored: parent !== null && !parent.enabled
             placeholderTextColor: Theme.textFaint
             color: Theme.text
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             selectByMouse: true
             inputMethodHints: Qt.ImhNoPredictiveText
             onTextEdited: Duas.search(text)
@@ -83,7 +85,7 @@ ViewLayer {
                         Emoji { text: category.modelData.icon }
                         NvText {
                             text: category.modelData.title
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.px(15)
                             font.weight: Font.ExtraBold
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
@@ -112,7 +114,7 @@ ViewLayer {
                                 visible: item.modelData.when !== ""
                                 text: item.modelData.when.toUpperCase()
                                 color: Theme.goldText
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.px(11)
                                 font.weight: Font.ExtraBold
                                 font.letterSpacing: 1.1
                                 Layout.fillWidth: true
@@ -120,7 +122,7 @@ ViewLayer {
                             ArabicText {
                                 objectName: "ar"
                                 text: item.modelData.ar
-                                font.pixelSize: 24
+                                font.pixelSize: Theme.px(24)
                                 Layout.fillWidth: true
                             }
                             NvText {
@@ -147,13 +149,13 @@ ViewLayer {
                                     objectName: "src"
                                     text: item.modelData.src
                                     color: Theme.textMuted
-                                    font.pixelSize: 11
+                                    font.pixelSize: Theme.px(11)
                                     Layout.fillWidth: true
                                 }
                                 PillButton {
                                     objectName: "copy"
                                     text: I18n.strings.copy
-                                    font.pixelSize: 11
+                                    font.pixelSize: Theme.px(11)
                                     topPadding: 4
                                     bottomPadding: 4
                                     onClicked: Duas.copyDua(category.modelData.index, item.index)

@@ -4,7 +4,7 @@ import QtQuick
 // Colour emoji render only in their own font; keep them in Text items of their own.
 Text {
     font.family: Theme.emojiFamily
-    font.pixelSize: 16
+    font.pixelSize: Theme.px(16)
     textFormat: Text.PlainText
     color: Theme.text
 }

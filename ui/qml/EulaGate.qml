@@ -27,6 +27,8 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "License agreement"
         width: Math.min(640, gate.width - 48)
         height: Math.min(content.implicitHeight + 56, gate.height * 0.92)
         radius: 18
@@ -43,7 +45,7 @@ Item {
             Eyebrow { text: "NOORVALE" }
             NvText {
                 text: "License agreement"
-                font.pixelSize: 22
+                font.pixelSize: Theme.px(22)
                 font.weight: Font.ExtraBold
             }
             NvText {
@@ -66,6 +68,7 @@ Item {
                 TextArea {
                     id: eulaText
                     objectName: "eulaText"
+                    Accessible.name: "License agreement"
                     text: Gate.text
                     textFormat: TextEdit.PlainText
                     readOnly: true
@@ -73,7 +76,7 @@ Item {
                     wrapMode: TextEdit.Wrap
                     color: Theme.textSoft
                     selectionColor: Theme.goldRing
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     padding: 14
                     background: null
                     LayoutMirroring.enabled: false

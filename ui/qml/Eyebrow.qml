@@ -4,7 +4,7 @@ import QtQuick
 // Small gold caps above a heading or a section.
 NvText {
     color: Theme.goldText
-    font.pixelSize: 11
+    font.pixelSize: Theme.px(11)
     font.weight: Font.ExtraBold
     font.letterSpacing: 1.2
 }

@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The primary action: strong gold with night-coloured text.
-Button {
+NvButton {
     id: control
-    font.pixelSize: 13
+    font.pixelSize: Theme.px(13)
     font.weight: Font.ExtraBold
     leftPadding: 12
     rightPadding: 12

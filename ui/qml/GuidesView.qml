@@ -23,7 +23,7 @@ ViewLayer {
             objectName: "guidesNote"
             text: "General overviews — madhabs differ on some details."
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             Layout.fillWidth: true
@@ -54,11 +54,11 @@ ViewLayer {
 
             RowLayout {
                 spacing: 8
-                Emoji { text: Guides.headingIcon; font.pixelSize: 18 }
+                Emoji { text: Guides.headingIcon; font.pixelSize: Theme.px(18) }
                 NvText {
                     objectName: "guideHeading"
                     text: Guides.headingTitle
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.px(17)
                     font.weight: Font.ExtraBold
                 }
             }
@@ -85,7 +85,7 @@ ViewLayer {
                                 anchors.centerIn: parent
                                 text: step.modelData.number
                                 color: Theme.textOnGold
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.px(12)
                                 font.weight: Font.ExtraBold
                             }
                         }

@@ -18,11 +18,13 @@ ColumnLayout {
         Layout.fillWidth: true
         z: 1 // its result list lies over the lines below it
         placeholderText: "Search any city…"
+        Accessible.name: I18n.strings.a11yCity
+        Accessible.ignored: parent !== null && !parent.enabled
         placeholderTextColor: Theme.textFaint
         color: Theme.text
-        font.pixelSize: 13
+        font.pixelSize: Theme.scriptPx(13, text)
         selectByMouse: true
-        leftPadding: 34
+        leftPadding: Theme.px(34)
         rightPadding: 12
         onTextEdited: LocationSearch.input(text)
         Connections {
@@ -38,7 +40,7 @@ ColumnLayout {
             FocusRing { control: citySearch; radius: 12 }
             Emoji {
                 text: "🔎"
-                font.pixelSize: 13
+                font.pixelSize: Theme.px(13)
                 anchors.verticalCenter: parent.verticalCenter
                 x: 12 // on the side of the field's wide padding, which does not mirror
                 opacity: 0.7
@@ -79,6 +81,11 @@ ColumnLayout {
                         required property var modelData
                         required property int index
                         objectName: "cityResult_" + index
+                        text: modelData.detail ? modelData.name + ", " + modelData.detail : modelData.name
+                        function press() { clicked() }
+                        Keys.onReturnPressed: press()
+                        Keys.onEnterPressed: press()
+                        Accessible.onPressAction: press()
                         width: list.width
                         height: 34
                         hoverEnabled: true
@@ -92,15 +99,17 @@ ColumnLayout {
                         contentItem: Row {
                             spacing: 6
                             NvText {
+                                objectName: "cityName"
                                 text: row.modelData.name
                                 color: Theme.popupText
+                                font.pixelSize: Theme.scriptPx(13, text)
                                 font.weight: Font.Bold
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             NvText {
                                 text: row.modelData.detail
                                 color: Theme.textMuted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.scriptPx(12, text)
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, list.width - 60)
                             }
@@ -128,7 +137,7 @@ ColumnLayout {
             objectName: "currentLabel"
             text: I18n.strings.current + I18n.colon
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -136,7 +145,7 @@ ColumnLayout {
             id: setLoc
             objectName: "setLoc"
             text: DashboardController.setLoc
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.Bold
             anchors.left: currentLabel.right
             anchors.leftMargin: 4
@@ -151,12 +160,12 @@ ColumnLayout {
             id: separator
             text: " · "
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             anchors.left: setLoc.right
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
         }
-        AbstractButton {
+        PlainButton {
             id: btnIpLocate
             objectName: "btnIpLocate"
             hoverEnabled: true
@@ -167,11 +176,12 @@ ColumnLayout {
             implicitHeight: implicitContentHeight
             onClicked: LocationSearch.detect()
             enabled: !LocationSearch.detecting
+            text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
             background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
-                text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
+                text: btnIpLocate.text
                 color: Theme.goldText
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 font.weight: Font.Bold
                 font.underline: btnIpLocate.hovered
             }
@@ -185,7 +195,7 @@ ColumnLayout {
         NvText {
             text: I18n.strings.timeZone + I18n.colon
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
         }
         NvComboBox {
             id: setTz
@@ -193,6 +203,7 @@ ColumnLayout {
             Layout.preferredWidth: 280
             model: LocationSearch.zones
             value: LocationSearch.zone
+            label: I18n.strings.timeZone
             onSelected: v => LocationSearch.setZone(v)
         }
     }

@@ -50,10 +50,12 @@ Window {
             frameFocus = item
         reveal(item)
     }
-    // Scrolls every column or view around a focused item so that it is on screen.
+    // Scrolls every column or view around a focused item so that it is on screen. An item as tall
+    // as the view or taller (the agreement's text, which is the content of its own view) is left
+    // where the reader has it: scrolling to show it whole would jump to its end.
     function reveal(item) {
         for (let p = item.parent; p; p = p.parent) {
-            if (p.flickableDirection === undefined || !p.contentItem)
+            if (p.flickableDirection === undefined || !p.contentItem || item.height >= p.height)
                 continue
             const y = item.mapToItem(p.contentItem, 0, 0).y
             const max = Math.max(0, p.contentHeight - p.height)

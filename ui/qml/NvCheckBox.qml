@@ -4,11 +4,25 @@ import QtQuick.Controls.Basic
 
 CheckBox {
     id: control
-    font.pixelSize: 13
+    font.pixelSize: Theme.px(13)
     spacing: 10
+    // Return and Enter tick it as Space does. A screen reader's Toggle or Press goes the user's way,
+    // through `toggled`, so what the box drives follows (Qt's own would only flip `checked`).
+    function press() {
+        if (!enabled)
+            return
+        toggle()
+        toggled()
+        clicked()
+    }
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+    Accessible.onToggleAction: press()
+    Accessible.onPressAction: press()
+    Accessible.ignored: parent !== null && !parent.enabled
     indicator: Rectangle {
-        implicitWidth: 18
-        implicitHeight: 18
+        implicitWidth: Theme.px(18)
+        implicitHeight: Theme.px(18)
         x: control.mirrored ? control.width - width - control.leftPadding : control.leftPadding
         y: (control.height - height) / 2
         radius: 5
@@ -21,7 +35,7 @@ CheckBox {
             text: "✓"
             visible: control.checked
             color: Theme.textOnGold
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             font.weight: Font.ExtraBold
         }
     }

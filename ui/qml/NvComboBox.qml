@@ -9,10 +9,15 @@ ComboBox {
     id: control
     property string value
     property bool quick: false // the dashboard's bare, extra-bold selectors
+    // What a screen reader calls it ("Voice for Asr"); the value shown follows as its description.
+    property string label
+    Accessible.name: label !== "" ? label : displayText
+    Accessible.description: label !== "" ? displayText : ""
+    Accessible.ignored: parent !== null && !parent.enabled
     signal selected(string value)
     textRole: "text"
     valueRole: "value"
-    font.pixelSize: quick ? 13 : 13
+    font.pixelSize: Theme.px(quick ? 13 : 13)
     font.weight: quick ? Font.ExtraBold : Font.DemiBold
     hoverEnabled: true
     // Depends on count too, so the selection follows a model that arrives after the value, and on
@@ -47,7 +52,7 @@ ComboBox {
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
         color: control.quick ? Theme.goldText : Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
     }
     background: Item {
         implicitHeight: control.quick ? 24 : 36
@@ -71,7 +76,7 @@ ComboBox {
         contentItem: NvText {
             text: item.text
             color: Theme.popupText
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             font.weight: control.currentIndex === item.index ? Font.Bold : Font.Medium
         }
         background: Rectangle {

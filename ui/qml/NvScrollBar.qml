@@ -8,6 +8,7 @@ ScrollBar {
     implicitWidth: 8
     padding: 0
     policy: size < 1 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+    Accessible.ignored: parent !== null && !parent.enabled
     contentItem: Rectangle {
         implicitWidth: 8
         radius: 4

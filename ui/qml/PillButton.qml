@@ -3,11 +3,11 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A light pill button; `danger` gives the red outline of the exit button.
-Button {
+NvButton {
     id: control
     property bool danger: false
     property string emoji: ""
-    font.pixelSize: 12
+    font.pixelSize: Theme.px(12)
     font.weight: Font.Bold
     leftPadding: 12
     rightPadding: 12
@@ -34,7 +34,7 @@ Button {
             id: icon
             visible: face.emoji !== ""
             text: face.emoji
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }

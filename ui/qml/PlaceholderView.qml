@@ -9,7 +9,7 @@ ViewLayer {
     NvText {
         text: "This part of Noorvale is coming in a later update."
         color: Theme.textMuted
-        font.pixelSize: 14
+        font.pixelSize: Theme.px(14)
         Layout.fillWidth: true
         Layout.topMargin: 8
         Layout.bottomMargin: 8

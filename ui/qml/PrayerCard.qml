@@ -13,9 +13,15 @@ Rectangle {
     // Jumu'ah's names, the iqamah and the high-latitude note, where the user's settings give them.
     readonly property var extra: DashboardExtras.cards[info.key] || ({})
     objectName: "card_" + info.key
+    // Read as one line, "Maghrib, 7:29 PM, next", its iqamah and notes after it.
+    readonly property string name: extra.english ? A11y.prayer("jumuah") : A11y.prayer(info.key || "")
+    Accessible.role: Accessible.ListItem
+    Accessible.name: A11y.card(name, info.time || "—", isNext)
+    Accessible.description: [extra.iqamah, extra.note, info.adjust].filter(t => !!t).join(", ")
+    Accessible.ignored: !enabled
     implicitHeight: body.implicitHeight + 2 * pad
     // What the card needs to show everything whole; the grid picks its columns from it.
-    implicitWidth: body.implicitWidth + 2 * pad
+    implicitWidth: Math.max(body.implicitWidth, controls.oneLine) + 2 * pad
     readonly property int pad: 12
     radius: Theme.radius
     color: isNext ? Qt.tint(Theme.card, Qt.rgba(251 / 255, 191 / 255, 36 / 255, 0.06)) : Theme.card
@@ -45,9 +51,10 @@ Rectangle {
             Layout.fillWidth: true
             NvText {
                 objectName: "arabic"
+                spoken: false
                 text: card.extra.arabic || card.info.arabic || ""
                 font.family: Theme.arabicFamily
-                font.pixelSize: 19
+                font.pixelSize: Theme.px(19)
                 font.weight: Font.Bold
                 color: card.isNext ? Theme.goldText : Theme.textSoft
                 Layout.fillWidth: true
@@ -61,10 +68,11 @@ Rectangle {
                 implicitHeight: badgeText.implicitHeight + 4
                 NvText {
                     id: badgeText
+                    spoken: false
                     anchors.centerIn: parent
                     text: card.info.badge || ""
                     color: Theme.textOnGold
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.px(10)
                     font.weight: Font.ExtraBold
                     font.letterSpacing: 0.8
                 }
@@ -72,14 +80,16 @@ Rectangle {
         }
         NvText {
             objectName: "english"
+            spoken: false
             text: card.extra.english || card.info.english || ""
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.Bold
             font.letterSpacing: 0.5
         }
         TabularText {
             objectName: "time"
+            spoken: false
             text: card.info.time || "—"
             pixelSize: 24
             weight: Font.ExtraBold
@@ -87,19 +97,21 @@ Rectangle {
         }
         NvText {
             objectName: "iqamah"
+            spoken: false
             visible: text !== ""
             text: card.extra.iqamah || ""
             color: Theme.textSoft
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.DemiBold
             Layout.fillWidth: true
         }
         NvText {
             objectName: "highLatNote"
+            spoken: false
             visible: text !== ""
             text: card.extra.note || ""
             color: Theme.textFaint
-            font.pixelSize: 11
+            font.pixelSize: Theme.px(11)
             font.italic: !I18n.rtl // no slanted Arabic or Urdu
             Layout.fillWidth: true
             Layout.preferredWidth: 0 // wraps to the card; never widens it
@@ -110,12 +122,18 @@ Rectangle {
             ToolTip.text: card.extra.noteTip || ""
         }
         Item { Layout.fillHeight: true } // the controls stay on the card's last line
-        RowLayout {
+        // The bell, the adjustment and the voice on one line; the voice on a line of its own where
+        // the card is narrower than that (large text in the narrowest band).
+        GridLayout {
+            id: controls
             Layout.fillWidth: true
             Layout.topMargin: 6
-            spacing: 4
+            columnSpacing: 4
+            rowSpacing: 4
+            readonly property real oneLine: bell.implicitWidth + adjust.implicitWidth + perRec.implicitWidth + 3 * columnSpacing
+            columns: oneLine <= card.width - 2 * card.pad ? 4 : 2 // (the card: a row of four is as wide as its content)
 
-            AbstractButton {
+            PlainCheck {
                 id: bell
                 objectName: "bellToggle"
                 enabled: !card.info.informational
@@ -124,14 +142,16 @@ Rectangle {
                 implicitHeight: 24
                 // 85 %, 100 % on hover, 45 % while muted
                 opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
-                checkable: false
-                Accessible.checked: !card.info.enabled
+                // "Mute Fajr", ticked while muted.
+                checked: !card.info.enabled
+                Accessible.name: I18n.strings.a11yMute.arg(card.name)
+                Accessible.description: card.info.bellTip || ""
                 ToolTip.visible: hovered
                 ToolTip.text: card.info.bellTip || ""
-                onClicked: DashboardController.toggleBell(card.info.key)
+                onToggled: DashboardController.toggleBell(card.info.key)
                 contentItem: Emoji {
                     text: card.info.bell || ""
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.px(14)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -148,10 +168,12 @@ Rectangle {
                 }
             }
             NvText {
+                id: adjust
                 objectName: "adjust"
+                spoken: false
                 text: card.info.adjust || ""
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 font.weight: Font.Bold
                 HoverHandler { id: adjustHover }
                 ToolTip.visible: adjustHover.hovered
@@ -159,10 +181,13 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             NvComboBox {
+                id: perRec
                 objectName: "perRec"
+                Layout.preferredWidth: implicitWidth // (stated: see the clock's)
+                label: I18n.strings.a11yVoiceFor.arg(card.name)
                 visible: !card.info.informational
                 quick: true
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 model: AdhanPlayer.reciters
                 valueRole: "id"
                 textRole: "name"

@@ -27,7 +27,7 @@ ViewLayer {
                 required property int index
                 text: cellsRow.head ? modelData.toUpperCase() : modelData
                 color: cellsRow.head || index > 0 ? Theme.textMuted : Theme.text
-                font.pixelSize: cellsRow.head ? 10 : 13
+                font.pixelSize: Theme.px(cellsRow.head ? 10 : 13)
                 font.weight: cellsRow.head ? Font.ExtraBold : index === 0 ? Font.Bold : Font.Medium
                 font.letterSpacing: cellsRow.head ? 1 : 0
                 wrapMode: Text.WordWrap
@@ -50,7 +50,7 @@ ViewLayer {
             objectName: "prayersNote"
             text: "A rak'ah reference — schools of thought differ on some voluntary-prayer details."
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             Layout.fillWidth: true
@@ -81,11 +81,11 @@ ViewLayer {
 
             RowLayout {
                 spacing: 8
-                Emoji { text: PrayerReference.headingIcon; font.pixelSize: 18 }
+                Emoji { text: PrayerReference.headingIcon; font.pixelSize: Theme.px(18) }
                 NvText {
                     objectName: "prayersHeading"
                     text: PrayerReference.headingTitle
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.px(17)
                     font.weight: Font.ExtraBold
                 }
             }

@@ -18,10 +18,10 @@ Card {
             NvText {
                 text: I18n.strings.qiblahSub
                 color: Theme.textMuted
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
             }
         }
-        Emoji { text: "🕋"; font.pixelSize: 18 }
+        Emoji { text: "🕋"; font.pixelSize: Theme.px(18) }
     }
 
     Item {
@@ -64,7 +64,7 @@ Card {
                         transformOrigin: Item.Left
                         rotation: index * 10 - 90
                         antialiasing: true
-                        color: major ? Theme.gold : Theme.dim(0.3)
+                        color: major ? Theme.goldText : Theme.dim(0.3) // (gold on the light card is too faint)
                     }
                 }
             }
@@ -76,7 +76,7 @@ Card {
                     x: modelData.x - width / 2
                     y: modelData.y - height / 2
                     color: modelData.t === "N" ? Theme.goldText : Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     font.weight: Font.ExtraBold
                 }
             }
@@ -108,7 +108,7 @@ Card {
                 }
                 Emoji {
                     text: "🕋"
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.px(14)
                     x: 100 - width / 2
                     y: 14
                     rotation: -needle.rotation
@@ -129,13 +129,13 @@ Card {
         NvText {
             objectName: "qBearing"
             text: Qiblah.qBearing
-            font.pixelSize: 26
+            font.pixelSize: Theme.px(26)
             font.weight: Font.ExtraBold
         }
         NvText {
             text: "from true north"
             color: Theme.textMuted
-            font.pixelSize: 11
+            font.pixelSize: Theme.px(11)
             Layout.bottomMargin: 4
         }
         Row {
@@ -144,13 +144,13 @@ Card {
                 objectName: "qDist"
                 text: Qiblah.qDist
                 color: Theme.textSoft
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 font.weight: Font.Bold
             }
             NvText {
                 text: " to Makkah"
                 color: Theme.textMuted
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
             }
         }
     }

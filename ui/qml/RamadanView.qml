@@ -15,7 +15,7 @@ ViewLayer {
     NvText {
         text: "Estimated from the tabular calendar — confirm with your local mosque."
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }
@@ -23,7 +23,7 @@ ViewLayer {
     Eyebrow {
         objectName: "rmdEyebrow"
         text: RamadanController.rmdEyebrow
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         Layout.alignment: Qt.AlignHCenter
         horizontalAlignment: Text.AlignHCenter
         Layout.topMargin: 6
@@ -61,7 +61,7 @@ ViewLayer {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: unit.modelData[1].toUpperCase()
                         color: Theme.textMuted
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.px(11)
                         font.weight: Font.ExtraBold
                         font.letterSpacing: 1.2
                     }
@@ -74,7 +74,7 @@ ViewLayer {
         objectName: "rmdDate"
         text: RamadanController.rmdDate
         color: Theme.textSoft
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

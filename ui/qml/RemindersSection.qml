@@ -12,14 +12,26 @@ ColumnLayout {
     objectName: "remindersSection"
     spacing: 10
 
-    readonly property int nameWidth: 74
-    readonly property int leadsWidth: 7 * 32 + 6 * 4
-    readonly property int alertWidth: 184
+    readonly property int nameWidth: Theme.px(74)
+    readonly property int chipWidth: Theme.px(32)
+    readonly property int leadsWidth: 7 * chipWidth + 6 * 4
+    readonly property int alertWidth: Theme.px(184)
+    // As wide as its widest value ("Off" in French is "Désactivé") between the − and + of its sides.
+    readonly property int stepperSide: Theme.px(30)
+    readonly property int iqamahWidth: Math.max(Theme.px(112), Math.ceil(offText.advanceWidth) + 2 * stepperSide + 8)
     readonly property int labelWidth: nameWidth + 12 + leadsWidth
+    // Large text: each prayer's alert and iqamah go on a second line, under its lead times.
+    readonly property bool twoLines: nameWidth + leadsWidth + alertWidth + iqamahWidth + 3 * 12 > width
+    TextMetrics {
+        id: offText
+        font.pixelSize: Theme.px(13)
+        font.weight: Font.Bold
+        text: I18n.strings.remOff
+    }
 
     component Head: NvText {
         color: Theme.textMuted
-        font.pixelSize: 11
+        font.pixelSize: Theme.px(11)
         font.weight: Font.Bold
         wrapMode: Text.WordWrap
     }
@@ -28,60 +40,81 @@ ColumnLayout {
     NvText {
         text: I18n.strings.remSub
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }
 
-    RowLayout {
+    // The heads, placed as the rows' cells below them.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 12
-        Item { Layout.preferredWidth: section.nameWidth }
-        Head { text: I18n.strings.remLeads; Layout.preferredWidth: section.leadsWidth }
-        Head { text: I18n.strings.remAlert; Layout.preferredWidth: section.alertWidth }
-        Head { text: I18n.strings.remIqamah; Layout.fillWidth: true }
+        columnSpacing: 12
+        rowSpacing: 4
+        Item { Layout.preferredWidth: section.nameWidth; Layout.row: 0; Layout.column: 0 }
+        Head {
+            text: I18n.strings.remLeads
+            Layout.preferredWidth: section.leadsWidth
+            Layout.row: 0
+            Layout.column: 1
+            Layout.columnSpan: section.twoLines ? 2 : 1
+        }
+        Head {
+            text: I18n.strings.remAlert
+            Layout.preferredWidth: section.alertWidth
+            Layout.row: section.twoLines ? 1 : 0
+            Layout.column: section.twoLines ? 1 : 2
+        }
+        Head {
+            text: I18n.strings.remIqamah
+            Layout.fillWidth: true
+            Layout.row: section.twoLines ? 1 : 0
+            Layout.column: section.twoLines ? 2 : 3
+        }
     }
 
     // A fixed model: a change of the record redraws the rows in place, so the focus stays put.
     Repeater {
         model: RemindersController.prayerKeys
-        RowLayout {
+        GridLayout {
             id: row
             required property string modelData
             required property int index
             readonly property var entry: RemindersController.prayers[index]
             objectName: "reminderRow_" + modelData
             Layout.fillWidth: true
-            spacing: 12
+            columnSpacing: 12
+            rowSpacing: 6
 
             NvText {
                 objectName: "name"
                 text: row.entry.label
-                font.pixelSize: 13
+                font.pixelSize: Theme.px(13)
                 font.weight: Font.Bold
                 Layout.preferredWidth: section.nameWidth
+                Layout.row: 0
+                Layout.column: 0
                 elide: Text.ElideRight
             }
             Row {
                 objectName: "leads_" + row.modelData
                 spacing: 4
                 Layout.preferredWidth: section.leadsWidth
+                Layout.row: 0
+                Layout.column: 1
+                Layout.columnSpan: section.twoLines ? 2 : 1
                 Repeater {
                     model: RemindersController.leadChoices
-                    AbstractButton {
+                    PlainCheck {
                         id: lead
                         required property int modelData
                         readonly property bool chosen: row.entry.leads.indexOf(modelData) >= 0
                         objectName: "lead_" + row.modelData + "_" + modelData
-                        width: 32
-                        height: 30
+                        width: section.chipWidth
+                        height: Theme.px(30)
                         hoverEnabled: true
-                        checkable: false
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.checkable: true
-                        Accessible.checked: chosen
-                        Accessible.name: I18n.strings.remMinutes.arg(modelData)
-                        onClicked: RemindersController.toggleLead(row.modelData, modelData)
+                        checked: chosen
+                        Accessible.name: I18n.strings.a11yLeadFor.arg(modelData).arg(row.entry.label)
+                        onToggled: RemindersController.toggleLead(row.modelData, modelData)
                         background: Rectangle {
                             radius: 9
                             color: lead.chosen ? Theme.goldSoft : lead.hovered ? Theme.fillHover : Theme.fill
@@ -94,7 +127,7 @@ ColumnLayout {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             color: lead.chosen ? Theme.goldText : Theme.textSoft
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.px(12)
                             font.weight: lead.chosen ? Font.ExtraBold : Font.DemiBold
                         }
                     }
@@ -103,20 +136,27 @@ ColumnLayout {
             NvComboBox {
                 objectName: "alert_" + row.modelData
                 Layout.preferredWidth: section.alertWidth
+                Layout.row: section.twoLines ? 1 : 0
+                Layout.column: section.twoLines ? 1 : 2
                 model: RemindersController.alertOptions
                 value: row.entry.alert
+                label: row.entry.label + I18n.colon + I18n.strings.remAlert
                 onSelected: v => RemindersController.setAlert(row.modelData, v)
             }
             SpinBox {
                 id: iqamah
                 objectName: "iqamah_" + row.modelData
-                Layout.preferredWidth: 112
+                Layout.preferredWidth: section.iqamahWidth
+                Layout.row: section.twoLines ? 1 : 0
+                Layout.column: section.twoLines ? 2 : 3
                 from: -1 // none
                 to: 60
                 value: row.entry.iqamah
                 editable: false
                 hoverEnabled: true
-                font.pixelSize: 13
+                Accessible.name: row.entry.label + I18n.colon + I18n.strings.remIqamah
+                Accessible.ignored: parent !== null && !parent.enabled
+                font.pixelSize: Theme.px(13)
                 font.weight: Font.Bold
                 textFromValue: (v, locale) => v < 0 ? I18n.strings.remOff : String(v)
                 onValueModified: {
@@ -130,9 +170,9 @@ ColumnLayout {
                         e.accepted = true
                     }
                 }
-                implicitHeight: 36
-                leftPadding: 30
-                rightPadding: 30
+                implicitHeight: Theme.px(36)
+                leftPadding: section.stepperSide
+                rightPadding: section.stepperSide
                 contentItem: NvText {
                     // Not displayText: that keeps the language it was made in.
                     text: iqamah.value < 0 ? I18n.strings.remOff : String(iqamah.value)
@@ -142,7 +182,7 @@ ColumnLayout {
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
-                    implicitWidth: 112
+                    implicitWidth: section.iqamahWidth
                     radius: 10
                     color: Theme.input
                     border.width: 1
@@ -152,23 +192,23 @@ ColumnLayout {
                 down.indicator: NvText {
                     x: iqamah.mirrored ? iqamah.width - width : 0
                     height: iqamah.height
-                    width: 28
+                    width: section.stepperSide - 2
                     text: "−"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: iqamah.down.pressed ? Theme.goldText : Theme.textMuted
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.px(15)
                     font.weight: Font.Bold
                 }
                 up.indicator: NvText {
                     x: iqamah.mirrored ? 0 : iqamah.width - width
                     height: iqamah.height
-                    width: 28
+                    width: section.stepperSide - 2
                     text: "+"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: iqamah.up.pressed ? Theme.goldText : Theme.textMuted
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.px(15)
                     font.weight: Font.Bold
                 }
             }
@@ -181,7 +221,7 @@ ColumnLayout {
         visible: !SettingsPanel.athan
         text: I18n.strings.remAthanOff.arg(I18n.strings.playAdhan)
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }
@@ -190,7 +230,7 @@ ColumnLayout {
         visible: !SettingsPanel.notify
         text: I18n.strings.remNotifyOff.arg(I18n.strings.notify5)
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }
@@ -198,16 +238,17 @@ ColumnLayout {
     // Labels as wide as the name and chip columns: the selects line up under the rows' selects.
     GridLayout {
         Layout.topMargin: 4
-        columns: 2
+        columns: section.labelWidth + 12 + Theme.px(220) <= section.width ? 2 : 1 // large text: a label above its select
         columnSpacing: 12
         rowSpacing: 10
 
-        NvText { text: I18n.strings.remIqamahLead; font.pixelSize: 13; color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        NvText { text: I18n.strings.remIqamahLead; font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
         NvComboBox {
             objectName: "iqamahLead"
-            Layout.preferredWidth: 220
+            Layout.preferredWidth: Math.max(Theme.px(220), implicitWidth)
             model: RemindersController.iqamahLeadOptions
             value: String(RemindersController.iqamahLead)
+            label: I18n.strings.remIqamahLead
             onSelected: v => RemindersController.iqamahLead = parseInt(v)
         }
 
@@ -217,23 +258,25 @@ ColumnLayout {
             text: I18n.strings.remJumuah
             checked: RemindersController.jumuah
             onToggled: RemindersController.jumuah = checked
-            Layout.columnSpan: 2
+            Layout.columnSpan: parent.columns
         }
-        NvText { text: I18n.strings.remJumuahLead; font.pixelSize: 13; color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        NvText { text: I18n.strings.remJumuahLead; font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
         NvComboBox {
             objectName: "jumuahLead"
-            Layout.preferredWidth: 220
+            Layout.preferredWidth: Math.max(Theme.px(220), implicitWidth)
             model: RemindersController.jumuahLeadOptions
             value: String(RemindersController.jumuahLead)
+            label: I18n.strings.remJumuahLead
             onSelected: v => RemindersController.jumuahLead = parseInt(v)
         }
 
-        NvText { text: I18n.strings.remFajrVoice; font.pixelSize: 13; color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        NvText { text: I18n.strings.remFajrVoice; font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
         NvComboBox {
             objectName: "fajrVoice"
-            Layout.preferredWidth: 220
+            Layout.preferredWidth: Math.max(Theme.px(220), implicitWidth)
             model: RemindersController.fajrVoiceOptions
             value: RemindersController.fajrReciter
+            label: I18n.strings.remFajrVoice
             onSelected: v => RemindersController.fajrReciter = v
         }
     }

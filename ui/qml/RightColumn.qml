@@ -32,13 +32,15 @@ Item {
             QiblahCard { Layout.fillWidth: true }
 
             // The whole card is one button: a click or Space shows another name.
-            AbstractButton {
+            PlainButton {
                 id: nameOfAllahCard
                 objectName: "nameOfAllahCard"
                 Layout.fillWidth: true
                 hoverEnabled: true
                 padding: 16
-                Accessible.name: "Click for another name of Allah"
+                Accessible.name: I18n.strings.a11yNameOfAllah
+                Accessible.description: NameOfAllahCard.nameOfAllahAr + ", " + NameOfAllahCard.nameOfAllahTr + ", "
+                                        + NameOfAllahCard.nameOfAllahEn
                 onClicked: NameOfAllahCard.renderNameOfAllah()
                 background: Rectangle {
                     color: nameOfAllahCard.hovered ? Qt.tint(Theme.card, Theme.goldSoft) : Theme.card
@@ -53,7 +55,7 @@ Item {
                     ArabicText {
                         objectName: "nameOfAllahAr"
                         text: NameOfAllahCard.nameOfAllahAr
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.px(30)
                         color: Theme.goldText
                         horizontalAlignment: Text.AlignHCenter
                         Layout.fillWidth: true
@@ -61,7 +63,7 @@ Item {
                     NvText {
                         objectName: "nameOfAllahTr"
                         text: NameOfAllahCard.nameOfAllahTr
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.px(15)
                         font.weight: Font.ExtraBold
                         horizontalAlignment: Text.AlignHCenter
                         LayoutMirroring.enabled: false
@@ -81,7 +83,7 @@ Item {
                         objectName: "nameOfAllahHint"
                         text: I18n.strings.nameOfAllahHint
                         color: Theme.textFaint
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.px(11)
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         elide: Text.ElideNone

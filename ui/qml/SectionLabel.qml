@@ -4,7 +4,7 @@ import QtQuick
 // A settings section's caps label.
 NvText {
     color: Theme.textMuted
-    font.pixelSize: 11
+    font.pixelSize: Theme.px(11)
     font.weight: Font.ExtraBold
     font.letterSpacing: 1.1
 }

@@ -27,11 +27,13 @@ ViewLayer {
             spacing: 10
             Repeater {
                 model: Shell.themes
-                AbstractButton {
+                PlainRadio {
                     id: swatch
                     required property var modelData
                     readonly property bool active: Shell.theme === modelData.value
                     objectName: "themeSwatch_" + modelData.value
+                    checked: active
+                    Accessible.name: I18n.strings[modelData.key]
                     hoverEnabled: true
                     implicitWidth: 86
                     implicitHeight: 64
@@ -57,7 +59,7 @@ ViewLayer {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: I18n.strings[swatch.modelData.key]
                             color: swatch.active ? Theme.goldText : Theme.textSoft
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.px(12)
                             font.weight: Font.Bold
                         }
                     }
@@ -78,6 +80,7 @@ ViewLayer {
             valueRole: "code"
             textRole: "name"
             value: SettingsPanel.lang
+            label: I18n.strings.lblLanguage
             onSelected: v => SettingsPanel.lang = v
         }
     }
@@ -104,12 +107,13 @@ ViewLayer {
                 valueRole: "id"
                 textRole: "label"
                 value: SettingsPanel.method
+                label: I18n.strings.lblMethod
                 onSelected: v => SettingsPanel.method = v
             }
             NvText {
                 text: I18n.strings.methodFreeNote
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
             }
@@ -124,6 +128,7 @@ ViewLayer {
                 Layout.fillWidth: true
                 model: SettingsPanel.madhabOptions
                 value: SettingsPanel.madhab
+                label: I18n.strings.lblMadhab
                 onSelected: v => SettingsPanel.madhab = v
             }
         }
@@ -150,7 +155,7 @@ ViewLayer {
                 objectName: "adjustSub"
                 text: I18n.strings.adjustSub
                 color: Theme.textFaint
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 anchors.baseline: parent.children[0].baseline
             }
         }

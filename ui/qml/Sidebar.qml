@@ -35,6 +35,9 @@ Item {
                 objectName: "nav"
                 Layout.fillWidth: true
                 spacing: 2
+                Accessible.role: Accessible.List
+                Accessible.name: I18n.strings.a11yNav
+                Accessible.ignored: !enabled
 
                 Repeater {
                     model: Shell.navItems
@@ -43,6 +46,13 @@ Item {
                         required property var modelData
                         readonly property bool active: Shell.navActive === modelData.value
                         objectName: "nav_" + modelData.value
+                        text: I18n.strings[modelData.key] // its name; the face below draws it
+                        Accessible.selected: active
+                        Accessible.onPressAction: press()
+                        Accessible.ignored: !enabled
+                        function press() { clicked() }
+                        Keys.onReturnPressed: press()
+                        Keys.onEnterPressed: press()
                         width: nav.width
                         height: 40
                         hoverEnabled: true
@@ -52,13 +62,13 @@ Item {
                             spacing: 10
                             Emoji {
                                 text: navItem.modelData.icon
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.px(15)
                                 anchors.verticalCenter: parent.verticalCenter
                                 opacity: navItem.active ? 1 : 0.8
                             }
                             NvText {
-                                text: I18n.strings[navItem.modelData.key]
-                                font.pixelSize: 13
+                                text: navItem.text
+                                font.pixelSize: Theme.px(13)
                                 font.weight: navItem.active ? Font.Bold : Font.DemiBold
                                 color: navItem.active ? Theme.goldText : Theme.dim(0.6)
                                 anchors.verticalCenter: parent.verticalCenter
@@ -89,15 +99,15 @@ Item {
                     objectName: "supportBody"
                     text: I18n.strings.supportBody
                     Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap // a word wider than the card (large text) breaks too
                     color: Theme.textSoft
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     lineHeight: 1.25
                 }
                 GoldButton {
                     objectName: "supportBtn"
                     text: I18n.strings.supportBtn
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     Layout.fillWidth: true
                     onClicked: Shell.openSupport()
                 }
@@ -107,7 +117,7 @@ Item {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textFaint
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.px(11)
                 }
             }
         }

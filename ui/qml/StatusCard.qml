@@ -16,12 +16,12 @@ Card {
         NvText {
             id: label
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             Layout.fillWidth: true
         }
         NvText {
             id: value
-            font.pixelSize: 12
+            font.pixelSize: Theme.px(12)
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignRight
         }
@@ -35,7 +35,7 @@ Card {
         visible: AdhanMute.muted
         text: AdhanMute.mutedUntil
         color: Theme.goldText
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         font.weight: Font.Bold
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
@@ -45,7 +45,7 @@ Card {
         visible: !AdhanMute.muted
         text: I18n.strings.muteCardLbl
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
     }
     Flow {
@@ -79,7 +79,7 @@ Card {
         objectName: "trayNote"
         text: I18n.strings.trayNote
         color: Theme.textFaint
-        font.pixelSize: 11
+        font.pixelSize: Theme.px(11)
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }

@@ -2,18 +2,24 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// Text whose digits all take the same width, so a ticking clock does not shift.
+// Text whose digits all take the same width, so a ticking clock does not shift. Wider than
+// `maxWidth` (a large text size in a narrow column), it is drawn smaller to fit.
 Row {
     id: root
     property string text
     property color color: Theme.text
     property int pixelSize: 13
     property int weight: Font.Bold
+    property real maxWidth: Infinity
     LayoutMirroring.enabled: false // times read left to right in every language
+    property bool spoken: true // as NvText's
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.ignored: !spoken || !enabled
 
     FontMetrics {
         id: metrics
-        font.pixelSize: root.pixelSize
+        font.pixelSize: Theme.px(root.pixelSize)
         font.weight: root.weight
     }
     readonly property real digitWidth: {
@@ -22,6 +28,16 @@ Row {
             w = Math.max(w, metrics.advanceWidth(String(d)))
         return Math.ceil(w)
     }
+    // The width at the full size, and the share of it that fits.
+    readonly property real naturalWidth: {
+        let w = 0
+        for (let i = 0; i < text.length; ++i) {
+            const ch = text.charAt(i)
+            w += ch >= "0" && ch <= "9" ? digitWidth : metrics.advanceWidth(ch)
+        }
+        return w
+    }
+    readonly property real fit: naturalWidth > maxWidth ? maxWidth / naturalWidth : 1
     Repeater {
         model: root.text.length
         Text {
@@ -30,9 +46,9 @@ Row {
             text: ch
             textFormat: Text.PlainText
             color: root.color
-            font.pixelSize: root.pixelSize
+            font.pixelSize: Math.floor(Theme.px(root.pixelSize) * root.fit)
             font.weight: root.weight
-            width: ch >= "0" && ch <= "9" ? root.digitWidth : implicitWidth
+            width: ch >= "0" && ch <= "9" ? Math.floor(root.digitWidth * root.fit) : implicitWidth
             horizontalAlignment: Text.AlignHCenter
         }
     }

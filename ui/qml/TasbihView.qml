@@ -46,7 +46,7 @@ ViewLayer {
         id: dhikrAr
         objectName: "dhikrAr"
         text: Tasbih.dhikrAr
-        font.pixelSize: 32
+        font.pixelSize: Theme.px(32)
         color: Theme.goldText
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true
@@ -57,7 +57,7 @@ ViewLayer {
         objectName: "dhikrTr"
         text: Tasbih.dhikrTr
         font.italic: true
-        font.pixelSize: 15
+        font.pixelSize: Theme.px(15)
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true
     }
@@ -72,7 +72,7 @@ ViewLayer {
         Layout.fillWidth: true
     }
 
-    AbstractButton {
+    PlainButton {
         id: tasbihTap
         objectName: "tasbihTap"
         Layout.alignment: Qt.AlignHCenter
@@ -117,7 +117,7 @@ ViewLayer {
                 NvText {
                     objectName: "tasbihCount"
                     text: Tasbih.count
-                    font.pixelSize: 52
+                    font.pixelSize: Theme.px(52)
                     font.weight: Font.ExtraBold
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
@@ -125,7 +125,7 @@ ViewLayer {
                     objectName: "tasbihTarget"
                     text: Tasbih.tasbihTarget
                     color: Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.px(13)
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
             }
@@ -136,7 +136,7 @@ ViewLayer {
         objectName: "tasbihHint"
         text: I18n.strings.tasbihHint
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         elide: Text.ElideNone
@@ -152,6 +152,7 @@ ViewLayer {
             Layout.preferredWidth: 110
             model: Tasbih.targetOptions
             value: String(Tasbih.target)
+            label: Tasbih.tasbihTarget
             onSelected: v => Tasbih.setTarget(parseInt(v))
         }
         PillButton {

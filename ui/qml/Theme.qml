@@ -63,6 +63,19 @@ QtObject {
     readonly property color danger: light ? "#b91c1c" : Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.85)
     readonly property color dangerBorder: Qt.rgba(248 / 255, 113 / 255, 113 / 255, 0.3)
 
+    // Settings → Display → Text size: every type size goes through px(), and the sizes of what
+    // holds text (rows, chips, columns) through it too, so the layout grows with its text.
+    readonly property real textScale: Shell.textSize / 100
+    // Display type (the clock, the big counters) is large already: above 20 px it grows half as much.
+    function px(size) {
+        const grown = size <= 20 ? size * textScale : 20 * textScale + (size - 20) * (1 + (textScale - 1) / 2)
+        return Math.round(grown)
+    }
+
+    // Arabic letters in a text sized for Latin ones (a typed place, a city's name): Amiri draws them
+    // at the same size much smaller than the Latin letters beside them, so they get 30 % more.
+    function scriptPx(size, text) { return px(/[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(text) ? size * 1.3 : size) }
+
     readonly property string arabicFamily: "Amiri"
     readonly property string emojiFamily: "Noto Color Emoji"
     readonly property int radius: 14

@@ -6,6 +6,9 @@ import Noorvale
 Rectangle {
     id: toast
     objectName: "toast"
+    // Announced: a screen reader speaks an alert as it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: Toast.text
     opacity: Toast.shown ? 1 : 0
     visible: opacity > 0
     Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -18,11 +21,12 @@ Rectangle {
     NvText {
         id: line
         objectName: "toastText"
+        spoken: false
         anchors.centerIn: parent
         width: Math.min(implicitWidth, 688)
         text: Toast.text
         color: "#ffffff"
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         font.weight: Font.DemiBold
     }
 }

@@ -14,7 +14,7 @@ ViewLayer {
 
     component Caption: NvText {
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         font.weight: Font.Bold
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
@@ -25,9 +25,11 @@ ViewLayer {
         Layout.preferredWidth: 1
         placeholderTextColor: Theme.textFaint
         color: Theme.text
-        font.pixelSize: 13
+        font.pixelSize: Theme.px(13)
         selectByMouse: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        Accessible.name: placeholderText
+        Accessible.ignored: parent !== null && !parent.enabled
         // A number field holds a decimal number or nothing.
         validator: RegularExpressionValidator { regularExpression: /-?[0-9]*[.]?[0-9]*/ }
         LayoutMirroring.enabled: false
@@ -49,9 +51,9 @@ ViewLayer {
         LayoutMirroring.enabled: false
         Layout.alignment: Qt.AlignLeft
         spacing: 0
-        NvText { text: parent.lead; font.pixelSize: 14; font.weight: Font.Bold; visible: text !== "" }
-        NvText { text: parent.accent; font.pixelSize: 14; font.weight: Font.ExtraBold; color: Theme.goldText; visible: text !== "" }
-        NvText { text: parent.tail; font.pixelSize: 14; font.weight: Font.Bold; visible: text !== "" }
+        NvText { text: parent.lead; font.pixelSize: Theme.px(14); font.weight: Font.Bold; visible: text !== "" }
+        NvText { text: parent.accent; font.pixelSize: Theme.px(14); font.weight: Font.ExtraBold; color: Theme.goldText; visible: text !== "" }
+        NvText { text: parent.tail; font.pixelSize: Theme.px(14); font.weight: Font.Bold; visible: text !== "" }
     }
     // A tab's icon and name, centred in `room` (the tab's width inside its padding).
     component TabFace: Row {
@@ -62,7 +64,7 @@ ViewLayer {
         property color color
         spacing: 6
         Item { width: Math.max(0, (face.room - icon.width - label.width - 6) / 2); height: 1 }
-        Emoji { id: icon; text: face.emoji; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+        Emoji { id: icon; text: face.emoji; font.pixelSize: Theme.px(14); anchors.verticalCenter: parent.verticalCenter }
         NvText {
             id: label
             text: face.text
@@ -77,11 +79,13 @@ ViewLayer {
         spacing: 8
         Repeater {
             model: [["zakat", "💰", "Zakat"], ["hijri", "📆", "Hijri"], ["age", "🎂", "Age"], ["qibla", "🧭", "Qibla"]]
-            Button {
+            NvButton {
                 id: tab
                 required property var modelData
                 readonly property bool active: ToolsController.activeTab === modelData[0]
                 objectName: "toolTab_" + modelData[0]
+                text: modelData[2] // its name; the face draws it
+                Accessible.selected: active
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 hoverEnabled: true
@@ -138,10 +142,10 @@ ViewLayer {
         Layout.fillWidth: true
         spacing: 8
         Caption { text: "Today's date" }
-        NvText { objectName: "hToday"; text: ToolsController.hToday; font.pixelSize: 20; font.weight: Font.ExtraBold; color: Theme.goldText }
+        NvText { objectName: "hToday"; text: ToolsController.hToday; font.pixelSize: Theme.px(20); font.weight: Font.ExtraBold; color: Theme.goldText }
         Caption { text: "Gregorian date to Hijri:"; Layout.topMargin: 8 }
-        DateField { objectName: "hGregIn"; Layout.fillWidth: true; onEdited: function(date) { ToolsController.convertGregorian(date) } }
-        NvText { objectName: "hResult"; text: ToolsController.hResult; font.pixelSize: 15; font.weight: Font.Bold }
+        DateField { objectName: "hGregIn"; label: "Gregorian date to Hijri"; Layout.fillWidth: true; onEdited: function(date) { ToolsController.convertGregorian(date) } }
+        NvText { objectName: "hResult"; text: ToolsController.hResult; font.pixelSize: Theme.px(15); font.weight: Font.Bold }
     }
 
     // Age
@@ -151,7 +155,7 @@ ViewLayer {
         Layout.fillWidth: true
         spacing: 8
         Caption { text: "Date of birth" }
-        DateField { id: ageBirth; objectName: "ageBirth"; Layout.fillWidth: true }
+        DateField { id: ageBirth; objectName: "ageBirth"; label: "Date of birth"; Layout.fillWidth: true }
         GoldButton { objectName: "ageCalc"; text: "Calculate"; Layout.fillWidth: true; onClicked: ToolsController.ageCalc(ageBirth.value) }
         ResultLine { objectName: "ageResult"; accent: ToolsController.ageYears; tail: ToolsController.ageRest }
     }

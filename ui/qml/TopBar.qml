@@ -29,14 +29,14 @@ Rectangle {
             LayoutMirroring.enabled: false
             NvText {
                 text: "Noor"
-                font.pixelSize: 17
+                font.pixelSize: Theme.px(17)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.4
             }
             NvText {
                 text: "vale"
                 color: Theme.goldText
-                font.pixelSize: 17
+                font.pixelSize: Theme.px(17)
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.4
             }
@@ -50,6 +50,7 @@ Rectangle {
             text: DashboardController.locLabel
             ToolTip.visible: hovered
             ToolTip.text: "Change location"
+            Accessible.description: ToolTip.text
             Layout.maximumWidth: 320
             onClicked: SettingsPanel.openSettings()
         }
@@ -58,6 +59,7 @@ Rectangle {
             objectName: "btnSettingsGear"
             emoji: "⚙️"
             text: ""
+            Accessible.name: I18n.strings.navSettings
             ToolTip.visible: hovered
             ToolTip.text: I18n.strings.navSettings
             onClicked: SettingsPanel.openSettings()

@@ -36,6 +36,9 @@ Item {
     FocusScope {
         id: card
         anchors.centerIn: parent
+        Accessible.role: Accessible.Dialog
+        Accessible.name: layer.title
+        Accessible.ignored: !enabled
         width: Math.min(layer.cardWidth, layer.width - 48)
         height: Math.min(20 + header.height + 12 + body.implicitHeight + 20, layer.height * 0.92)
 
@@ -56,7 +59,8 @@ Item {
             anchors.bottomMargin: 0
             NvText {
                 text: layer.title
-                font.pixelSize: 19
+                spoken: false // the dialog's name
+                font.pixelSize: Theme.px(19)
                 font.weight: Font.ExtraBold
                 Layout.fillWidth: true
             }
@@ -77,6 +81,26 @@ Item {
             contentHeight: body.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A card scrolled to its end stays at its end when what it holds grows or shrinks (a line
+            // shown by a change, larger text): its last line, Save in Settings, is never left half
+            // under the edge; one scrolled elsewhere keeps its place, within the new bounds. (Within
+            // a few pixels of the end counts.)
+            property bool atEnd: false
+            property real seenContentHeight: 0 // the sizes atEnd was judged with
+            property real seenHeight: 0
+            function keepEnd() {
+                seenContentHeight = contentHeight
+                seenHeight = height
+                const end = Math.max(0, contentHeight - height)
+                if (atEnd || contentY > end)
+                    contentY = end
+            }
+            // Only a scroll moves atEnd: Qt's own nudge of contentY after a resize comes first and
+            // would take a card at its end for one scrolled away.
+            onContentYChanged: if (contentHeight === seenContentHeight && height === seenHeight)
+                                   atEnd = contentHeight > height && contentY >= contentHeight - height - 12
+            onContentHeightChanged: keepEnd()
+            onHeightChanged: keepEnd()
             ScrollBar.vertical: NvScrollBar {
             // In the gap beside the column, never over its cards (mirrored with the layout).
             parent: flick.parent
