@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astronomy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -152,7 +153,6 @@ double correctedTransit(double m0, double L, double Theta0, double alpha2, doubl
     return correctedTransitWrapped(m0, L, Theta0, alpha2, wrapAngle(alpha2 - alpha1), wrapAngle(alpha3 - alpha2));
 }
 
-namespace {
 // The parts of correctedHourAngle that depend on the day and place but not on the altitude: a
 // day asks for up to six altitudes at one place. Each is the very expression the formula uses,
 // so computing it once changes no bit.
@@ -164,6 +164,8 @@ struct HourAngleTerms
     double delta2, delta1, delta3;
 };
 
+namespace {
+
 // The Sun's altitude at day fraction m, from the same interpolations as the correction step.
 double altitudeAt(const HourAngleTerms &t, double m)
 {
@@ -174,14 +176,19 @@ double altitudeAt(const HourAngleTerms &t, double m)
     return degrees(std::asin(t.sinPhi * sinDeg(delta) + t.cosPhi * cosDeg(delta) * cosDeg(H)));
 }
 
+double transitFraction(const HourAngleTerms &t)
+{
+    return correctedTransitWrapped(t.m0, t.longitude, t.Theta0, t.alpha2, t.alphaBefore, t.alphaAfter) / 24.0;
+}
+
 // The day fraction at which the altitude passes h0 in the event's half day (from the transit to
 // the antitransit after it, or from the antitransit before it to the transit); NaN where the
 // altitude does not pass h0 there. Regula falsi with the Illinois step keeps the root bracketed
 // and converges in a handful of steps.
+
 double solveHalfDay(const HourAngleTerms &t, double h0, bool afterTransit)
 {
-    const double transit = correctedTransitWrapped(t.m0, t.longitude, t.Theta0, t.alpha2, t.alphaBefore,
-                                                   t.alphaAfter) / 24.0;
+    const double transit = transitFraction(t);
     const double halfDay = 180.0 / 360.985647;
     double a = transit, b = afterTransit ? transit + halfDay : transit - halfDay;
     double fa = altitudeAt(t, a) - h0, fb = altitudeAt(t, b) - h0;
@@ -253,6 +260,18 @@ double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool
     if (sameSide && std::fabs(mc - solution) <= ordinaryStep)
         return 24.0 * (m + dm);
     return 24.0 * solution;
+}
+
+// Asr from the noon Sun as the day's own interpolation places it. The altitude of the usual form
+// takes the noon shadow from the declination at 0h UT; where the noon Sun is low and the
+// declination moves fast (the edge of the polar night), that altitude can lie above the noon Sun
+// of the interpolated day, and the afternoon would never reach it although the shadow grows
+// without bound until sunset.
+double afternoonFromNoon(const HourAngleTerms &t, double shadowLength)
+{
+    const double noon = altitudeAt(t, transitFraction(t));
+    const double h0 = degrees(std::atan(1.0 / (shadowLength + 1.0 / std::tan(radians(noon)))));
+    return 24.0 * solveHalfDay(t, std::min(h0, noon), true);
 }
 } // namespace
 
@@ -463,14 +482,18 @@ double SolarDay::hourAngle(double angle, bool afterTransit) const
     return hourAngleWithSine(angle, astro::sinDeg(angle), afterTransit);
 }
 
+astro::HourAngleTerms SolarDay::terms() const
+{
+    return {approxTransit,   observer.longitude,   solar.apparentSiderealTime,
+            m_sinLat,        m_cosLat,             m_sinLatSinDecl,
+            m_cosLatCosDecl, solar.rightAscension, m_raBefore,
+            m_raAfter,       solar.declination,    prevSolar.declination,
+            nextSolar.declination};
+}
+
 double SolarDay::hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const
 {
-    const astro::HourAngleTerms terms{approxTransit,  observer.longitude,    solar.apparentSiderealTime,
-                                      m_sinLat,       m_cosLat,              m_sinLatSinDecl,
-                                      m_cosLatCosDecl, solar.rightAscension, m_raBefore,
-                                      m_raAfter,      solar.declination,     prevSolar.declination,
-                                      nextSolar.declination};
-    return astro::hourAngleFromTerms(terms, angle, sinAngle, afterTransit);
+    return astro::hourAngleFromTerms(terms(), angle, sinAngle, afterTransit);
 }
 
 double SolarDay::afternoon(double shadowLength) const
@@ -478,7 +501,11 @@ double SolarDay::afternoon(double shadowLength) const
     const double tangent = std::fabs(observer.latitude - solar.declination);
     const double inverse = shadowLength + std::tan(astro::radians(tangent));
     const double angle = astro::degrees(std::atan(1.0 / inverse));
-    return hourAngle(angle, true);
+    const double asr = hourAngle(angle, true);
+    // With a sunrise and a sunset the shadow passes every length before sunset: Asr happens.
+    if (!std::isnan(asr) || !hasSunriseAndSunset())
+        return asr;
+    return astro::afternoonFromNoon(terms(), shadowLength);
 }
 
 bool SolarDay::hasSunriseAndSunset() const { return !std::isnan(sunrise) && !std::isnan(sunset); }

@@ -50,6 +50,8 @@ int daysSinceSolstice(int dayOfYear, int year, double latitude);
 Instant seasonAdjustedMorningTwilight(double latitude, int dayOfYear, int year, Instant sunrise);
 Instant seasonAdjustedEveningTwilight(double latitude, int dayOfYear, int year, Instant sunset, Shafaq shafaq);
 
+struct HourAngleTerms; // what a day's hour angles share, at one place
+
 } // namespace astro
 
 // The Sun's apparent place for one Julian day.
@@ -97,6 +99,7 @@ private:
     void computeEvents();
     void computeSunrise();
     double hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const;
+    astro::HourAngleTerms terms() const;
     // What every hour angle of the day shares: sin/cos of the latitude, their products with
     // sin/cos of the declination, and the wrapped right-ascension differences.
     double m_sinLat = 0, m_cosLat = 0, m_sinLatSinDecl = 0, m_cosLatCosDecl = 0, m_raBefore = 0, m_raAfter = 0;

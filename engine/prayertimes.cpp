@@ -153,7 +153,19 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     case Madhab::Hanafi: shadow = 2; break;
     default: throw InvalidMadhabError();
     }
-    const Instant A = atHours(start, solar.afternoon(shadow));
+    Instant A = atHours(start, solar.afternoon(shadow));
+    const PrayerAdjustments &a = p.adjustments;
+    const PrayerAdjustments &m = p.methodAdjustments;
+    if (R.isValid() && S.isValid()) {
+        // Where the noon Sun barely clears the horizon the shadow rule puts Asr within the
+        // method's margin after noon, or (the Sun's centre below the horizon all day) past sunset.
+        // Asr keeps its place between the method's Dhuhr and sunset; the user's offsets still apply.
+        const Instant earliest = D.plusMinutes(orZero(m.dhuhr) - orZero(m.asr));
+        if (A < earliest)
+            A = earliest;
+        else if (A > S)
+            A = S;
+    }
 
     const Instant TR = atHours(tomorrowStart, solarTomorrow.sunrise);
     const double night = TR.secondsSince(S);
@@ -195,8 +207,6 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
             M = E;
     }
 
-    const PrayerAdjustments &a = p.adjustments;
-    const PrayerAdjustments &m = p.methodAdjustments;
     const auto total = [](double user, double method) { return orZero(user) + orZero(method); };
     fajr = roundToMinute(F.plusMinutes(total(a.fajr, m.fajr)), p.rounding);
     sunrise = roundToMinute(R.plusMinutes(total(a.sunrise, m.sunrise)), p.rounding);
