@@ -2,6 +2,7 @@
 #include "astronomy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -406,7 +407,30 @@ SunPosition computeSunPosition(double jd)
 }
 } // namespace
 
-SunPosition SunPosition::at(double jd) { return computeSunPosition(jd); }
+namespace {
+// The Sun's place depends on the date alone, and a day at one place needs four of them (the
+// day, its neighbours and the next day's next): the next place, and the next day, ask for the
+// same ones again. Each thread keeps the last few dates, each in the slot of its day number, so
+// a run of consecutive dates never evicts itself.
+struct CachedPosition
+{
+    double jd;
+    SunPosition position;
+    bool filled;
+};
+constexpr std::size_t cachedDates = 8;
+thread_local std::array<CachedPosition, cachedDates> positionCache{};
+} // namespace
+
+SunPosition SunPosition::at(double jd)
+{
+    if (!(std::fabs(jd) < 1e15)) // no date has such a day number; nor can it index the slots
+        return computeSunPosition(jd);
+    CachedPosition &slot = positionCache[static_cast<std::uint64_t>(static_cast<std::int64_t>(jd)) % cachedDates];
+    if (!slot.filled || slot.jd != jd)
+        slot = {jd, computeSunPosition(jd), true};
+    return slot.position;
+}
 
 namespace {
 constexpr double horizon = -50.0 / 60.0; // the Sun's upper limb at the horizon, with refraction
