@@ -263,6 +263,50 @@ double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool
     return 24.0 * solution;
 }
 
+// hourAngleFromTerms for up to four altitudes (of one day at one place, or of neighbouring days),
+// step by step across all of them: their chains of long operations (arc cosine, divisions, sine and cosine, arc sine) then
+// overlap in the processor. Each takes the very expressions of hourAngleFromTerms; one that
+// its first test does not settle is computed by it, whole.
+void hourAnglesFromTerms(const HourAngleTerms *const *terms, int n, const double *h0, const double *sinH0,
+                         const bool *afterTransit, double *out)
+{
+    constexpr int most = 4;
+    double m[most], H[most], delta[most], cosDelta[most], sinDelta[most], cosH[most], sinH[most];
+    for (int i = 0; i < n; ++i) {
+        const HourAngleTerms &t = *terms[i];
+        const double H0 = degrees(std::acos((sinH0[i] - t.sinPhiSinDelta2) / t.cosPhiCosDelta2));
+        m[i] = afterTransit[i] ? t.m0 + H0 / 360.0 : t.m0 - H0 / 360.0;
+    }
+    for (int i = 0; i < n; ++i) {
+        const HourAngleTerms &t = *terms[i];
+        const double Theta = wrapAngle(t.Theta0 + 360.985647 * m[i]);
+        const double alpha = wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m[i]));
+        delta[i] = interpolate(t.delta2, t.delta1, t.delta3, m[i]);
+        H[i] = Theta + t.longitude - alpha; // Θ − Lw − α, Lw = −longitude
+    }
+    for (int i = 0; i < n; ++i) {
+        cosDelta[i] = cosDeg(delta[i]);
+        sinDelta[i] = sinDeg(delta[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        cosH[i] = cosDeg(H[i]);
+        sinH[i] = sinDeg(H[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        const HourAngleTerms &t = *terms[i];
+        const double h = degrees(std::asin(t.sinPhi * sinDelta[i] + t.cosPhi * cosDelta[i] * cosH[i]));
+        const double dm = (h - h0[i]) / (360.0 * cosDelta[i] * t.cosPhi * sinH[i]);
+        constexpr double ordinaryStep = 5.0 / 1440.0;
+        constexpr double sinTwoDegrees = 0.0348994967;
+        if (std::isnan(m[i]))
+            out[i] = m[i];
+        else if (std::fabs(dm) <= ordinaryStep && (afterTransit[i] ? sinH[i] > sinTwoDegrees : sinH[i] < -sinTwoDegrees))
+            out[i] = 24.0 * (m[i] + dm);
+        else
+            out[i] = hourAngleFromTerms(t, h0[i], sinH0[i], afterTransit[i]);
+    }
+}
+
 // Asr from the noon Sun as the day's own interpolation places it. The altitude of the usual form
 // takes the noon shadow from the declination at 0h UT; where the noon Sun is low and the
 // declination moves fast (the edge of the polar night), that altitude can lie above the noon Sun
@@ -480,24 +524,40 @@ void SolarDay::computeEvents()
     m_sinLat = std::sin(radians(observer.latitude));
     m_cosLat = std::cos(radians(observer.latitude));
     m_raBefore = wrapAngle(solar.rightAscension - prevSolar.rightAscension);
-    computeSunrise();
-    completeEvents();
+    prepareHourAngles();
+    computeTransit();
+    const double angles[2] = {horizon, horizon}, sines[2] = {sinHorizon(), sinHorizon()};
+    const bool after[2] = {false, true};
+    double events[2];
+    hourAnglesWithSines(2, angles, sines, after, events);
+    sunrise = events[0];
+    sunset = events[1];
 }
 
-void SolarDay::computeSunrise()
+void SolarDay::prepareHourAngles()
 {
     using namespace astro;
     m_sinLatSinDecl = m_sinLat * sinDeg(solar.declination);
     m_cosLatCosDecl = m_cosLat * cosDeg(solar.declination);
     m_raAfter = wrapAngle(nextSolar.rightAscension - solar.rightAscension);
     approxTransit = approximateTransit(observer.longitude, solar.apparentSiderealTime, solar.rightAscension);
+}
+
+void SolarDay::computeTransit()
+{
+    transit = astro::correctedTransitWrapped(approxTransit, observer.longitude, solar.apparentSiderealTime,
+                                             solar.rightAscension, m_raBefore, m_raAfter);
+}
+
+void SolarDay::computeSunrise()
+{
+    prepareHourAngles();
     sunrise = hourAngleWithSine(horizon, sinHorizon(), false);
 }
 
 void SolarDay::completeEvents()
 {
-    transit = astro::correctedTransitWrapped(approxTransit, observer.longitude, solar.apparentSiderealTime,
-                                             solar.rightAscension, m_raBefore, m_raAfter);
+    computeTransit();
     sunset = hourAngleWithSine(horizon, sinHorizon(), true);
 }
 
@@ -520,16 +580,32 @@ double SolarDay::hourAngleWithSine(double angle, double sinAngle, bool afterTran
     return astro::hourAngleFromTerms(terms(), angle, sinAngle, afterTransit);
 }
 
-double SolarDay::afternoon(double shadowLength) const
+void SolarDay::hourAnglesWithSines(int n, const double *angles, const double *sines, const bool *afterTransit,
+                                   double *out) const
+{
+    const astro::HourAngleTerms t = terms();
+    const astro::HourAngleTerms *all[4] = {&t, &t, &t, &t};
+    astro::hourAnglesFromTerms(all, n, angles, sines, afterTransit, out);
+}
+
+double SolarDay::asrAltitude(double shadowLength) const
 {
     const double tangent = std::fabs(observer.latitude - solar.declination);
     const double inverse = shadowLength + std::tan(astro::radians(tangent));
-    const double angle = astro::degrees(std::atan(1.0 / inverse));
-    const double asr = hourAngle(angle, true);
+    return astro::degrees(std::atan(1.0 / inverse));
+}
+
+double SolarDay::afternoonFrom(double asr, double shadowLength) const
+{
     // With a sunrise and a sunset the shadow passes every length before sunset: Asr happens.
     if (!std::isnan(asr) || !hasSunriseAndSunset())
         return asr;
     return astro::afternoonFromNoon(terms(), shadowLength);
+}
+
+double SolarDay::afternoon(double shadowLength) const
+{
+    return afternoonFrom(hourAngle(asrAltitude(shadowLength), true), shadowLength);
 }
 
 bool SolarDay::hasSunriseAndSunset() const { return !std::isnan(sunrise) && !std::isnan(sunset); }

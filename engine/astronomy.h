@@ -97,8 +97,17 @@ private:
     void completeEvents();
 
     void computeEvents();
+    void prepareHourAngles();
+    void computeTransit();
     void computeSunrise();
     double hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const;
+    // Up to four altitudes at once, each exactly as hourAngleWithSine gives it, computed side by
+    // side so that the processor overlaps them.
+    void hourAnglesWithSines(int n, const double *angles, const double *sines, const bool *afterTransit,
+                             double *out) const;
+    // afternoon() in two steps: the altitude of Asr, then Asr from that altitude's hour angle.
+    double asrAltitude(double shadowLength) const;
+    double afternoonFrom(double hourAngleOfAsrAltitude, double shadowLength) const;
     astro::HourAngleTerms terms() const;
     // What every hour angle of the day shares: sin/cos of the latitude, their products with
     // sin/cos of the declination, and the wrapped right-ascension differences.

@@ -153,7 +153,24 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     case Madhab::Hanafi: shadow = 2; break;
     default: throw InvalidMadhabError();
     }
-    Instant A = atHours(start, solar.afternoon(shadow));
+    // Asr, Fajr, Isha and the Maghrib angle's time, side by side.
+    double angles[4], angleSines[4], hours[4];
+    bool after[4];
+    int count = 0;
+    const auto ask = [&](double angle, double sine, bool afterTransit) {
+        angles[count] = angle;
+        angleSines[count] = sine;
+        after[count] = afterTransit;
+        return count++;
+    };
+    const double asrAltitude = solar.asrAltitude(shadow);
+    const int asrAt = ask(asrAltitude, std::sin(astro::radians(asrAltitude)), true);
+    const int fajrAt = ask(-p.fajrAngle, sines.fajr, false);
+    const int ishaAt = p.ishaInterval > 0 ? -1 : ask(-p.ishaAngle, sines.isha, true);
+    const int maghribAt = p.maghribAngle != 0 ? ask(-p.maghribAngle, sines.maghrib, true) : -1;
+    solar.hourAnglesWithSines(count, angles, angleSines, after, hours);
+
+    Instant A = atHours(start, solar.afternoonFrom(hours[asrAt], shadow));
     const PrayerAdjustments &a = p.adjustments;
     const PrayerAdjustments &m = p.methodAdjustments;
     if (R.isValid() && S.isValid()) {
@@ -173,7 +190,7 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     const bool moonsighting = p.twilight == TwilightModel::SeasonAdjusted;
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
-    Instant F = atHours(start, solar.hourAngleWithSine(-p.fajrAngle, sines.fajr, false));
+    Instant F = atHours(start, hours[fajrAt]);
     if (moonsightingNorth)
         F = R.plusSeconds(-night / 7);
     const Instant safeFajr = moonsighting
@@ -185,10 +202,10 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant I;
-    if (p.ishaInterval > 0) {
+    if (ishaAt < 0) {
         I = S.plusMinutes(p.ishaInterval);
     } else {
-        I = atHours(start, solar.hourAngleWithSine(-p.ishaAngle, sines.isha, true));
+        I = atHours(start, hours[ishaAt]);
         if (moonsightingNorth)
             I = S.plusSeconds(night / 7);
         const Instant safeIsha = moonsighting
@@ -201,8 +218,8 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant M = S;
-    if (p.maghribAngle != 0) {
-        const Instant E = atHours(start, solar.hourAngleWithSine(-p.maghribAngle, sines.maghrib, true));
+    if (maghribAt >= 0) {
+        const Instant E = atHours(start, hours[maghribAt]);
         if (S < E && I > E)
             M = E;
     }
