@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astronomy.h"
 
+#include "hourparts.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -612,15 +614,7 @@ bool SolarDay::hasSunriseAndSunset() const { return !std::isnan(sunrise) && !std
 
 bool hasSunriseAndSunset(const SolarDay &day) { return day.hasSunriseAndSunset(); }
 
-HourParts::HourParts(double v)
-{
-    if (!std::isfinite(v))
-        return;
-    valid = true;
-    hours = std::floor(v);
-    minutes = std::floor(60.0 * (v - hours));
-    seconds = std::floor(60.0 * (v - (hours + minutes / 60.0)) * 60.0);
-}
+HourParts::HourParts(double v) : valid(splitHours(v, hours, minutes, seconds)) {}
 
 Instant HourParts::utcDate(const DateComponents &date) const
 {

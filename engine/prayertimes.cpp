@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prayertimes.h"
 
+#include "hourparts.h"
+
 #include <cmath>
 
 namespace noorvale {
@@ -32,8 +34,10 @@ double orZero(double v) { return std::isnan(v) ? 0.0 : v; }
 // HourParts(hours).utcDate(date) with 0h of the date computed once for the whole day.
 Instant atHours(Instant dayStart, double hours)
 {
-    const HourParts h(hours);
-    return h.valid ? dayStart.plusSeconds(h.hours * 3600.0 + h.minutes * 60.0 + h.seconds) : Instant::invalid();
+    double h, m, s;
+    if (!splitHours(hours, h, m, s))
+        return Instant::invalid();
+    return dayStart.plusSeconds(h * 3600.0 + m * 60.0 + s);
 }
 
 } // namespace
