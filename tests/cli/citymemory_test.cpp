@@ -73,20 +73,28 @@ void write(const QString &path, const QByteArray &bytes)
 } // namespace
 
 // Names from all over the list, in the forms people type them: the answer recalled is the one
-// the list gave, note included, and the list is not searched for it again.
+// the list gave, note included, and the list is not searched for it again. With
+// NOORVALE_EVERY_CITY=1 every city a two-letter start finds (the whole list but a few names in
+// other scripts), by its name and by its name and region: about 50,000 lookups, minutes.
 TEST(CityMemory, ARememberedNameGetsTheListsOwnAnswerWithoutASearch)
 {
     CountingSource cities;
     QSet<QString> names{"London", "london ontario", "São Paulo", "sao paulo", "Makkah", "جاكارتا", "Zürich",
                         "Springfield", "new york", "Texas", "Londn"};
-    for (char16_t a = u'a'; a <= u'z'; a += 2) {
-        for (char16_t b = u'a'; b <= u'z'; b += 5) {
-            for (const City &c : cities.list.search(QString(QChar(a)) + QChar(b), 2)) {
-                names << c.name << c.name + u' ' + c.country << c.name.left(4);
+    const bool everyCity = qEnvironmentVariableIntValue("NOORVALE_EVERY_CITY") == 1;
+    const int stepA = everyCity ? 1 : 2, stepB = everyCity ? 1 : 5;
+    for (char a = 'a'; a <= 'z'; a = char(a + stepA)) {
+        for (char b = 'a'; b <= 'z'; b = char(b + stepB)) {
+            for (const City &c : cities.list.search(QString(QLatin1Char(a)) + QLatin1Char(b), everyCity ? 1 << 20 : 2)) {
+                if (everyCity)
+                    names << c.name << c.name + u' ' + c.region;
+                else
+                    names << c.name << c.name + u' ' + c.country << c.name.left(4);
             }
         }
     }
     ASSERT_GT(names.size(), 200);
+    RecordProperty("names", int(names.size()));
 
     QTemporaryDir cache;
     const CityMemory memory(cache.filePath("last-city.json"), cities.list.sourceFiles());
