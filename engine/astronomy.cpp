@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astronomy.h"
 
+#include "hourparts.h"
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -152,7 +156,6 @@ double correctedTransit(double m0, double L, double Theta0, double alpha2, doubl
     return correctedTransitWrapped(m0, L, Theta0, alpha2, wrapAngle(alpha2 - alpha1), wrapAngle(alpha3 - alpha2));
 }
 
-namespace {
 // The parts of correctedHourAngle that depend on the day and place but not on the altitude: a
 // day asks for up to six altitudes at one place. Each is the very expression the formula uses,
 // so computing it once changes no bit.
@@ -164,6 +167,8 @@ struct HourAngleTerms
     double delta2, delta1, delta3;
 };
 
+namespace {
+
 // The Sun's altitude at day fraction m, from the same interpolations as the correction step.
 double altitudeAt(const HourAngleTerms &t, double m)
 {
@@ -174,14 +179,19 @@ double altitudeAt(const HourAngleTerms &t, double m)
     return degrees(std::asin(t.sinPhi * sinDeg(delta) + t.cosPhi * cosDeg(delta) * cosDeg(H)));
 }
 
+double transitFraction(const HourAngleTerms &t)
+{
+    return correctedTransitWrapped(t.m0, t.longitude, t.Theta0, t.alpha2, t.alphaBefore, t.alphaAfter) / 24.0;
+}
+
 // The day fraction at which the altitude passes h0 in the event's half day (from the transit to
 // the antitransit after it, or from the antitransit before it to the transit); NaN where the
 // altitude does not pass h0 there. Regula falsi with the Illinois step keeps the root bracketed
 // and converges in a handful of steps.
+
 double solveHalfDay(const HourAngleTerms &t, double h0, bool afterTransit)
 {
-    const double transit = correctedTransitWrapped(t.m0, t.longitude, t.Theta0, t.alpha2, t.alphaBefore,
-                                                   t.alphaAfter) / 24.0;
+    const double transit = transitFraction(t);
     const double halfDay = 180.0 / 360.985647;
     double a = transit, b = afterTransit ? transit + halfDay : transit - halfDay;
     double fa = altitudeAt(t, a) - h0, fb = altitudeAt(t, b) - h0;
@@ -253,6 +263,62 @@ double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool
     if (sameSide && std::fabs(mc - solution) <= ordinaryStep)
         return 24.0 * (m + dm);
     return 24.0 * solution;
+}
+
+// hourAngleFromTerms for up to four altitudes (of one day at one place, or of neighbouring days),
+// step by step across all of them: their chains of long operations (arc cosine, divisions, sine and cosine, arc sine) then
+// overlap in the processor. Each takes the very expressions of hourAngleFromTerms; one that
+// its first test does not settle is computed by it, whole.
+void hourAnglesFromTerms(const HourAngleTerms *const *terms, int n, const double *h0, const double *sinH0,
+                         const bool *afterTransit, double *out)
+{
+    constexpr int most = 4;
+    double m[most], H[most], delta[most], cosDelta[most], sinDelta[most], cosH[most], sinH[most];
+    for (int i = 0; i < n; ++i) {
+        const HourAngleTerms &t = *terms[i];
+        const double H0 = degrees(std::acos((sinH0[i] - t.sinPhiSinDelta2) / t.cosPhiCosDelta2));
+        m[i] = afterTransit[i] ? t.m0 + H0 / 360.0 : t.m0 - H0 / 360.0;
+    }
+    for (int i = 0; i < n; ++i) {
+        const HourAngleTerms &t = *terms[i];
+        const double Theta = wrapAngle(t.Theta0 + 360.985647 * m[i]);
+        const double alpha = wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m[i]));
+        delta[i] = interpolate(t.delta2, t.delta1, t.delta3, m[i]);
+        H[i] = Theta + t.longitude - alpha; // Θ − Lw − α, Lw = −longitude
+    }
+    for (int i = 0; i < n; ++i) {
+        cosDelta[i] = cosDeg(delta[i]);
+        sinDelta[i] = sinDeg(delta[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        cosH[i] = cosDeg(H[i]);
+        sinH[i] = sinDeg(H[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        const HourAngleTerms &t = *terms[i];
+        const double h = degrees(std::asin(t.sinPhi * sinDelta[i] + t.cosPhi * cosDelta[i] * cosH[i]));
+        const double dm = (h - h0[i]) / (360.0 * cosDelta[i] * t.cosPhi * sinH[i]);
+        constexpr double ordinaryStep = 5.0 / 1440.0;
+        constexpr double sinTwoDegrees = 0.0348994967;
+        if (std::isnan(m[i]))
+            out[i] = m[i];
+        else if (std::fabs(dm) <= ordinaryStep && (afterTransit[i] ? sinH[i] > sinTwoDegrees : sinH[i] < -sinTwoDegrees))
+            out[i] = 24.0 * (m[i] + dm);
+        else
+            out[i] = hourAngleFromTerms(t, h0[i], sinH0[i], afterTransit[i]);
+    }
+}
+
+// Asr from the noon Sun as the day's own interpolation places it. The altitude of the usual form
+// takes the noon shadow from the declination at 0h UT; where the noon Sun is low and the
+// declination moves fast (the edge of the polar night), that altitude can lie above the noon Sun
+// of the interpolated day, and the afternoon would never reach it although the shadow grows
+// without bound until sunset.
+double afternoonFromNoon(const HourAngleTerms &t, double shadowLength)
+{
+    const double noon = altitudeAt(t, transitFraction(t));
+    const double h0 = degrees(std::atan(1.0 / (shadowLength + 1.0 / std::tan(radians(noon)))));
+    return 24.0 * solveHalfDay(t, std::min(h0, noon), true);
 }
 } // namespace
 
@@ -387,7 +453,30 @@ SunPosition computeSunPosition(double jd)
 }
 } // namespace
 
-SunPosition SunPosition::at(double jd) { return computeSunPosition(jd); }
+namespace {
+// The Sun's place depends on the date alone, and a day at one place needs four of them (the
+// day, its neighbours and the next day's next): the next place, and the next day, ask for the
+// same ones again. Each thread keeps the last few dates, each in the slot of its day number, so
+// a run of consecutive dates never evicts itself.
+struct CachedPosition
+{
+    double jd;
+    SunPosition position;
+    bool filled;
+};
+constexpr std::size_t cachedDates = 8;
+thread_local std::array<CachedPosition, cachedDates> positionCache{};
+} // namespace
+
+SunPosition SunPosition::at(double jd)
+{
+    if (!(std::fabs(jd) < 1e15)) // no date has such a day number; nor can it index the slots
+        return computeSunPosition(jd);
+    CachedPosition &slot = positionCache[static_cast<std::uint64_t>(static_cast<std::int64_t>(jd)) % cachedDates];
+    if (!slot.filled || slot.jd != jd)
+        slot = {jd, computeSunPosition(jd), true};
+    return slot.position;
+}
 
 namespace {
 constexpr double horizon = -50.0 / 60.0; // the Sun's upper limb at the horizon, with refraction
@@ -437,24 +526,40 @@ void SolarDay::computeEvents()
     m_sinLat = std::sin(radians(observer.latitude));
     m_cosLat = std::cos(radians(observer.latitude));
     m_raBefore = wrapAngle(solar.rightAscension - prevSolar.rightAscension);
-    computeSunrise();
-    completeEvents();
+    prepareHourAngles();
+    computeTransit();
+    const double angles[2] = {horizon, horizon}, sines[2] = {sinHorizon(), sinHorizon()};
+    const bool after[2] = {false, true};
+    double events[2];
+    hourAnglesWithSines(2, angles, sines, after, events);
+    sunrise = events[0];
+    sunset = events[1];
 }
 
-void SolarDay::computeSunrise()
+void SolarDay::prepareHourAngles()
 {
     using namespace astro;
     m_sinLatSinDecl = m_sinLat * sinDeg(solar.declination);
     m_cosLatCosDecl = m_cosLat * cosDeg(solar.declination);
     m_raAfter = wrapAngle(nextSolar.rightAscension - solar.rightAscension);
     approxTransit = approximateTransit(observer.longitude, solar.apparentSiderealTime, solar.rightAscension);
+}
+
+void SolarDay::computeTransit()
+{
+    transit = astro::correctedTransitWrapped(approxTransit, observer.longitude, solar.apparentSiderealTime,
+                                             solar.rightAscension, m_raBefore, m_raAfter);
+}
+
+void SolarDay::computeSunrise()
+{
+    prepareHourAngles();
     sunrise = hourAngleWithSine(horizon, sinHorizon(), false);
 }
 
 void SolarDay::completeEvents()
 {
-    transit = astro::correctedTransitWrapped(approxTransit, observer.longitude, solar.apparentSiderealTime,
-                                             solar.rightAscension, m_raBefore, m_raAfter);
+    computeTransit();
     sunset = hourAngleWithSine(horizon, sinHorizon(), true);
 }
 
@@ -463,37 +568,53 @@ double SolarDay::hourAngle(double angle, bool afterTransit) const
     return hourAngleWithSine(angle, astro::sinDeg(angle), afterTransit);
 }
 
+astro::HourAngleTerms SolarDay::terms() const
+{
+    return {approxTransit,   observer.longitude,   solar.apparentSiderealTime,
+            m_sinLat,        m_cosLat,             m_sinLatSinDecl,
+            m_cosLatCosDecl, solar.rightAscension, m_raBefore,
+            m_raAfter,       solar.declination,    prevSolar.declination,
+            nextSolar.declination};
+}
+
 double SolarDay::hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const
 {
-    const astro::HourAngleTerms terms{approxTransit,  observer.longitude,    solar.apparentSiderealTime,
-                                      m_sinLat,       m_cosLat,              m_sinLatSinDecl,
-                                      m_cosLatCosDecl, solar.rightAscension, m_raBefore,
-                                      m_raAfter,      solar.declination,     prevSolar.declination,
-                                      nextSolar.declination};
-    return astro::hourAngleFromTerms(terms, angle, sinAngle, afterTransit);
+    return astro::hourAngleFromTerms(terms(), angle, sinAngle, afterTransit);
+}
+
+void SolarDay::hourAnglesWithSines(int n, const double *angles, const double *sines, const bool *afterTransit,
+                                   double *out) const
+{
+    const astro::HourAngleTerms t = terms();
+    const astro::HourAngleTerms *all[4] = {&t, &t, &t, &t};
+    astro::hourAnglesFromTerms(all, n, angles, sines, afterTransit, out);
+}
+
+double SolarDay::asrAltitude(double shadowLength) const
+{
+    const double tangent = std::fabs(observer.latitude - solar.declination);
+    const double inverse = shadowLength + std::tan(astro::radians(tangent));
+    return astro::degrees(std::atan(1.0 / inverse));
+}
+
+double SolarDay::afternoonFrom(double asr, double shadowLength) const
+{
+    // With a sunrise and a sunset the shadow passes every length before sunset: Asr happens.
+    if (!std::isnan(asr) || !hasSunriseAndSunset())
+        return asr;
+    return astro::afternoonFromNoon(terms(), shadowLength);
 }
 
 double SolarDay::afternoon(double shadowLength) const
 {
-    const double tangent = std::fabs(observer.latitude - solar.declination);
-    const double inverse = shadowLength + std::tan(astro::radians(tangent));
-    const double angle = astro::degrees(std::atan(1.0 / inverse));
-    return hourAngle(angle, true);
+    return afternoonFrom(hourAngle(asrAltitude(shadowLength), true), shadowLength);
 }
 
 bool SolarDay::hasSunriseAndSunset() const { return !std::isnan(sunrise) && !std::isnan(sunset); }
 
 bool hasSunriseAndSunset(const SolarDay &day) { return day.hasSunriseAndSunset(); }
 
-HourParts::HourParts(double v)
-{
-    if (!std::isfinite(v))
-        return;
-    valid = true;
-    hours = std::floor(v);
-    minutes = std::floor(60.0 * (v - hours));
-    seconds = std::floor(60.0 * (v - (hours + minutes / 60.0)) * 60.0);
-}
+HourParts::HourParts(double v) : valid(splitHours(v, hours, minutes, seconds)) {}
 
 Instant HourParts::utcDate(const DateComponents &date) const
 {

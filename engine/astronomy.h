@@ -50,6 +50,8 @@ int daysSinceSolstice(int dayOfYear, int year, double latitude);
 Instant seasonAdjustedMorningTwilight(double latitude, int dayOfYear, int year, Instant sunrise);
 Instant seasonAdjustedEveningTwilight(double latitude, int dayOfYear, int year, Instant sunset, Shafaq shafaq);
 
+struct HourAngleTerms; // what a day's hour angles share, at one place
+
 } // namespace astro
 
 // The Sun's apparent place for one Julian day.
@@ -95,8 +97,18 @@ private:
     void completeEvents();
 
     void computeEvents();
+    void prepareHourAngles();
+    void computeTransit();
     void computeSunrise();
     double hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const;
+    // Up to four altitudes at once, each exactly as hourAngleWithSine gives it, computed side by
+    // side so that the processor overlaps them.
+    void hourAnglesWithSines(int n, const double *angles, const double *sines, const bool *afterTransit,
+                             double *out) const;
+    // afternoon() in two steps: the altitude of Asr, then Asr from that altitude's hour angle.
+    double asrAltitude(double shadowLength) const;
+    double afternoonFrom(double hourAngleOfAsrAltitude, double shadowLength) const;
+    astro::HourAngleTerms terms() const;
     // What every hour angle of the day shares: sin/cos of the latitude, their products with
     // sin/cos of the declination, and the wrapped right-ascension differences.
     double m_sinLat = 0, m_cosLat = 0, m_sinLatSinDecl = 0, m_cosLatCosDecl = 0, m_raBefore = 0, m_raAfter = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prayertimes.h"
 
+#include "hourparts.h"
+
 #include <cmath>
 
 namespace noorvale {
@@ -32,8 +34,10 @@ double orZero(double v) { return std::isnan(v) ? 0.0 : v; }
 // HourParts(hours).utcDate(date) with 0h of the date computed once for the whole day.
 Instant atHours(Instant dayStart, double hours)
 {
-    const HourParts h(hours);
-    return h.valid ? dayStart.plusSeconds(h.hours * 3600.0 + h.minutes * 60.0 + h.seconds) : Instant::invalid();
+    double h, m, s;
+    if (!splitHours(hours, h, m, s))
+        return Instant::invalid();
+    return dayStart.plusSeconds(h * 3600.0 + m * 60.0 + s);
 }
 
 } // namespace
@@ -153,7 +157,36 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     case Madhab::Hanafi: shadow = 2; break;
     default: throw InvalidMadhabError();
     }
-    const Instant A = atHours(start, solar.afternoon(shadow));
+    // Asr, Fajr, Isha and the Maghrib angle's time, side by side.
+    double angles[4], angleSines[4], hours[4];
+    bool after[4];
+    int count = 0;
+    const auto ask = [&](double angle, double sine, bool afterTransit) {
+        angles[count] = angle;
+        angleSines[count] = sine;
+        after[count] = afterTransit;
+        return count++;
+    };
+    const double asrAltitude = solar.asrAltitude(shadow);
+    const int asrAt = ask(asrAltitude, std::sin(astro::radians(asrAltitude)), true);
+    const int fajrAt = ask(-p.fajrAngle, sines.fajr, false);
+    const int ishaAt = p.ishaInterval > 0 ? -1 : ask(-p.ishaAngle, sines.isha, true);
+    const int maghribAt = p.maghribAngle != 0 ? ask(-p.maghribAngle, sines.maghrib, true) : -1;
+    solar.hourAnglesWithSines(count, angles, angleSines, after, hours);
+
+    Instant A = atHours(start, solar.afternoonFrom(hours[asrAt], shadow));
+    const PrayerAdjustments &a = p.adjustments;
+    const PrayerAdjustments &m = p.methodAdjustments;
+    if (R.isValid() && S.isValid()) {
+        // Where the noon Sun barely clears the horizon the shadow rule puts Asr within the
+        // method's margin after noon, or (the Sun's centre below the horizon all day) past sunset.
+        // Asr keeps its place between the method's Dhuhr and sunset; the user's offsets still apply.
+        const Instant earliest = D.plusMinutes(orZero(m.dhuhr) - orZero(m.asr));
+        if (A < earliest)
+            A = earliest;
+        else if (A > S)
+            A = S;
+    }
 
     const Instant TR = atHours(tomorrowStart, solarTomorrow.sunrise);
     const double night = TR.secondsSince(S);
@@ -161,7 +194,7 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     const bool moonsighting = p.twilight == TwilightModel::SeasonAdjusted;
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
-    Instant F = atHours(start, solar.hourAngleWithSine(-p.fajrAngle, sines.fajr, false));
+    Instant F = atHours(start, hours[fajrAt]);
     if (moonsightingNorth)
         F = R.plusSeconds(-night / 7);
     const Instant safeFajr = moonsighting
@@ -173,10 +206,10 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant I;
-    if (p.ishaInterval > 0) {
+    if (ishaAt < 0) {
         I = S.plusMinutes(p.ishaInterval);
     } else {
-        I = atHours(start, solar.hourAngleWithSine(-p.ishaAngle, sines.isha, true));
+        I = atHours(start, hours[ishaAt]);
         if (moonsightingNorth)
             I = S.plusSeconds(night / 7);
         const Instant safeIsha = moonsighting
@@ -189,14 +222,12 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant M = S;
-    if (p.maghribAngle != 0) {
-        const Instant E = atHours(start, solar.hourAngleWithSine(-p.maghribAngle, sines.maghrib, true));
+    if (maghribAt >= 0) {
+        const Instant E = atHours(start, hours[maghribAt]);
         if (S < E && I > E)
             M = E;
     }
 
-    const PrayerAdjustments &a = p.adjustments;
-    const PrayerAdjustments &m = p.methodAdjustments;
     const auto total = [](double user, double method) { return orZero(user) + orZero(method); };
     fajr = roundToMinute(F.plusMinutes(total(a.fajr, m.fajr)), p.rounding);
     sunrise = roundToMinute(R.plusMinutes(total(a.sunrise, m.sunrise)), p.rounding);

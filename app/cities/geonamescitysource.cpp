@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <dlfcn.h>
 #include <geonames.h>
 #include <libintl.h>
 
@@ -27,11 +28,14 @@ QString utf8(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
 // Other-language names by English name. The catalogues are keyed by GeoNames id, which the
 // library does not hand out, so the English catalogue links an id to the name the library
 // gives; two places that share an English name share their aliases too.
+QString catalogue(const QString &localeDir, const char *language)
+{
+    return localeDir + u'/' + QLatin1StringView(language) + QStringLiteral("/LC_MESSAGES/geonames.mo");
+}
+
 QHash<QString, QStringList> aliasesByName(const QString &localeDir)
 {
-    const auto path = [&](const char *language) {
-        return localeDir + u'/' + QLatin1StringView(language) + QStringLiteral("/LC_MESSAGES/geonames.mo");
-    };
+    const auto path = [&](const char *language) { return catalogue(localeDir, language); };
     const QHash<QByteArray, QString> english = readMoFile(path("en"));
     QHash<QString, QStringList> out;
     if (english.isEmpty())
@@ -99,6 +103,18 @@ const CityIndex &GeonamesCitySource::index() const
 }
 
 std::size_t GeonamesCitySource::size() const { return index().size(); }
+
+QStringList GeonamesCitySource::sourceFiles() const
+{
+    QStringList files;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&geonames_get_n_cities), &info) && info.dli_fname)
+        files << QString::fromLocal8Bit(info.dli_fname);
+    files << catalogue(m_localeDir, "en");
+    for (const char *language : aliasLanguages)
+        files << catalogue(m_localeDir, language);
+    return files;
+}
 
 std::vector<City> GeonamesCitySource::search(const QString &text, int limit) const
 {

@@ -29,6 +29,9 @@ public:
     // Gives the memory back (a few MiB) until the next use, when the settings are closed.
     void release();
     std::size_t size() const;
+    // The files the list and its other-language names are read from (the library holding the
+    // list, the name catalogues): what a remembered answer depends on.
+    QStringList sourceFiles() const;
 
 private:
     const CityIndex &index() const;

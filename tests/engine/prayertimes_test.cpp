@@ -358,10 +358,10 @@ TEST(PrayerTimes, NearThePolarCirclesAsrFallsBetweenDhuhrAndSunsetOfItsOwnDay)
     const Case cases[] = {
         {{70, 20}, {5001, 1, 20}, "5001-01-20 11:07"}, // was 5001-01-28
         {{70, 20}, {5001, 1, 21}, "5001-01-21 11:08"}, // was 13:16, an hour after sunset
-        // The noon Sun stays below the Asr altitude: no Asr (was 13:28, after sunset; the day
-        // before at 08:21, before Dhuhr).
-        {{71, 20}, {2025, 11, 17}, "invalid"},
-        {{71, 20}, {2025, 11, 16}, "invalid"},
+        // The noon Sun barely clears the horizon: Asr comes less than a minute after noon and
+        // is taken at Dhuhr (was 13:28, after sunset; the day before at 08:21, before Dhuhr).
+        {{71, 20}, {2025, 11, 17}, "2025-11-17 10:26"},
+        {{71, 20}, {2025, 11, 16}, "2025-11-16 10:26"},
     };
     for (const Case &c : cases) {
         const PrayerTimes t(c.place, c.date, CalculationMethod::MuslimWorldLeague());
@@ -394,6 +394,51 @@ TEST(PrayerTimes, NearThePolarCirclesAsrFallsBetweenDhuhrAndSunsetOfItsOwnDay)
         }
     }
     EXPECT_GT(valid, 20000);
+}
+
+// From sunrise to sunset the shadow passes every length, so a day with both has an Asr, however
+// low the noon Sun: at Tromsø the Sun is up from 10:00 to 12:58 on 20 November 2025 (11:35 is
+// four minutes after noon).
+TEST(PrayerTimes, EveryDayWithSunriseAndSunsetHasAnAsrBetweenDhuhrAndMaghrib)
+{
+    const Coordinates tromso{69.65, 18.96};
+    struct Case { DateComponents date; const char *sunrise, *dhuhr, *asr, *maghrib; };
+    for (const Case &c : {Case{{2025, 11, 20}, "09:00", "10:31", "10:35", "11:58"},
+                          Case{{2025, 11, 25}, "09:46", "10:32", "10:36", "11:15"}}) {
+        const PrayerTimes t(tromso, c.date, forPlace(CalculationMethod::NorthAmerica(), tromso));
+        EXPECT_EQ(hm(t.sunrise), c.sunrise) << c.date.day;
+        EXPECT_EQ(hm(t.dhuhr), c.dhuhr) << c.date.day;
+        EXPECT_EQ(hm(t.asr), c.asr) << c.date.day;
+        EXPECT_EQ(hm(t.maghrib), c.maghrib) << c.date.day;
+    }
+
+    // 60°–80° in both hemispheres, both shadow rules, the default method and one whose Asr and
+    // Dhuhr offsets differ (Turkey: Dhuhr +5, Asr +4).
+    int days = 0;
+    for (double lat = 60; lat <= 80; lat += 0.5) {
+        for (const double sign : {1.0, -1.0}) {
+            for (const double lon : {-150.0, 18.96, 100.0}) {
+                const Coordinates place{sign * lat, lon};
+                for (const Madhab madhab : {Madhab::Shafi, Madhab::Hanafi}) {
+                    for (CalculationParameters p : {CalculationMethod::NorthAmerica(), CalculationMethod::Turkey()}) {
+                        p = forPlace(p, place);
+                        p.madhab = madhab;
+                        PrayerTimesRun run(place, {2025, 1, 1}, p);
+                        for (int day = 0; day < 365; ++day, run.advance()) {
+                            const PrayerTimes &t = run.today();
+                            if (!t.sunrise.isValid() || !t.sunset.isValid())
+                                continue;
+                            ++days;
+                            ASSERT_TRUE(t.dhuhr <= t.asr && t.asr <= t.maghrib)
+                                << place.latitude << "° " << lon << " " << p.method.view() << " " << toString(madhab)
+                                << ": dhuhr " << utc(t.dhuhr) << " asr " << utc(t.asr) << " maghrib " << utc(t.maghrib);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(days, 240000);
 }
 
 TEST(SolarDay, AnEventIsOnItsSideOfTheMeridianOrDoesNotHappen)

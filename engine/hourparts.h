@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cmath>
+
+namespace noorvale {
+
+// HourParts' split of a fractional-hour time into whole hours, minutes and seconds (false for a
+// time that is no number). Inline for the engine's own sources, which compile it with the
+// engine's floating-point options: a day turns seven such times into instants side by side.
+inline bool splitHours(double v, double &hours, double &minutes, double &seconds)
+{
+    if (!std::isfinite(v))
+        return false;
+    hours = std::floor(v);
+    minutes = std::floor(60.0 * (v - hours));
+    seconds = std::floor(60.0 * (v - (hours + minutes / 60.0)) * 60.0);
+    return true;
+}
+
+} // namespace noorvale
