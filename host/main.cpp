@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cities/geonamescitysource.h"
 #include "app/noorvale.h"
+#include "autostart.h"
 #include "qthost.h"
 #include "singleinstance.h"
 #include "ui/qmlsetup.h"
@@ -38,6 +39,11 @@ int main(int argc, char *argv[])
     noorvale::SingleInstance instance(runtimeDir);
     if (instance.handOver())
         return 0;
+
+    // Releases up to 1.4.0 wrote the login entry under another name.
+    if (!noorvale::AutostartEntry().adoptFormerEntry())
+        std::fprintf(stderr, "Noorvale: could not move the login entry %s to %s\n",
+                     qPrintable(noorvale::AutostartEntry().formerPath()), qPrintable(noorvale::AutostartEntry().path()));
 
     noorvale::QtHost host;
     noorvale::GeonamesCitySource cities;

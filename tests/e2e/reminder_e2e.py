@@ -137,7 +137,7 @@ def main(program, times):
         note = json.loads(wait_for(lambda: notes.stdout.readline(), wait_seconds, "the prayer notification"))
         received = time.time() * 1000
         assert note["app"] == "Noorvale", note
-        assert note["desktop_entry"] == "com.noorvale.desktop", note  # the application id
+        assert note["desktop_entry"] == "com.noorvale.Noorvale", note  # the application id
         assert note["summary"] == "Noorvale — Dhuhr", note
         expected_time = datetime.datetime.fromtimestamp(dhuhr / 1000, datetime.timezone.utc).strftime("%-I:%M %p")
         assert note["body"] == "It's time for Dhuhr (%s)" % expected_time, note

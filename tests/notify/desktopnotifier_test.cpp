@@ -126,7 +126,7 @@ TEST_F(DesktopNotifierTest, DeliversTheTextAsSentWithTheBodyEscaped)
         EXPECT_EQ(got.summary, cases[i].title);
         EXPECT_EQ(got.body, cases[i].bodyOnTheBus);
         EXPECT_TRUE(got.actions.isEmpty());
-        EXPECT_EQ(got.hints.value(u"desktop-entry"_s), QVariant(u"com.noorvale.desktop"_s));
+        EXPECT_EQ(got.hints.value(u"desktop-entry"_s), QVariant(QStringLiteral(NOORVALE_APP_ID)));
         const QVariant urgency = got.hints.value(u"urgency"_s);
         EXPECT_EQ(urgency.metaType(), QMetaType::fromType<uchar>()); // the protocol wants a byte
         EXPECT_EQ(urgency.toInt(), 1);
