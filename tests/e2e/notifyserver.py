@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A small org.freedesktop.Notifications server for the end-to-end tests. Prints one JSON line
-per Notify call; reads "invoke <id> <key>" lines on stdin to emit ActionInvoked."""
+per Notify and CloseNotification call; reads "invoke <id> <key>" lines on stdin to emit ActionInvoked."""
 
 import json
 import sys
@@ -29,11 +29,14 @@ class Server(dbus.service.Object):
         self.next_id += 1
         print(json.dumps({"id": self.next_id, "app": str(app_name), "summary": str(summary), "body": str(body),
                           "actions": [str(a) for a in actions],
-                          "desktop_entry": str(hints.get("desktop-entry", ""))}), flush=True)
+                          "desktop_entry": str(hints.get("desktop-entry", "")),
+                          "category": str(hints.get("category", "")), "app_icon": str(app_icon),
+                          "image_path": str(hints.get("image-path", "")), "timeout": int(timeout)}), flush=True)
         return self.next_id
 
     @dbus.service.method(NAME, in_signature="u", out_signature="")
     def CloseNotification(self, nid):
+        print(json.dumps({"closed": int(nid)}), flush=True)
         self.NotificationClosed(nid, 3)
 
     @dbus.service.method(NAME, in_signature="", out_signature="ssss")
