@@ -90,11 +90,8 @@ QString DesktopNotifier::icon()
     if (!m_icon.isNull())
         return m_icon;
     const QString name = QStringLiteral(NOORVALE_APP_ID);
-    for (const QString &file : {QStringLiteral("scalable/apps/%1.svg"), QStringLiteral("48x48/apps/%1.png")}) {
-        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/") + file.arg(name))
-                 .isEmpty())
-            return m_icon = name;
-    }
+    if (appIconInstalled())
+        return m_icon = name;
     // Not installed (run from the build folder): the servers get a picture of it. Drawn afresh
     // at each start, so a changed icon never stays behind in the cache.
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

@@ -4,6 +4,7 @@
 #include "autostart.h"
 #include "qthost.h"
 #include "singleinstance.h"
+#include "traywatch.h"
 #include "ui/qmlsetup.h"
 #include "windowhost.h"
 
@@ -83,9 +84,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    noorvale::TrayWatch trays;
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
-        windowHost = std::make_unique<noorvale::WindowHost>(window, noorvale::WindowHost::trayAvailable());
+        windowHost = std::make_unique<noorvale::WindowHost>(window, &trays);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
         return 1;
@@ -93,7 +95,14 @@ int main(int argc, char *argv[])
     host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
     host.setTrayHandler([&windowHost](const noorvale::TrayMenu &menu) { windowHost->setTrayMenu(menu); });
     host.setDialogParent(window);
-    host.notifier().setTrayIcon(windowHost->tray());
+    host.notifier().setTrayIcon(windowHost->xembedIcon());
+    QObject::connect(windowHost.get(), &noorvale::WindowHost::trayChanged, &host,
+                     [&] { host.notifier().setTrayIcon(windowHost->xembedIcon()); });
+    QObject::connect(windowHost.get(), &noorvale::WindowHost::noHiddenWindowWayBack, &host, [&] {
+        host.notifier().send(QStringLiteral("Noorvale"),
+                             QStringLiteral("Noorvale keeps running for the reminders and the adhan. "
+                                            "Start Noorvale again to show its window."));
+    });
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
                      &noorvale::WindowHost::showAndFocus);
 
