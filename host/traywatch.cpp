@@ -81,7 +81,8 @@ TrayWatch::TrayWatch(QDBusConnection bus, QObject *parent)
                       SLOT(onHostRegistered()));
         m_bus.connect(kWatcher, kWatcherPath, kWatcher, QStringLiteral("StatusNotifierHostUnregistered"), this,
                       SLOT(onHostUnregistered()));
-        m_sni = hostRegistered(m_bus.call(hostRegisteredQuery(), QDBus::Block, kFirstLookMs));
+        // With the event loop running: the watcher may even be served by this very process.
+        m_sni = hostRegistered(m_bus.call(hostRegisteredQuery(), QDBus::BlockWithGui, kFirstLookMs));
     }
 
     if (xcb_connection_t *c = x11()) {
