@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 class QAction;
+class QDBusArgument;
 class QIcon;
 class QMenu;
 
@@ -51,6 +52,17 @@ struct MenuEvent
     uint timestamp = 0;
 };
 using MenuEventList = QList<MenuEvent>;
+
+QDBusArgument &operator<<(QDBusArgument &a, const SniPixmap &p);
+const QDBusArgument &operator>>(const QDBusArgument &a, SniPixmap &p);
+QDBusArgument &operator<<(QDBusArgument &a, const SniToolTip &t);
+const QDBusArgument &operator>>(const QDBusArgument &a, SniToolTip &t);
+QDBusArgument &operator<<(QDBusArgument &a, const MenuLayoutItem &item);
+const QDBusArgument &operator>>(const QDBusArgument &a, MenuLayoutItem &item);
+QDBusArgument &operator<<(QDBusArgument &a, const MenuItemProperties &item);
+const QDBusArgument &operator>>(const QDBusArgument &a, MenuItemProperties &item);
+QDBusArgument &operator<<(QDBusArgument &a, const MenuEvent &e);
+const QDBusArgument &operator>>(const QDBusArgument &a, MenuEvent &e);
 
 // The program's tray icon where the panel is a StatusNotifier host (KDE Plasma, waybar, GNOME's
 // AppIndicator extension, XFCE's and LXQt's panels): an org.kde.StatusNotifierItem with its
