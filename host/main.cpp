@@ -31,6 +31,11 @@ int main(int argc, char *argv[])
     // software one, which draws only what changed; QT_QUICK_BACKEND still chooses another.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // What the desktop gave this start to raise a window with; Qt takes both out of the
+    // environment. A second start hands it to the running one, whose window is the one to raise.
+    QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (activationToken.isEmpty())
+        activationToken = qgetenv("DESKTOP_STARTUP_ID");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -38,7 +43,7 @@ int main(int argc, char *argv[])
     if (runtimeDir.isEmpty())
         runtimeDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     noorvale::SingleInstance instance(runtimeDir);
-    if (instance.handOver())
+    if (instance.handOver(activationToken))
         return 0;
 
     // Releases up to 1.4.0 wrote the login entry under another name.

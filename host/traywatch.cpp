@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "traywatch.h"
 
+#include "x11.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -37,30 +39,6 @@ bool hostRegistered(const QDBusMessage &reply)
         && reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
-xcb_connection_t *x11()
-{
-    if (auto *x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        return x->connection();
-    return nullptr;
-}
-
-// The screen of DISPLAY (":0.1" is screen 1); the tray of that screen is the one looked for.
-int screenNumber()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype dot = display.indexOf('.', colon + 1);
-    return colon >= 0 && dot > colon ? std::atoi(display.constData() + dot + 1) : 0;
-}
-
-xcb_atom_t intern(xcb_connection_t *c, const QByteArray &name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 } // namespace
 
 TrayWatch::TrayWatch(QDBusConnection bus, QObject *parent)
@@ -85,9 +63,9 @@ TrayWatch::TrayWatch(QDBusConnection bus, QObject *parent)
         m_sni = hostRegistered(m_bus.call(hostRegisteredQuery(), QDBus::BlockWithGui, kFirstLookMs));
     }
 
-    if (xcb_connection_t *c = x11()) {
-        m_trayAtom = intern(c, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber()));
-        m_managerAtom = intern(c, "MANAGER");
+    if (xcb_connection_t *c = x11::connection()) {
+        m_trayAtom = x11::intern(c, "_NET_SYSTEM_TRAY_S" + QByteArray::number(x11::screenNumber()));
+        m_managerAtom = x11::intern(c, "MANAGER");
         QCoreApplication::instance()->installNativeEventFilter(this);
         lookForXembedTray();
     }
@@ -125,7 +103,7 @@ void TrayWatch::setSni(bool present)
 
 void TrayWatch::lookForXembedTray()
 {
-    xcb_connection_t *c = x11();
+    xcb_connection_t *c = x11::connection();
     if (!c || !m_trayAtom)
         return;
     std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(

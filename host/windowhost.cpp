@@ -4,6 +4,7 @@
 #include "appicon.h"
 #include "statusnotifieritem.h"
 #include "traywatch.h"
+#include "x11.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ WindowHost::WindowHost(QQuickWindow *window, TrayWatch *trays, QObject *parent)
     show->setObjectName(QStringLiteral("show"));
     QAction *quit = m_menu->addAction(QStringLiteral("Exit Noorvale"));
     quit->setObjectName(QStringLiteral("quit"));
-    connect(show, &QAction::triggered, this, &WindowHost::showAndFocus);
+    connect(show, &QAction::triggered, this, [this] { showAndFocus(m_sni ? m_sni->takeActivationToken() : QString()); });
     connect(quit, &QAction::triggered, this, [this] { command(QStringLiteral("quit_app")); });
 
     // Brought back by hand from where it was minimized to: no longer on its way to a tray.
@@ -69,7 +70,7 @@ void WindowHost::updateTray()
     if (sni && !m_sni) {
         m_sni = new StatusNotifierItem(m_menu, appIcon(), QDBusConnection::sessionBus(), this);
         m_sni->setToolTip(m_toolTip);
-        connect(m_sni, &StatusNotifierItem::activated, this, &WindowHost::showAndFocus);
+        connect(m_sni, &StatusNotifierItem::activated, this, [this] { showAndFocus(m_sni->takeActivationToken()); });
     }
     if (m_sni)
         m_sni->setVisible(sni);
@@ -238,7 +239,7 @@ bool WindowHost::command(const QString &name)
     return false;
 }
 
-void WindowHost::showAndFocus()
+void WindowHost::showAndFocus(const QString &activationToken)
 {
     if (!m_window)
         return;
@@ -249,6 +250,27 @@ void WindowHost::showAndFocus()
     else
         m_window->show();
     m_window->raise();
+    activate(activationToken, 20);
+}
+
+void WindowHost::activate(const QString &activationToken, int triesLeft)
+{
+    if (!m_window)
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Only a mapped window can be activated: one just shown is asked for once it is.
+        if (!m_window->isExposed() && triesLeft > 0) {
+            QTimer::singleShot(100, this, [this, activationToken, triesLeft] { activate(activationToken, triesLeft - 1); });
+            return;
+        }
+        m_window->requestActivate(); // where no window manager takes requests, Qt sets the focus itself
+        x11::activate(m_window, activationToken);
+        x11::completeStartup(m_window, activationToken);
+        return;
+    }
+    // Qt's Wayland back-end activates with the token it finds there (and takes it away).
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     m_window->requestActivate();
 }
 

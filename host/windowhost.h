@@ -37,7 +37,9 @@ public:
 
     // quit_app, minimize_window, hide_to_tray; false for any other name (nothing happens).
     bool command(const QString &name);
-    void showAndFocus();
+    // activationToken: what the desktop gave the user's action (a second start, a click on
+    // the tray icon) to raise the window with, also from another workspace.
+    void showAndFocus(const QString &activationToken = {});
     void showCentred();
     // Started with --hidden (at login): in the tray where there is one; minimized where there
     // is none, never invisible with no way back.
@@ -70,6 +72,7 @@ private:
     void minimizeForLackOfTray();
     void checkMinimized();
     void centre();
+    void activate(const QString &activationToken, int triesLeft);
     QPointer<QQuickWindow> m_window;
     TrayWatch *m_trays = nullptr;
     QMenu *m_menu = nullptr;
