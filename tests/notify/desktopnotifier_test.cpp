@@ -3,10 +3,14 @@
 
 #include "notificationserver.h"
 
+#include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QSystemTrayIcon>
@@ -553,6 +557,61 @@ TEST_F(DesktopNotifierTest, NoServiceIsSaidOnceOnStandardError)
     const QString said = QString::fromUtf8(f.readAll());
     EXPECT_EQ(said.count(u"no desktop notification service answers"_s), 1) << said.toStdString();
     EXPECT_TRUE(said.contains(u"the tray menu stops the adhan"_s)) << said.toStdString();
+}
+
+// A real server: dunst under a private X server, told to drop a notification after a second.
+TEST_F(DesktopNotifierTest, DunstKeepsTheAdhansNotificationUntilItIsWithdrawn)
+{
+    if (QStandardPaths::findExecutable(u"dunst"_s).isEmpty() || QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
+        GTEST_SKIP() << "dunst and Xvfb are not installed (scripts/setup installs them)";
+    QTemporaryDir dir;
+    QProcess xvfb;
+    xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s, u"800x600x24"_s});
+    ASSERT_TRUE(waitFor([&] { return xvfb.canReadLine(); }));
+    const QString display = u":"_s + QString::fromLatin1(xvfb.readLine().trimmed());
+    {
+        QFile rc(dir.filePath(u"dunstrc"_s));
+        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+        rc.write("[global]\n    timeout = 1\n    idle_threshold = 0\n[urgency_normal]\n    timeout = 1\n");
+    }
+    const QString icon = dir.filePath(u"icon.png"_s);
+    ASSERT_TRUE(QImage(32, 32, QImage::Format_ARGB32).save(icon));
+    QProcess dunst;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, display);
+    dunst.setProcessEnvironment(env);
+    dunst.start(u"dunst"_s, {u"-config"_s, dir.filePath(u"dunstrc"_s)});
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    ASSERT_TRUE(waitFor([&] { return bus->isServiceRegistered(u"org.freedesktop.Notifications"_s).value(); }));
+    const auto count = [](const QString &which) {
+        QProcess ctl;
+        ctl.start(u"dunstctl"_s, {u"count"_s, which});
+        ctl.waitForFinished(10000);
+        return ctl.readAllStandardOutput().trimmed().toInt();
+    };
+
+    notifier().setIcon(QUrl::fromLocalFile(icon).toString());
+    notifier().send(u"Noorvale \u2014 Asr in 5 minutes"_s, u"Asr prayer at 4:12 PM"_s);
+    const NotificationId adhan = notifier().send(u"Noorvale \u2014 Asr"_s, u"It's time for Asr (4:12 PM)"_s, {},
+                                                 {NotificationKind::Prayer, true});
+    ASSERT_TRUE(waitFor([&] { return m_delivered.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return count(u"history"_s) == 1; })) << "the notice expires after dunst's second";
+    QElapsedTimer held;
+    held.start();
+    waitFor([&] { return held.elapsed() > 2500; });
+    EXPECT_EQ(count(u"displayed"_s), 1) << "the adhan's notification outlasts the server's time-out";
+
+    QProcess history;
+    history.start(u"dunstctl"_s, {u"history"_s});
+    history.waitForFinished(10000);
+    EXPECT_TRUE(history.readAllStandardOutput().contains(icon.toUtf8())) << "dunst shows the program's icon";
+
+    notifier().withdraw(adhan);
+    EXPECT_TRUE(waitFor([&] { return count(u"displayed"_s) == 0; })) << "withdrawn when the adhan ends";
+    dunst.terminate();
+    dunst.waitForFinished(5000);
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
 }
 
 } // namespace
