@@ -404,6 +404,19 @@ def library_owners(paths):
     return {path: next((owned[c] for c in names if c in owned), None) for path, names in candidates.items()}
 
 
+def any_version_will_do(package, imported):
+    """Whether the package's symbols file gives every symbol the programs take from it the
+    version 0 (there since the library began): then dpkg-shlibdeps rightly asks for no version."""
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    path = "/var/lib/dpkg/info/%s:%s.symbols" % (package, arch)
+    if not os.path.isfile(path):
+        return False
+    with open(path) as f:
+        versions = dict(m.groups() for m in re.finditer(r"^ (\w+)@\S+ (\S+)", f.read(), re.M))
+    used = [versions[name] for name in imported if name in versions]
+    return bool(used) and all(v == "0" for v in used)
+
+
 def check_deb_control(a):
     p = Problems()
     deb = deb_path(a)
@@ -438,9 +451,13 @@ def check_deb_control(a):
             m = re.search(r"^\s+%s \(libc6,x86-64[^)]*\) => (\S+)$" % re.escape(lib), cache, re.M)
             if p.check(m, "%s is not a library of this system" % lib):
                 paths.append(m.group(1))
+        imported = set()
+        for program in PROGRAMS:
+            dyn = run(["readelf", "--dyn-syms", "-W", os.path.join(extract, "usr/bin", program)]).stdout
+            imported |= set(re.findall(r"\sUND\s+(\w+)", dyn))
         for path, owner in library_owners(paths).items():
             if p.check(owner, "no package owns " + path):
-                p.check(owner in depends and owner in versioned,
+                p.check(owner in depends and (owner in versioned or any_version_will_do(owner, imported)),
                         "%s (package %s) is linked but not a versioned dependency" % (path, owner))
     finally:
         shutil.rmtree(extract, ignore_errors=True)
