@@ -52,16 +52,17 @@ class Server(dbus.service.Object):
         pass
 
 
-def main():
+def serve(start, on_line=None):
+    """Runs a D-Bus service on the session bus until the end of stdin: start(bus) makes it, and
+    each line read is handed to on_line(service, line) on the service's loop."""
     DBusGMainLoop(set_as_default=True)
-    server = Server(dbus.SessionBus())
+    service = start(dbus.SessionBus())
     loop = GLib.MainLoop()
 
     def commands():
         for line in sys.stdin:
-            parts = line.split()
-            if len(parts) == 3 and parts[0] == "invoke":
-                GLib.idle_add(server.ActionInvoked, dbus.UInt32(int(parts[1])), parts[2])
+            if on_line:
+                GLib.idle_add(on_line, service, line)
         GLib.idle_add(loop.quit)
 
     threading.Thread(target=commands, daemon=True).start()
@@ -69,5 +70,11 @@ def main():
     loop.run()
 
 
+def invoke(server, line):
+    parts = line.split()
+    if len(parts) == 3 and parts[0] == "invoke":
+        server.ActionInvoked(dbus.UInt32(int(parts[1])), parts[2])
+
+
 if __name__ == "__main__":
-    main()
+    serve(Server, invoke)

@@ -4,13 +4,14 @@ AppIndicator extension) runs it, for the end-to-end tests. Prints one JSON line 
 registered; ends, giving its name up, at the end of stdin."""
 
 import json
+import os
 import sys
-import threading
 
 import dbus
 import dbus.service
-from dbus.mainloop.glib import DBusGMainLoop
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.dirname(__file__))
+from notifyserver import serve  # noqa: E402
 
 NAME = "org.kde.StatusNotifierWatcher"
 PATH = "/StatusNotifierWatcher"
@@ -53,21 +54,11 @@ class Watcher(dbus.service.Object):
         pass
 
 
-def main():
-    DBusGMainLoop(set_as_default=True)
-    watcher = Watcher(dbus.SessionBus())
+def start(bus):
+    watcher = Watcher(bus)
     watcher.StatusNotifierHostRegistered()
-    loop = GLib.MainLoop()
-
-    def commands():
-        for _ in sys.stdin:
-            pass
-        GLib.idle_add(loop.quit)
-
-    threading.Thread(target=commands, daemon=True).start()
-    print(json.dumps({"ready": True}), flush=True)
-    loop.run()
+    return watcher
 
 
 if __name__ == "__main__":
-    main()
+    serve(start)

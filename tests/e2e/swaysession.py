@@ -8,7 +8,8 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
+
+from xsession import XSession
 
 NOBODY = 65534
 
@@ -72,13 +73,7 @@ class SwaySession:
     def view(self, title):
         return next((v for v in self.views() if v.get("name") == title), None)
 
-    def wait(self, condition, what, timeout=30.0):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if condition():
-                return
-            time.sleep(0.1)
-        raise AssertionError("timed out waiting for " + what)
+    wait = XSession.wait
 
     def close(self):
         if self.sway.poll() is None:
