@@ -78,7 +78,7 @@ void WindowHost::updateTray()
     // is never asked while a StatusNotifier host is there, so it stays the XEmbed one.
     if (xembed && !m_xembed) {
         m_xembed = new QSystemTrayIcon(appIcon(), this);
-        m_xembed->setToolTip(m_toolTip);
+        m_xembed->setToolTip(trayToolTip());
         m_xembed->setContextMenu(m_menu);
         connect(m_xembed, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason != QSystemTrayIcon::DoubleClick)
@@ -107,9 +107,9 @@ void WindowHost::updateTray()
 
 void WindowHost::setTrayMenu(const TrayMenu &menu)
 {
-    m_toolTip = menu.tooltip.isEmpty() ? QStringLiteral("Noorvale") : menu.tooltip;
+    m_toolTip = menu.tooltip;
     if (m_xembed)
-        m_xembed->setToolTip(m_toolTip);
+        m_xembed->setToolTip(trayToolTip());
     if (m_sni)
         m_sni->setToolTip(m_toolTip);
     QStringList shape = menu.lines;

@@ -47,7 +47,8 @@ public:
     // The program's tooltip, today's times and its commands, above "Show" and "Exit".
     void setTrayMenu(const TrayMenu &menu);
     QMenu *trayMenu() const { return m_menu; }
-    QString trayToolTip() const { return m_toolTip; }
+    // The tooltip as the XEmbed icon shows it; the StatusNotifier item has "Noorvale" as its title.
+    QString trayToolTip() const { return m_toolTip.isEmpty() ? QStringLiteral("Noorvale") : m_toolTip; }
     // An icon is in a tray now.
     bool trayShown() const { return m_trayShown; }
     QSystemTrayIcon *xembedIcon() const { return m_xembed; }
@@ -80,7 +81,7 @@ private:
     QSystemTrayIcon *m_xembed = nullptr;
     StatusNotifierItem *m_sni = nullptr;
     bool m_trayShown = false;
-    QString m_toolTip = QStringLiteral("Noorvale");
+    QString m_toolTip; // the program's lines: the next prayer, a mute
     // Minimized for want of a tray: into the tray as soon as one comes.
     bool m_wantHidden = false;
     enum class Minimizes { Unknown, Yes, No } m_minimizes = Minimizes::Unknown;

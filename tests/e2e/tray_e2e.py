@@ -11,6 +11,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import dbus
 
@@ -45,6 +46,14 @@ def xembed(program):
             wait(lambda: w.state() == NORMAL, "a click on the icon to show the window")
             w.close_request()
             wait(lambda: w.state() is None, "a close request to hide the window into the tray")
+
+            # A panel that restarts at once (a reload) leaves the window hidden in it.
+            trays[0].terminate()
+            trays[0].wait(10)
+            trays[0] = start_trayer(x)
+            wait(lambda: w.tray_icon(app.pid), "the icon in the restarted tray")
+            time.sleep(4)  # past the three seconds a tray may be away
+            assert w.state() is None, "the window stays in a tray that restarted at once"
 
             # The tray goes away while the window is hidden in it: it comes back, minimized.
             trays[0].terminate()
