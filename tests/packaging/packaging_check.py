@@ -321,6 +321,8 @@ def check_wayland_app_id(a):
         p.check(os.path.isfile(moved) and "Hidden=true" in open(moved).read(),
                 "the login entry was not moved to %s as its user left it" % moved)
         p.check(os.path.isfile(os.path.join(data, "nv.json")), "the settings are no longer in %s" % data)
+        p.check(os.listdir(os.path.join(home, "data")) == ["Noorvale"],
+                "the program's data moved: %s" % os.listdir(os.path.join(home, "data")))
     finally:
         if proc:
             proc.kill()
