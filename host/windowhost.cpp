@@ -174,6 +174,7 @@ void WindowHost::hideToTray()
 {
     if (!m_window)
         return;
+    ++m_activation;
     if (m_trayShown) {
         m_wantHidden = false;
         m_window->hide();
@@ -186,19 +187,21 @@ void WindowHost::minimizeForLackOfTray()
 {
     if (!m_window)
         return;
+    ++m_activation;
     m_wantHidden = true;
     if (m_minimizes == Minimizes::No) {
-        checkMinimized(); // known: this desktop leaves it on screen
+        checkMinimized(0); // known: this desktop leaves it on screen
         return;
     }
     m_window->showMinimized();
-    QTimer::singleShot(minimizeCheckMs, this, &WindowHost::checkMinimized);
+    checkMinimized(minimizeCheckMs / minimizeLookMs);
 }
 
 // A minimized window is no longer exposed (X11 unmaps it; a Wayland compositor stops drawing
-// it). One still on screen was not minimized: sway and a bare X server have nothing to
-// minimize to, and there the window is hidden rather than left where the user closed it.
-void WindowHost::checkMinimized()
+// it). One still on screen after a while was not minimized: sway and a bare X server have
+// nothing to minimize to, and there the window is hidden rather than left where the user
+// closed it. Looked at again and again, as a busy window manager may take its time.
+void WindowHost::checkMinimized(int looksLeft)
 {
     if (!m_window || !m_wantHidden)
         return;
@@ -207,6 +210,10 @@ void WindowHost::checkMinimized()
             return;
         if (!m_window->isExposed()) {
             m_minimizes = Minimizes::Yes;
+            return;
+        }
+        if (looksLeft > 0) {
+            QTimer::singleShot(minimizeLookMs, this, [this, looksLeft] { checkMinimized(looksLeft - 1); });
             return;
         }
         m_minimizes = Minimizes::No;
@@ -228,6 +235,7 @@ bool WindowHost::command(const QString &name)
         return true;
     }
     if (name == QLatin1String("minimize_window")) {
+        ++m_activation;
         if (m_window)
             m_window->showMinimized();
         return true;
@@ -243,6 +251,12 @@ void WindowHost::showAndFocus(const QString &activationToken)
 {
     if (!m_window)
         return;
+    show();
+    activate(activationToken, ++m_activation, 20);
+}
+
+void WindowHost::show()
+{
     m_wantHidden = false;
     m_trayGone->stop();
     if (m_window->visibility() == QWindow::Minimized)
@@ -250,17 +264,20 @@ void WindowHost::showAndFocus(const QString &activationToken)
     else
         m_window->show();
     m_window->raise();
-    activate(activationToken, 20);
 }
 
-void WindowHost::activate(const QString &activationToken, int triesLeft)
+void WindowHost::activate(const QString &activationToken, quint64 request, int triesLeft)
 {
-    if (!m_window)
+    // Hidden or minimized since (the user closed it meanwhile): that wish is newer.
+    if (!m_window || request != m_activation || !m_window->isVisible()
+        || m_window->visibility() == QWindow::Minimized)
         return;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // Only a mapped window can be activated: one just shown is asked for once it is.
         if (!m_window->isExposed() && triesLeft > 0) {
-            QTimer::singleShot(100, this, [this, activationToken, triesLeft] { activate(activationToken, triesLeft - 1); });
+            QTimer::singleShot(100, this, [this, activationToken, request, triesLeft] {
+                activate(activationToken, request, triesLeft - 1);
+            });
             return;
         }
         m_window->requestActivate(); // where no window manager takes requests, Qt sets the focus itself
@@ -279,7 +296,8 @@ void WindowHost::showCentred()
     if (!m_window)
         return;
     centre();
-    showAndFocus();
+    show();
+    m_window->requestActivate(); // a window that maps for the first time is the desktop's to focus
 }
 
 void WindowHost::startHidden()

@@ -56,8 +56,10 @@ public:
 
     // How long a tray may be gone (a panel restarting) before a window hidden in it comes back.
     static constexpr int trayGoneGraceMs = 3000;
-    // How long the desktop has to minimize the window before it counts as unable to.
-    static constexpr int minimizeCheckMs = 1500;
+    // How long the desktop has to minimize the window before it counts as unable to, and how
+    // often the window is looked at meanwhile.
+    static constexpr int minimizeCheckMs = 3000;
+    static constexpr int minimizeLookMs = 200;
 
 signals:
     void trayChanged();
@@ -71,9 +73,10 @@ private:
     void updateTray();
     void hideToTray();
     void minimizeForLackOfTray();
-    void checkMinimized();
+    void checkMinimized(int looksLeft);
     void centre();
-    void activate(const QString &activationToken, int triesLeft);
+    void show();
+    void activate(const QString &activationToken, quint64 request, int triesLeft);
     QPointer<QQuickWindow> m_window;
     TrayWatch *m_trays = nullptr;
     QMenu *m_menu = nullptr;
@@ -86,6 +89,7 @@ private:
     bool m_wantHidden = false;
     enum class Minimizes { Unknown, Yes, No } m_minimizes = Minimizes::Unknown;
     bool m_toldNoWayBack = false;
+    quint64 m_activation = 0; // the latest request to bring the window forward
     QTimer *m_trayGone = nullptr;
     QList<QAction *> m_programItems; // what setTrayMenu put above "Show"
     QStringList m_programShape;      // what they show, to leave an unchanged menu alone
