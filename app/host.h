@@ -127,13 +127,27 @@ public:
     virtual void playTones(const std::vector<Tone> &tones) = 0;
 };
 
+// What a notification is about (a notice before a prayer, or the prayer itself), and whether it
+// stands for something still going on: the adhan its "Stop adhan" controls. A lasting one stays
+// until it is withdrawn; the others expire as the desktop decides.
+enum class NotificationKind { Notice, Prayer };
+struct NotificationOptions
+{
+    NotificationKind kind = NotificationKind::Notice;
+    bool lasting = false;
+};
+using NotificationId = quint64; // 0: none
+
 // Desktop notifications; actions are offered where the notification service supports them.
 class Notifier
 {
 public:
     virtual ~Notifier() = default;
-    virtual void sendNotification(const QString &title, const QString &body,
-                                  const std::vector<NotificationAction> &actions = {}) = 0;
+    virtual NotificationId sendNotification(const QString &title, const QString &body,
+                                            const std::vector<NotificationAction> &actions = {},
+                                            NotificationOptions options = {}) = 0;
+    // Takes it off the screen (and from the desktop's list); unknown or spent ids are ignored.
+    virtual void withdrawNotification(NotificationId id) = 0;
 };
 
 // What the tray shows for the program: a tooltip, lines to read (today's times) and the program's

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace noorvale {
 
@@ -34,6 +35,12 @@ Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, Adh
                                          "jumuah", "jumuahLead"};
         if (placing.contains(member) && !m_timeline.empty())
             arm();
+    });
+    // However the adhan ends (its end, "Stop adhan" in the notification, the tray or the status
+    // card, a mute), the notification that offers to stop it goes with it.
+    connect(&m_player, &AdhanPlayer::playingChanged, this, [this] {
+        if (!m_player.playing())
+            m_notifier.withdrawNotification(std::exchange(m_adhanNotice, 0));
     });
 }
 
@@ -199,8 +206,12 @@ void Reminders::act(Prayer prayer, Instant at)
     std::vector<NotificationAction> actions;
     if (adhan)
         actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
-    notify(QStringLiteral("Noorvale — %1").arg(name),
-           QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)), actions);
+    m_notifier.withdrawNotification(std::exchange(m_adhanNotice, 0));
+    const NotificationId id = m_notifier.sendNotification(QStringLiteral("Noorvale — %1").arg(name),
+                                                          QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)),
+                                                          actions, {NotificationKind::Prayer, adhan});
+    if (adhan)
+        m_adhanNotice = id;
     if (sound) {
         if (adhan) {
             QString voice = m_settings.reciterPer(prayer);

@@ -93,6 +93,8 @@ private:
     std::set<Planned::Key> m_given; // fired or dropped: never armed again
     QString m_stNotify = QStringLiteral("—");
     QString m_stAthan = QStringLiteral("—");
+    // The prayer's notification while its adhan plays: withdrawn when the adhan ends or stops.
+    NotificationId m_adhanNotice = 0;
 };
 
 } // namespace noorvale

@@ -19,6 +19,12 @@ QString AutostartEntry::path() const
     return m_configHome + QStringLiteral("/autostart/") + QStringLiteral(NOORVALE_APP_ID) + QStringLiteral(".desktop");
 }
 
+QString AutostartEntry::formerPath() const
+{
+    return m_configHome + QStringLiteral("/autostart/") + QStringLiteral(NOORVALE_FORMER_APP_ID)
+        + QStringLiteral(".desktop");
+}
+
 QByteArray AutostartEntry::contents()
 {
     return QByteArrayLiteral("[Desktop Entry]\n"
@@ -45,13 +51,16 @@ bool AutostartEntry::enabled() const
     return true;
 }
 
+namespace {
+bool present(const QString &file) { return QFileInfo::exists(file) || QFileInfo(file).isSymLink(); }
+} // namespace
+
 bool AutostartEntry::setEnabled(bool on)
 {
     const QString file = path();
     if (!on) {
-        if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
-            return true;
-        return QFile::remove(file);
+        const bool former = !present(formerPath()) || QFile::remove(formerPath());
+        return (!present(file) || QFile::remove(file)) && former;
     }
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
@@ -63,6 +72,34 @@ bool AutostartEntry::setEnabled(bool on)
         return false;
     out.write(contents());
     return out.commit();
+}
+
+bool AutostartEntry::adoptFormerEntry()
+{
+    const QString from = formerPath();
+    const QString to = path();
+    if (!present(from) || present(to))
+        return true;
+    const QFileInfo info(from);
+    if (info.isSymLink())
+        return QFile::rename(from, to);
+    QFile in(from);
+    if (!info.isFile() || info.size() > 64 * 1024 || !in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = in.readAll();
+    in.close();
+    static const QByteArray formerIcon = QByteArrayLiteral("Icon=" NOORVALE_FORMER_APP_ID);
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.trimmed() == formerIcon)
+            line = QByteArrayLiteral("Icon=" NOORVALE_APP_ID);
+    }
+    text = lines.join('\n');
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        return false;
+    // Written and in place: only now may the former one go.
+    return QFile::remove(from);
 }
 
 } // namespace noorvale

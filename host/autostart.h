@@ -16,10 +16,18 @@ public:
     explicit AutostartEntry(QString configHome = {});
 
     QString path() const;
+    QString formerPath() const;
     // There, and not switched off (Hidden=true, or disabled for GNOME by hand).
     bool enabled() const;
     // Writes (atomically) or removes the entry; false when the file could not be changed.
+    // Switching it off also removes an entry left under the former name.
     bool setEnabled(bool on);
+    // Moves an entry written under the program's former name (up to 1.4.0) to the current one
+    // as the user left it: switched off, delayed or with options of their own. Only its icon
+    // line, when it names the former icon (gone with the update), follows the new name; a link
+    // is moved as a link. Nothing happens when there is none, or one under the new name exists
+    // already. false: there was one and it could not be moved (it stays as it was).
+    bool adoptFormerEntry();
 
     static QByteArray contents();
 

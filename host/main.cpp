@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cities/geonamescitysource.h"
 #include "app/noorvale.h"
+#include "autostart.h"
 #include "qthost.h"
 #include "singleinstance.h"
+#include "traywatch.h"
 #include "ui/qmlsetup.h"
 #include "windowhost.h"
 
@@ -29,6 +31,11 @@ int main(int argc, char *argv[])
     // software one, which draws only what changed; QT_QUICK_BACKEND still chooses another.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // What the desktop gave this start to raise a window with; Qt takes both out of the
+    // environment. A second start hands it to the running one, whose window is the one to raise.
+    QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (activationToken.isEmpty())
+        activationToken = qgetenv("DESKTOP_STARTUP_ID");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -36,8 +43,13 @@ int main(int argc, char *argv[])
     if (runtimeDir.isEmpty())
         runtimeDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     noorvale::SingleInstance instance(runtimeDir);
-    if (instance.handOver())
+    if (instance.handOver(activationToken))
         return 0;
+
+    // Releases up to 1.4.0 wrote the login entry under another name.
+    if (!noorvale::AutostartEntry().adoptFormerEntry())
+        std::fprintf(stderr, "Noorvale: could not move the login entry %s to %s\n",
+                     qPrintable(noorvale::AutostartEntry().formerPath()), qPrintable(noorvale::AutostartEntry().path()));
 
     noorvale::QtHost host;
     noorvale::GeonamesCitySource cities;
@@ -77,9 +89,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    noorvale::TrayWatch trays;
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
-        windowHost = std::make_unique<noorvale::WindowHost>(window, noorvale::WindowHost::trayAvailable());
+        windowHost = std::make_unique<noorvale::WindowHost>(window, &trays);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
         return 1;
@@ -87,7 +100,14 @@ int main(int argc, char *argv[])
     host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
     host.setTrayHandler([&windowHost](const noorvale::TrayMenu &menu) { windowHost->setTrayMenu(menu); });
     host.setDialogParent(window);
-    host.notifier().setTrayIcon(windowHost->tray());
+    host.notifier().setTrayIcon(windowHost->xembedIcon());
+    QObject::connect(windowHost.get(), &noorvale::WindowHost::trayChanged, &host,
+                     [&] { host.notifier().setTrayIcon(windowHost->xembedIcon()); });
+    QObject::connect(windowHost.get(), &noorvale::WindowHost::noHiddenWindowWayBack, &host, [&] {
+        host.notifier().send(QStringLiteral("Noorvale"),
+                             QStringLiteral("Noorvale keeps running for the reminders and the adhan. "
+                                            "Start Noorvale again to show its window."));
+    });
     QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
                      &noorvale::WindowHost::showAndFocus);
 

@@ -72,11 +72,13 @@ public:
 
     void playTones(const std::vector<Tone> &tones) override { m_tones.play(tones); }
 
-    void sendNotification(const QString &title, const QString &body,
-                          const std::vector<NotificationAction> &actions) override
+    NotificationId sendNotification(const QString &title, const QString &body,
+                                    const std::vector<NotificationAction> &actions,
+                                    NotificationOptions options) override
     {
-        m_notifier.send(title, body, actions);
+        return m_notifier.send(title, body, actions, options);
     }
+    void withdrawNotification(NotificationId id) override { m_notifier.withdraw(id); }
 
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;

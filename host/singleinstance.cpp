@@ -6,11 +6,27 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
+
 namespace noorvale {
 
 namespace {
-constexpr const char *showMessage = "show\n";
+constexpr const char *showMessage = "show";
+constexpr qsizetype maxTokenLength = 512;
+
+// "show" or "show <token>", the token printable ASCII without spaces as the desktops make them.
+QString tokenOf(const QByteArray &message)
+{
+    const QByteArray line = message.left(message.indexOf('\n'));
+    if (!line.startsWith("show "))
+        return {};
+    const QByteArray token = line.mid(5);
+    if (token.isEmpty() || token.size() > maxTokenLength
+        || !std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; }))
+        return {};
+    return QString::fromLatin1(token);
 }
+} // namespace
 
 SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
     : QObject(parent)
@@ -19,7 +35,7 @@ SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver()
+bool SingleInstance::handOver(const QByteArray &activationToken)
 {
     QDir().mkpath(m_dir);
     const QString socketPath = QDir(m_dir).filePath(QStringLiteral("noorvale.sock"));
@@ -31,7 +47,10 @@ bool SingleInstance::handOver()
             QLocalSocket socket;
             socket.connectToServer(socketPath);
             if (socket.waitForConnected(250)) {
-                socket.write(showMessage);
+                QByteArray message = showMessage;
+                if (!activationToken.isEmpty())
+                    message += ' ' + activationToken;
+                socket.write(message + '\n');
                 socket.waitForBytesWritten(1000);
                 socket.disconnectFromServer();
                 return true;
@@ -47,8 +66,9 @@ bool SingleInstance::handOver()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (socket->readAll().startsWith("show"))
-                    emit showRequested();
+                const QByteArray message = socket->readAll();
+                if (message.startsWith(showMessage))
+                    emit showRequested(tokenOf(message));
                 socket->disconnectFromServer();
             });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

@@ -21,10 +21,13 @@ public:
     ~SingleInstance() override;
 
     // True when another instance runs and was asked to show itself: this one should exit.
-    bool handOver();
+    // activationToken: what the desktop gave this start to raise a window with (Wayland's
+    // XDG_ACTIVATION_TOKEN, X11's DESKTOP_STARTUP_ID); the running one raises its own with it.
+    bool handOver(const QByteArray &activationToken = {});
 
 signals:
-    void showRequested();
+    // activationToken: empty when the start had none (or sent one that is no token).
+    void showRequested(const QString &activationToken);
 
 private:
     QString m_dir;

@@ -486,6 +486,13 @@ TEST(ReminderAlert, EachModeAtAPrayer)
         if (c.notifications > 0) {
             EXPECT_EQ(f.host.notifications.back().at, asr);
             EXPECT_EQ(f.host.notifications.back().actions.size(), c.stopAction ? 1u : 0u);
+            const auto &prayer = f.host.notifications.back();
+            EXPECT_TRUE(prayer.options.kind == NotificationKind::Prayer);
+            EXPECT_EQ(prayer.options.lasting, c.stopAction) << "it lasts as long as the adhan it can stop";
+            const auto &notice = f.host.notifications.front();
+            EXPECT_TRUE(notice.options.kind == NotificationKind::Notice);
+            EXPECT_FALSE(notice.options.lasting) << "a notice expires as the desktop decides";
+            EXPECT_FALSE(notice.withdrawnAt);
         }
         if (c.tones > 0) {
             EXPECT_EQ(f.host.toneCalls[0].size(), 3u) << "the three-note chime";
@@ -583,4 +590,48 @@ TEST(ReminderLeads, OnlyTheRemindersUpToThePrayerAfterTheNextAreArmed)
     EXPECT_EQ(f.app->reminders.armedTimers(), 3u);
     f.host.advanceTo(dhuhr + 2000);
     EXPECT_EQ(f.app->reminders.armedTimers(), 3u) << "Asr's action, Asr's and Maghrib's notices";
+}
+
+// The prayer's notification offers "Stop adhan" for as long as the adhan plays, and no longer:
+// however the adhan ends, the notification is withdrawn with it.
+TEST(Reminders, ThePrayersNotificationIsWithdrawnWhenItsAdhanEnds)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(AppFixture &)> end;
+        qint64 after; // how long after the end the notification is gone
+    };
+    const auto trayCommand = [](AppFixture &f, const QString &id) {
+        for (const TrayCommand &c : f.host.trayMenus.back().menu.commands)
+            if (c.id == id && c.invoke)
+                return c.invoke();
+        FAIL() << "no " << id.toStdString() << " in the tray menu";
+    };
+    const Case cases[] = {
+        {"the recording plays to its end", [](AppFixture &f) { f.host.audioEnded(); }, 0},
+        {"Stop adhan in the notification", [](AppFixture &f) { f.host.notifications.back().actions[0].invoke(); }, 0},
+        {"Stop adhan in the tray menu", [&](AppFixture &f) { trayCommand(f, "stopAdhan"); }, 0},
+        {"muted for an hour (tray or status card)", [](AppFixture &f) { f.app->mute.muteForHour(); }, 0},
+        {"the player's own button", [](AppFixture &f) { f.app->player.playButton(); }, 0},
+        {"the recording breaks: the chime, then the end", [](AppFixture &f) { f.host.audioError(); }, 2500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        AppFixture f(dhuhr - minute, {{"eula", true}, {"dua", false}});
+        f.host.advanceTo(dhuhr + 3000);
+        ASSERT_EQ(f.host.notifications.size(), 1u);
+        ASSERT_TRUE(f.app->player.playing());
+        const auto &n = f.host.notifications[0];
+        ASSERT_TRUE(n.options.lasting);
+        EXPECT_FALSE(n.withdrawnAt) << "withdrawn while the adhan plays";
+        const qint64 ended = f.host.now();
+        c.end(f);
+        f.host.advance(c.after + 100);
+        EXPECT_FALSE(f.app->player.playing());
+        ASSERT_TRUE(f.host.notifications[0].withdrawnAt);
+        EXPECT_LE(*f.host.notifications[0].withdrawnAt, ended + c.after);
+        const QStringList events = f.host.eventNames();
+        EXPECT_EQ(events.count("withdraw:Noorvale — Dhuhr"), 1);
+    }
 }

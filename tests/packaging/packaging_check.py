@@ -267,6 +267,75 @@ def check_install_tree(a):
     p.finish("installation")
 
 
+def check_wayland_app_id(a):
+    """On Wayland the compositor ties a window to its desktop entry by the app_id alone: the
+    installed program's window must carry the installed entry's name, as must the icon, the
+    AppStream component and the login entry the program keeps."""
+    sys.path.insert(0, os.path.join(a.source_dir, "tests", "e2e"))
+    from swaysession import SwaySession
+
+    p = Problems()
+    dest = tempfile.mkdtemp(prefix="noorvale-destdir-")
+    home = tempfile.mkdtemp(prefix="noorvale-home-")
+    sway = None
+    proc = None
+    try:
+        r = run(["cmake", "--install", a.build_dir, "--prefix", "/usr"], env=dict(os.environ, DESTDIR=dest))
+        if not p.check(r.returncode == 0, "cmake --install failed:\n" + r.stdout + r.stderr):
+            p.finish("Wayland app_id")
+        usr = os.path.join(dest, "usr")
+        entries = [f[:-len(".desktop")] for f in os.listdir(os.path.join(usr, "share/applications"))]
+        p.check(len(entries) == 1, "one desktop entry is installed, found %s" % entries)
+        entry = entries[0] if entries else ""
+        keys = desktop_keys(os.path.join(usr, "share/applications", entry + ".desktop"))
+        p.check(keys.get("Icon") == entry, "Icon=%s, not the entry's name %s" % (keys.get("Icon"), entry))
+        metainfo = ET.parse(os.path.join(usr, "share/metainfo", entry + ".metainfo.xml")).getroot()
+        p.check(metainfo.findtext("id") == entry, "the AppStream id %s is not %s" % (metainfo.findtext("id"), entry))
+
+        # A login entry of the releases up to 1.4.0, switched off by its user.
+        autostart = os.path.join(home, "config", "autostart")
+        os.makedirs(autostart)
+        former = os.path.join(autostart, "com.noorvale.desktop.desktop")
+        with open(former, "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nExec=noorvale --hidden\nHidden=true\n")
+        runtime = os.path.join(home, "run")
+        os.makedirs(runtime, mode=0o700)
+        data = os.path.join(home, "data", "Noorvale")
+        os.makedirs(data)
+        with open(os.path.join(data, "nv.json"), "w") as f:
+            f.write('{"eula": true}')
+        sway = SwaySession()
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM", "LD_LIBRARY_PATH")}
+        env.update(sway.client_env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, "config"), HOME=home,
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent", NOORVALE_VERSE_API="http://127.0.0.1:9")
+        proc = subprocess.Popen([os.path.join(usr, "bin", "noorvale")], env=env, cwd=home,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        sway.wait(lambda: sway.view("Noorvale") or proc.poll() is not None, "the window on sway", timeout=60)
+        view = sway.view("Noorvale")
+        if p.check(view, "no window titled Noorvale on sway (the program exited with %s)" % proc.poll()):
+            p.check(view.get("app_id") == entry, "the window's app_id is %r, the desktop entry %s.desktop"
+                    % (view.get("app_id"), entry))
+        p.check(not os.path.exists(former), "the former login entry is still there")
+        moved = os.path.join(autostart, entry + ".desktop")
+        p.check(os.path.isfile(moved) and "Hidden=true" in open(moved).read(),
+                "the login entry was not moved to %s as its user left it" % moved)
+        p.check(os.path.isfile(os.path.join(data, "nv.json")), "the settings are no longer in %s" % data)
+        p.check(os.listdir(os.path.join(home, "data")) == ["Noorvale"],
+                "the program's data moved: %s" % os.listdir(os.path.join(home, "data")))
+    finally:
+        if proc:
+            proc.kill()
+            output = proc.communicate()[0].decode(errors="replace")
+            if p.found:
+                print("program output:\n" + output, file=sys.stderr)
+        if sway:
+            sway.close()
+        shutil.rmtree(dest, ignore_errors=True)
+        shutil.rmtree(home, ignore_errors=True)
+    p.finish("Wayland app_id")
+
+
 # --- the Debian package ---------------------------------------------------------------------
 
 def deb_path(a):
@@ -337,6 +406,19 @@ def library_owners(paths):
     return {path: next((owned[c] for c in names if c in owned), None) for path, names in candidates.items()}
 
 
+def any_version_will_do(package, imported):
+    """Whether the package's symbols file gives every symbol the programs take from it the
+    version 0 (there since the library began): then dpkg-shlibdeps rightly asks for no version."""
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    path = "/var/lib/dpkg/info/%s:%s.symbols" % (package, arch)
+    if not os.path.isfile(path):
+        return False
+    with open(path) as f:
+        versions = dict(m.groups() for m in re.finditer(r"^ (\w+)@\S+ (\S+)", f.read(), re.M))
+    used = [versions[name] for name in imported if name in versions]
+    return bool(used) and all(v == "0" for v in used)
+
+
 def check_deb_control(a):
     p = Problems()
     deb = deb_path(a)
@@ -371,9 +453,13 @@ def check_deb_control(a):
             m = re.search(r"^\s+%s \(libc6,x86-64[^)]*\) => (\S+)$" % re.escape(lib), cache, re.M)
             if p.check(m, "%s is not a library of this system" % lib):
                 paths.append(m.group(1))
+        imported = set()
+        for program in PROGRAMS:
+            dyn = run(["readelf", "--dyn-syms", "-W", os.path.join(extract, "usr/bin", program)]).stdout
+            imported |= set(re.findall(r"\sUND\s+(\w+)", dyn))
         for path, owner in library_owners(paths).items():
             if p.check(owner, "no package owns " + path):
-                p.check(owner in depends and owner in versioned,
+                p.check(owner in depends and (owner in versioned or any_version_will_do(owner, imported)),
                         "%s (package %s) is linked but not a versioned dependency" % (path, owner))
     finally:
         shutil.rmtree(extract, ignore_errors=True)
@@ -719,6 +805,7 @@ CHECKS = {
     "metainfo": check_metainfo,
     "man-pages": check_man_pages,
     "install-tree": check_install_tree,
+    "wayland-app-id": check_wayland_app_id,
     "deb-build": check_deb_build,
     "deb-lintian": check_deb_lintian,
     "deb-control": check_deb_control,

@@ -166,11 +166,22 @@ std::optional<QString> FakeHost::importUserRecording(const QString &voiceId, con
     return stored;
 }
 
-void FakeHost::sendNotification(const QString &title, const QString &body,
-                                const std::vector<NotificationAction> &actions)
+NotificationId FakeHost::sendNotification(const QString &title, const QString &body,
+                                          const std::vector<NotificationAction> &actions,
+                                          NotificationOptions options)
 {
-    notifications.push_back({m_now, title, body, actions});
+    const NotificationId id = notifications.size() + 1;
+    notifications.push_back({m_now, title, body, actions, options, id, std::nullopt});
     log(QStringLiteral("notify:") + title);
+    return id;
+}
+
+void FakeHost::withdrawNotification(NotificationId id)
+{
+    if (id == 0 || id > notifications.size() || notifications[id - 1].withdrawnAt)
+        return;
+    notifications[id - 1].withdrawnAt = m_now;
+    log(QStringLiteral("withdraw:") + notifications[id - 1].title);
 }
 
 bool FakeHost::writeClipboard(const QString &text)

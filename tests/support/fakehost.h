@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -103,9 +104,14 @@ public:
         qint64 at;
         QString title, body;
         std::vector<NotificationAction> actions;
+        NotificationOptions options;
+        NotificationId id = 0;
+        std::optional<qint64> withdrawnAt;
     };
-    void sendNotification(const QString &title, const QString &body,
-                          const std::vector<NotificationAction> &actions) override;
+    NotificationId sendNotification(const QString &title, const QString &body,
+                                    const std::vector<NotificationAction> &actions,
+                                    NotificationOptions options) override;
+    void withdrawNotification(NotificationId id) override;
     std::vector<Notification> notifications;
 
     void openUrl(const QUrl &url) override { urls.push_back(url); }
