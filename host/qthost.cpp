@@ -58,6 +58,9 @@ QtHost::QtHost(QString dataDir, std::function<qint64()> wallClock, QObject *pare
     , m_clockWatch(QDBusConnection::systemBus())
 {
     connect(&m_clockWatch, &ClockWatch::changed, this, &QtHost::clockChanged);
+    // The program makes its host once it is the user's only instance, so no save is under way.
+    removeLeftoverTemporaries(m_dataDir.path());
+    removeLeftoverTemporaries(recordingsDir().path());
 }
 
 QtHost::~QtHost() = default;

@@ -364,6 +364,29 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
     EXPECT_GT(lastSeq, 1);
 }
 
+// A kill between creating the new file and renaming it leaves the new file behind; the next
+// start removes such files, and nothing else of the folder.
+TEST(QtHost, TheFilesOfASaveCutShortAreRemovedAtStart)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    ASSERT_TRUE(storage.set("nv", "{\"eula\":true}"));
+    QDir(dir.path()).mkdir("recordings");
+    const QStringList leftovers{".nv.json.tmp-0badc0de", "recordings/.mustafa.mp3.tmp-12345678"};
+    const QStringList kept{"nv.json", "notes.tmp-0badc0de", ".nv.json.tmp-notours", ".nv.json.tmp-0badc0de.bak",
+                           "recordings/mustafa.mp3"};
+    for (const QString &name : leftovers + kept.mid(1))
+        written(dir, name, "x");
+    QFile::link(dir.filePath("nv.json"), dir.filePath(".nv.json.tmp-00000001")); // the link goes, not its target
+
+    QtHost host(dir.path());
+    for (const QString &name : leftovers + QStringList{".nv.json.tmp-00000001"})
+        EXPECT_FALSE(QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink()) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_EQ(contents(dir.filePath("nv.json")), "{\"eula\":true}");
+}
+
 TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
 {
     QTemporaryDir dir;
