@@ -18,8 +18,9 @@ using TimerId = quint64;
 struct HttpReply
 {
     bool ok = false;   // false: not sent, refused, timed out, too large, or no body
-    QByteArray body;   // the body as received (the status code is not looked at)
+    QByteArray body;   // the body as received, whatever the status
     QString error;     // why it failed, for diagnostics only
+    int status = 0;    // the HTTP status of a reply that came; 0 where none did (or a test's canned one)
 };
 
 // Outcome of asking the shared player to start.
