@@ -89,6 +89,13 @@ public:
     virtual ~Storage() = default;
     virtual std::optional<QString> storageGet(const QString &key) = 0;
     virtual bool storageSet(const QString &key, const QString &text) = 0; // false: not written
+    // Why the last storageSet failed, in the system's words ("No space left on device"); empty
+    // after one that succeeded.
+    virtual QString storageError() const = 0;
+    // Keeps what is stored under key as it is, under a name of its own beside it (nv.json →
+    // nv.json.unreadable-2025-06-21), before a save replaces text the program could not read.
+    // The name it is kept under, or nothing when it could not be kept.
+    virtual std::optional<QString> storageKeep(const QString &key) = 0;
     virtual std::optional<QByteArray> readAsset(const QString &path) = 0; // nothing when absent
 };
 

@@ -53,7 +53,7 @@ struct QtHost::Timer
 QtHost::QtHost(QString dataDir, std::function<qint64()> wallClock, QObject *parent)
     : QObject(parent)
     , m_dataDir(dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir)
-    , m_storage(m_dataDir.path())
+    , m_storage(m_dataDir.path(), [this] { return QDateTime::fromMSecsSinceEpoch(now()).date(); })
     , m_wallClock(wallClock ? std::move(wallClock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_clockWatch(QDBusConnection::systemBus())
 {

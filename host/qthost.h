@@ -51,6 +51,8 @@ public:
 
     std::optional<QString> storageGet(const QString &key) override;
     bool storageSet(const QString &key, const QString &text) override;
+    QString storageError() const override { return m_storage.error(); }
+    std::optional<QString> storageKeep(const QString &key) override { return m_storage.keep(key); }
 
     void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) override;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/host.h"
+#include "app/noorvale.h"
 #include "app/settings.h"
 #include "host/filestorage.h"
 #include "host/qthost.h"
@@ -86,12 +87,30 @@ int importer(const QString &dataDir, const QString &file)
     return host.importUserRecording("mustafa", file) ? 0 : 1;
 }
 
+// 2025-06-21 at noon in Houston: the day a kept record is named after.
+constexpr qint64 june21 = 1'750'525'200'000;
+
+// The child: the whole program's logic on the real storage of dir, started; then three tasbih
+// taps. Prints what the window's notice line says.
+int starter(const QString &dir)
+{
+    qputenv("NOORVALE_VERSE_API", "http://127.0.0.1:9"); // nothing leaves the machine
+    QtHost host(dir, [] { return june21; });
+    Noorvale core(host);
+    core.start();
+    for (int i = 0; i < 3; ++i)
+        core.tasbih.tasbihTick();
+    std::fputs(qPrintable(core.storageNotice.text()), stdout);
+    return core.settings.eula() ? 0 : 1;
+}
+
 // Runs this test program as a child whose files may not grow beyond maxFileBytes: a write past
 // it fails with EFBIG, as on a full disk it fails with ENOSPC (and no root is needed).
 struct Child
 {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 Child runLimited(qint64 maxFileBytes, const QStringList &args)
 {
@@ -107,6 +126,7 @@ Child runLimited(qint64 maxFileBytes, const QStringList &args)
     if (child.exitStatus() == QProcess::NormalExit)
         c.exitCode = child.exitCode();
     c.err = QString::fromLocal8Bit(child.readAllStandardError());
+    c.out = QString::fromUtf8(child.readAllStandardOutput());
     return c;
 }
 
@@ -217,7 +237,7 @@ TEST(FileStorage, OnlyARegularFileIsReadAndNothingBlocks)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndLeftAlone)
+TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndKeptAside)
 {
     QTemporaryDir dir;
     FileStorage storage(dir.path());
@@ -236,6 +256,11 @@ TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndLeftAlone)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("larger than"), std::string::npos) << err;
     EXPECT_EQ(QFileInfo(nv).size(), FileStorage::maxFileBytes + 1);
+    // Kept aside at once: the next save replaces nv.json.
+    const QString kept = dir.filePath("nv.json.unreadable-" + QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_NE(err.find("kept it as " + kept.toStdString()), std::string::npos) << err;
+    ASSERT_TRUE(storage.set("nv", "{}"));
+    EXPECT_EQ(QFileInfo(kept).size(), FileStorage::maxFileBytes + 1);
 }
 
 TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
@@ -387,6 +412,51 @@ TEST(QtHost, TheFilesOfASaveCutShortAreRemovedAtStart)
     EXPECT_EQ(contents(dir.filePath("nv.json")), "{\"eula\":true}");
 }
 
+// A valid record that Qt's parser refuses as a whole (1e309): the program starts on what it can
+// read, and the file as it was stays beside the new one, also on a full disk, where only the
+// link to it can be made and nothing replaces it.
+TEST(QtHost, ARecordQtRefusesIsKeptBesideTheNewOne)
+{
+    const QByteArray record = R"({"eula":true,"volume":1e309,"theme":"light","tasbih":{"count":7}})";
+    const QString keptName = "nv.json.unreadable-2025-06-21";
+    {
+        QTemporaryDir dir;
+        written(dir, "nv.json", record);
+        const Child c = runLimited(1 << 20, {"--start", dir.path()});
+        EXPECT_EQ(c.exitCode, 0) << "the agreement was read: " << c.err.toStdString();
+        EXPECT_EQ(contents(dir.filePath(keptName)), record);
+        const QJsonObject now = QJsonDocument::fromJson(contents(dir.filePath("nv.json"))).object();
+        EXPECT_EQ(now.value("theme"), "light");
+        EXPECT_EQ(now.value("volume"), 70);
+        EXPECT_EQ(now.value("tasbih").toObject().value("count"), 10) << "three taps on the seven read";
+        EXPECT_EQ(c.out.toStdString(), ("Part of your settings could not be read; the file is kept as " + dir.filePath(keptName)
+                                        + ". Noorvale uses what it could read.").toStdString());
+        EXPECT_EQ(QFileInfo(dir.filePath(keptName)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+    {
+        QTemporaryDir dir;
+        written(dir, "nv.json", record);
+        const Child c = runLimited(16, {"--start", dir.path()});
+        EXPECT_EQ(c.exitCode, 0) << c.err.toStdString();
+        EXPECT_EQ(contents(dir.filePath(keptName)), record);
+        EXPECT_EQ(contents(dir.filePath("nv.json")), record) << "no save got through";
+        EXPECT_TRUE(c.out.contains("the file is kept as " + dir.filePath(keptName))) << c.out.toStdString();
+        EXPECT_EQ(c.out.count("Changes cannot be saved (File too large)"), 1) << c.out.toStdString();
+    }
+}
+
+// A full disk shows in the window, once, with the system's reason; the taps stay counted in
+// memory.
+TEST(QtHost, AFullDiskIsSaidInTheWindow)
+{
+    QTemporaryDir dir;
+    written(dir, "nv.json", R"({"eula":true})");
+    const Child c = runLimited(16, {"--start", dir.path()});
+    EXPECT_EQ(c.exitCode, 0) << c.err.toStdString();
+    EXPECT_EQ(c.out.toStdString(), "Changes cannot be saved (File too large): what you change now is lost when Noorvale closes.");
+    EXPECT_EQ(contents(dir.filePath("nv.json")), R"({"eula":true})");
+}
+
 TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
 {
     QTemporaryDir dir;
@@ -446,6 +516,8 @@ int main(int argc, char **argv)
         return writer(QString::fromLocal8Bit(argv[2]));
     if (argc == 5 && QByteArray(argv[1]) == "--save")
         return saver(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+    if (argc == 3 && QByteArray(argv[1]) == "--start")
+        return starter(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && QByteArray(argv[1]) == "--import")
         return importer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     ::testing::InitGoogleTest(&argc, argv);

@@ -44,9 +44,14 @@ public:
     // storage
     std::optional<QString> storageGet(const QString &key) override;
     bool storageSet(const QString &key, const QString &text) override;
+    QString storageError() const override { return m_lastWriteFailed ? writeError : QString(); }
+    std::optional<QString> storageKeep(const QString &key) override;
     std::map<QString, QString> storage;
     bool failWrites = false;
+    QString writeError = QStringLiteral("No space left on device"); // why a failing write fails
     int writes = 0;
+    std::map<QString, QString> kept; // what storageKeep kept, by the name it gave (dated in UTC)
+    bool keepFails = false;
 
     // HTTP: requests wait until the test answers them
     struct Request
@@ -172,6 +177,7 @@ private:
         std::function<void()> onLate; // set for deadline timers only
     };
     qint64 m_now;
+    bool m_lastWriteFailed = false;
     TimerId m_nextId = 1;
     std::vector<Timer> m_timers;
     std::function<void()> m_clockChanged;
