@@ -130,6 +130,9 @@ public:
     virtual std::optional<QString> userRecording(const QString &voiceId) = 0; // its file, if any
     // Copies the file in; gives the stored file, or nothing when it cannot be used.
     virtual std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) = 0;
+    // Why the last import of a usable file could not store it, in the system's words ("No space
+    // left on device"); empty when it was stored, or when the file itself could not be used.
+    virtual QString recordingStoreError() const = 0;
     virtual void removeUserRecording(const QString &voiceId) = 0;
 
     virtual void playTones(const std::vector<Tone> &tones) = 0;

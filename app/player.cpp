@@ -248,8 +248,11 @@ void AdhanPlayer::useOwnRecording(const QString &voiceId, const QUrl &file)
     if (r.beep || voiceId != QLatin1String(r.id))
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const QString name = QString::fromUtf8(r.name);
     if (m_audio.importUserRecording(voiceId, path))
-        m_toast.show(QStringLiteral("%1 now plays your recording").arg(QString::fromUtf8(r.name)));
+        m_toast.show(QStringLiteral("%1 now plays your recording").arg(name));
+    else if (const QString why = m_audio.recordingStoreError(); !why.isEmpty())
+        m_toast.show(QStringLiteral("Couldn't store the recording (%1) — %2 keeps what it played").arg(why, name));
     else
         m_toast.show(QStringLiteral("Couldn't use that file — choose an MP3, OGG, WAV or FLAC recording"));
     renderReciters();

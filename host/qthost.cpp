@@ -172,19 +172,25 @@ std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const
 {
     // A symlink counts as the file it leads to: its name gives the kind, and that file is what
     // is checked (regular, readable, within the size limit) and copied.
+    m_recordingError.clear();
     const QString resolved = QFileInfo(file).canonicalFilePath();
     const QString suffix = QFileInfo(resolved).suffix().toLower();
     if (!isPlainName(voiceId) || resolved.isEmpty() || !recordingSuffixes.contains(suffix))
         return std::nullopt;
     const QDir dir = recordingsDir();
-    if (!ensureDataDir(m_dataDir.path()) || !ensureDataDir(dir.path()))
+    QString folderError;
+    if (!ensureDataDir(m_dataDir.path(), &folderError) || !ensureDataDir(dir.path(), &folderError)) {
+        m_recordingError = folderError;
         return std::nullopt;
+    }
     const QString name = voiceId + '.' + suffix;
     AtomicFileWriter out(dir.path(), name);
     if (!copyRegularFile(resolved, maxRecordingBytes, out) || !out.commit()) {
-        if (!out.error().isEmpty()) // the copy failed, not the source
+        if (!out.error().isEmpty()) { // the copy failed, not the source
             std::fprintf(stderr, "noorvale: could not store the recording %s (%s); the previous one is kept\n",
                          qPrintable(dir.filePath(name)), qPrintable(out.error()));
+            m_recordingError = out.error().section(QStringLiteral(": "), -1); // without the step
+        }
         return std::nullopt;
     }
     for (const QString &other : recordingSuffixes)

@@ -70,6 +70,7 @@ public:
 
     std::optional<QString> userRecording(const QString &voiceId) override;
     std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    QString recordingStoreError() const override { return m_recordingError; }
     void removeUserRecording(const QString &voiceId) override;
 
     void playTones(const std::vector<Tone> &tones) override { m_tones.play(tones); }
@@ -118,6 +119,7 @@ private:
     std::function<void()> m_clockChanged;
     QPointer<QWindow> m_dialogParent;
     ClockWatch m_clockWatch;
+    QString m_recordingError;
 };
 
 } // namespace noorvale

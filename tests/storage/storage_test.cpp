@@ -80,11 +80,16 @@ int saver(const QString &dir, int bytes, int times)
     return ok ? 0 : 1;
 }
 
-// The child: imports a recording for the voice "mustafa".
+// The child: the user picks a recording for the voice "mustafa" in Settings; prints what the
+// window says.
 int importer(const QString &dataDir, const QString &file)
 {
+    qputenv("NOORVALE_VERSE_API", "http://127.0.0.1:9"); // nothing leaves the machine
     QtHost host(dataDir);
-    return host.importUserRecording("mustafa", file) ? 0 : 1;
+    Noorvale core(host);
+    core.player.useOwnRecording("mustafa", QUrl::fromLocalFile(file));
+    std::fputs(qPrintable(core.toast.text()), stdout);
+    return core.toast.text().endsWith("now plays your recording") ? 0 : 1;
 }
 
 // 2025-06-21 at noon in Houston: the day a kept record is named after.
@@ -187,6 +192,8 @@ TEST(QtHost, AFullDiskKeepsThePreviousRecording)
     EXPECT_EQ(allEntries(recordings), QStringList{"mustafa.mp3"});
     EXPECT_EQ(contents(recordings + "/mustafa.mp3"), "ID3-old");
     EXPECT_EQ(c.err.count("could not store the recording"), 1) << c.err.toStdString();
+    // The window names the real reason, not the file's kind.
+    EXPECT_EQ(c.out.toStdString(), "Couldn't store the recording (File too large) — Adhan — Voice 2 keeps what it played");
 }
 
 TEST(FileStorage, OnlyARegularFileIsReadAndNothingBlocks)

@@ -174,8 +174,13 @@ std::optional<QString> FakeHost::userRecording(const QString &voiceId)
 
 std::optional<QString> FakeHost::importUserRecording(const QString &voiceId, const QString &file)
 {
+    m_lastImportError.clear();
     if (file.isEmpty() || file.endsWith(QStringLiteral(".exe")))
         return std::nullopt;
+    if (!importError.isEmpty()) {
+        m_lastImportError = importError;
+        return std::nullopt;
+    }
     const QString stored = QStringLiteral("/data/recordings/") + voiceId + file.mid(file.lastIndexOf('.'));
     userRecordings[voiceId] = stored;
     return stored;

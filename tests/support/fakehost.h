@@ -99,6 +99,8 @@ public:
     // user recordings
     std::optional<QString> userRecording(const QString &voiceId) override;
     std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    QString recordingStoreError() const override { return m_lastImportError; }
+    QString importError; // set: a usable file cannot be stored, for this reason
     void removeUserRecording(const QString &voiceId) override { userRecordings.erase(voiceId); }
     std::map<QString, QString> userRecordings;
 
@@ -178,6 +180,7 @@ private:
     };
     qint64 m_now;
     bool m_lastWriteFailed = false;
+    QString m_lastImportError;
     TimerId m_nextId = 1;
     std::vector<Timer> m_timers;
     std::function<void()> m_clockChanged;
