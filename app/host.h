@@ -50,6 +50,13 @@ struct Tone
     std::vector<GainPoint> gain;
 };
 
+// What the user picked in a file chooser.
+struct ChosenFile
+{
+    bool opened = false; // a chooser was shown
+    QString path;        // the file chosen; empty when the user cancelled (or none was shown)
+};
+
 struct NotificationAction
 {
     QString label;
@@ -181,6 +188,10 @@ public:
                          std::function<void(std::optional<bool>)> done) = 0;
     virtual void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
                           std::function<void(std::optional<bool>)> done) = 0;
+    // Asks for a file to open, of one kind ("Audio" with patterns such as "*.mp3"), in the
+    // desktop's own chooser where there is one; done exactly once.
+    virtual void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                            std::function<void(const ChosenFile &)> done) = 0;
     // Modal yes/no question over the window, with its two buttons' labels; answer(true) for OK.
     virtual void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                          std::function<void(bool)> answer) = 0;

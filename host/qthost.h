@@ -4,6 +4,7 @@
 #include "app/host.h"
 #include "clockwatch.h"
 #include "desktopnotifier.h"
+#include "filechooser.h"
 #include "filestorage.h"
 #include "httpclient.h"
 #include "mediaaudio.h"
@@ -89,6 +90,11 @@ public:
     void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
     void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
                   std::function<void(std::optional<bool>)> done) override;
+    void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                    std::function<void(const ChosenFile &)> done) override
+    {
+        m_chooser.chooseFile(title, filterName, patterns, m_dialogParent, std::move(done));
+    }
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
     // The window questions are asked over: centred on it, and modal.
@@ -110,6 +116,7 @@ private:
     MediaAudio m_audio;
     TonePlayer m_tones;
     DesktopNotifier m_notifier;
+    FileChooser m_chooser{QDBusConnection::sessionBus()};
     std::function<bool(const QString &)> m_commands;
     std::function<void(const TrayMenu &)> m_trayHandler;
     std::optional<TrayMenu> m_trayMenu;

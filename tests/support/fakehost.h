@@ -131,6 +131,20 @@ public:
                   std::function<void(std::optional<bool>)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
+    // Every chooser asked for, answered at once with chooserAnswer.
+    void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                    std::function<void(const ChosenFile &)> done) override
+    {
+        choosers.push_back({title, filterName, patterns});
+        done(chooserAnswer);
+    }
+    struct Chooser
+    {
+        QString title, filterName;
+        QStringList patterns;
+    };
+    std::vector<Chooser> choosers;
+    ChosenFile chooserAnswer{true, {}}; // opened, cancelled
     bool invokeCommand(const QString &name) override;
     void setTrayMenu(const TrayMenu &menu) override { trayMenus.push_back({m_now, menu}); }
     std::optional<QByteArray> readAsset(const QString &path) override;
