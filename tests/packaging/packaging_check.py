@@ -402,6 +402,33 @@ def check_deb_control(a):
     p.finish("Debian control data and file list")
 
 
+def check_deb_hardening(a):
+    """The packaged programs carry Debian's hardening (dpkg-buildflags with hardening=+all), as
+    hardening-check would see it in their ELF data: position independent, relocations read-only
+    and bound at start, the stack protector and _FORTIFY_SOURCE's checked functions in use."""
+    p = Problems()
+    extract = tempfile.mkdtemp(prefix="noorvale-deb-")
+    try:
+        run(["dpkg-deb", "-x", deb_path(a), extract], check=True)
+        for program in PROGRAMS:
+            binary = os.path.join(extract, "usr/bin", program)
+            header = run(["readelf", "-hW", binary]).stdout
+            segments = run(["readelf", "-lW", binary]).stdout
+            dynamic = elf_dynamic(binary)
+            symbols = run(["readelf", "--dyn-syms", "-W", binary]).stdout
+            p.check(re.search(r"^\s*Type:\s+DYN", header, re.M), "%s is not position independent (PIE)" % program)
+            p.check("GNU_RELRO" in segments, "%s has no read-only relocations (-z relro)" % program)
+            p.check(re.search(r"\(FLAGS\)\s.*BIND_NOW|\(FLAGS_1\)\s.*\bNOW\b", dynamic),
+                    "%s binds its symbols lazily (no -z now)" % program)
+            p.check("__stack_chk_fail" in symbols, "%s has no stack protector (-fstack-protector-strong)" % program)
+            checked = sorted(set(re.findall(r"\b(__\w+_chk)@", symbols)))
+            p.check(checked, "%s calls none of _FORTIFY_SOURCE's checked functions" % program)
+            print("%s: checked calls of _FORTIFY_SOURCE: %s" % (program, ", ".join(checked) or "none"))
+    finally:
+        shutil.rmtree(extract, ignore_errors=True)
+    p.finish("hardening of the packaged programs")
+
+
 # --- the package on a machine ---------------------------------------------------------------
 
 def installed_packages():
@@ -814,6 +841,7 @@ CHECKS = {
     "deb-build": check_deb_build,
     "deb-lintian": check_deb_lintian,
     "deb-control": check_deb_control,
+    "deb-hardening": check_deb_hardening,
     "deb-runtime": check_deb_runtime,
     "deb-install": check_deb_install,
     "deb-resolves": check_deb_resolves,
