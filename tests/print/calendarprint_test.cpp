@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appfixture.h"
 #include "host/printpage.h"
+#include "support/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -145,27 +144,12 @@ TEST(CalendarPrint, AnUnwritablePathIsReportedNotWritten)
 }
 
 namespace {
-// This test program as a child that writes the page to path, its files limited to maxFileBytes:
-// a write past the limit fails with EFBIG, as on a full disk with ENOSPC, without root.
+// This test program as a child that writes the page to path, its files limited to maxFileBytes.
 int writeLimited(const QString &path, qint64 maxFileBytes)
 {
-    QProcess child;
-    child.setChildProcessModifier([maxFileBytes] {
-        ::signal(SIGXFSZ, SIG_IGN); // else the kernel ends the process instead of failing the write
-        const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
     const QString page = QStringLiteral("<h1>June 2025</h1><table>") + QStringLiteral("<tr><td>Fajr 4:41 AM</td></tr>").repeated(60)
         + QStringLiteral("</table>");
-    child.start(QCoreApplication::applicationFilePath(), {"--write-pdf", path, page});
-    child.waitForFinished(60000);
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    return runWithFileSizeLimit(maxFileBytes, {"--write-pdf", path, page}).exitCode;
 }
 } // namespace
 
@@ -182,7 +166,7 @@ TEST(CalendarPrint, AFullDiskKeepsTheEarlierFileAndLeavesNoPartOfTheNewOne)
     ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
     EXPECT_EQ(writeLimited(pdf, 4096), 1) << "failure is reported";
-    EXPECT_EQ(bytesOf(pdf), "%PDF-1.4 the user's earlier calendar");
+    EXPECT_EQ(fileBytes(pdf), "%PDF-1.4 the user's earlier calendar");
     const auto entries = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
     EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});
 
@@ -192,7 +176,7 @@ TEST(CalendarPrint, AFullDiskKeepsTheEarlierFileAndLeavesNoPartOfTheNewOne)
 
     // With room, the new page replaces the earlier file, keeping its permissions.
     EXPECT_EQ(writeLimited(pdf, 64 << 20), 0);
-    const QByteArray written = bytesOf(pdf);
+    const QByteArray written = fileBytes(pdf);
     EXPECT_TRUE(written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(QFileInfo(pdf).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "host/filestorage.h"
 #include "host/qthost.h"
+#include "support/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
-#include <sys/resource.h>
 
 using namespace noorvale;
 
@@ -109,31 +109,8 @@ int starter(const QString &dir)
     return core.settings.eula() ? 0 : 1;
 }
 
-// Runs this test program as a child whose files may not grow beyond maxFileBytes: a write past
-// it fails with EFBIG, as on a full disk it fails with ENOSPC (and no root is needed).
-struct Child
-{
-    int exitCode = -1;
-    QString err;
-    QString out;
-};
-Child runLimited(qint64 maxFileBytes, const QStringList &args)
-{
-    QProcess child;
-    child.setChildProcessModifier([maxFileBytes] {
-        ::signal(SIGXFSZ, SIG_IGN); // else the kernel ends the process instead of failing the write
-        const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    child.start(QCoreApplication::applicationFilePath(), args);
-    child.waitForFinished(30000);
-    Child c;
-    if (child.exitStatus() == QProcess::NormalExit)
-        c.exitCode = child.exitCode();
-    c.err = QString::fromLocal8Bit(child.readAllStandardError());
-    c.out = QString::fromUtf8(child.readAllStandardOutput());
-    return c;
-}
+using test::fileBytes;
+using test::runWithFileSizeLimit;
 
 QStringList allEntries(const QString &dir)
 {
@@ -149,12 +126,6 @@ QString written(const QTemporaryDir &dir, const QString &name, const QByteArray 
     return f.fileName();
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
@@ -166,16 +137,16 @@ TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
     ASSERT_TRUE(storage.set("nv", before));
 
     // Three saves of a record larger than the file system lets through.
-    const Child c = runLimited(64, {"--save", dir.path(), "500", "3"});
+    const auto c = runWithFileSizeLimit(64, {"--save", dir.path(), "500", "3"});
     EXPECT_EQ(c.exitCode, 1) << "the failed save is reported as failed";
-    EXPECT_EQ(contents(dir.filePath("nv.json")), before.toUtf8());
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), before.toUtf8());
     EXPECT_EQ(allEntries(dir.path()), QStringList{"nv.json"}) << "no temporary file is left behind";
     EXPECT_EQ(c.err.count("could not save"), 1) << c.err.toStdString();
     EXPECT_TRUE(c.err.contains("File too large")) << c.err.toStdString();
 
     // A record that fits is saved as usual under the same limit.
-    EXPECT_EQ(runLimited(64, {"--save", dir.path(), "40", "1"}).exitCode, 0);
-    EXPECT_EQ(contents(dir.filePath("nv.json")), QByteArray(40, 'x'));
+    EXPECT_EQ(runWithFileSizeLimit(64, {"--save", dir.path(), "40", "1"}).exitCode, 0);
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), QByteArray(40, 'x'));
 }
 
 TEST(QtHost, AFullDiskKeepsThePreviousRecording)
@@ -187,10 +158,10 @@ TEST(QtHost, AFullDiskKeepsThePreviousRecording)
         ASSERT_TRUE(host.importUserRecording("mustafa", file("old.mp3", "ID3-old")).has_value());
     }
     const QString recordings = data.filePath("recordings");
-    const Child c = runLimited(4096, {"--import", data.path(), file("new.mp3", QByteArray(100000, 'n'))});
+    const auto c = runWithFileSizeLimit(4096, {"--import", data.path(), file("new.mp3", QByteArray(100000, 'n'))});
     EXPECT_EQ(c.exitCode, 1);
     EXPECT_EQ(allEntries(recordings), QStringList{"mustafa.mp3"});
-    EXPECT_EQ(contents(recordings + "/mustafa.mp3"), "ID3-old");
+    EXPECT_EQ(fileBytes(recordings + "/mustafa.mp3"), "ID3-old");
     EXPECT_EQ(c.err.count("could not store the recording"), 1) << c.err.toStdString();
     // The window names the real reason, not the file's kind.
     EXPECT_EQ(c.out.toStdString(), "Couldn't store the recording (File too large) — Adhan — Voice 2 keeps what it played");
@@ -282,9 +253,9 @@ TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
     ASSERT_TRUE(QFile::link(target.fileName(), nv));
 
     EXPECT_TRUE(storage.set("nv", "{}"));
-    EXPECT_EQ(contents(target.fileName()), "precious");
+    EXPECT_EQ(fileBytes(target.fileName()), "precious");
     EXPECT_FALSE(QFileInfo(nv).isSymLink());
-    EXPECT_EQ(contents(nv), "{}");
+    EXPECT_EQ(fileBytes(nv), "{}");
 }
 
 namespace {
@@ -362,7 +333,7 @@ TEST(QtHost, ARecordingBehindASymlinkIsCheckedAsTheFileItLeadsTo)
     const std::optional<QString> stored = host.importUserRecording("mustafa", link(file("real.mp3", "ID3-real"), "adhan.ogg"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, recordings + "/mustafa.mp3");
-    EXPECT_EQ(contents(*stored), "ID3-real");
+    EXPECT_EQ(fileBytes(*stored), "ID3-real");
     EXPECT_FALSE(QFileInfo(*stored).isSymLink());
 }
 
@@ -416,7 +387,7 @@ TEST(QtHost, TheFilesOfASaveCutShortAreRemovedAtStart)
         EXPECT_FALSE(QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink()) << name.toStdString();
     for (const QString &name : kept)
         EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
-    EXPECT_EQ(contents(dir.filePath("nv.json")), "{\"eula\":true}");
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), "{\"eula\":true}");
 }
 
 // A valid record that Qt's parser refuses as a whole (1e309): the program starts on what it can
@@ -429,10 +400,10 @@ TEST(QtHost, ARecordQtRefusesIsKeptBesideTheNewOne)
     {
         QTemporaryDir dir;
         written(dir, "nv.json", record);
-        const Child c = runLimited(1 << 20, {"--start", dir.path()});
+        const auto c = runWithFileSizeLimit(1 << 20, {"--start", dir.path()});
         EXPECT_EQ(c.exitCode, 0) << "the agreement was read: " << c.err.toStdString();
-        EXPECT_EQ(contents(dir.filePath(keptName)), record);
-        const QJsonObject now = QJsonDocument::fromJson(contents(dir.filePath("nv.json"))).object();
+        EXPECT_EQ(fileBytes(dir.filePath(keptName)), record);
+        const QJsonObject now = QJsonDocument::fromJson(fileBytes(dir.filePath("nv.json"))).object();
         EXPECT_EQ(now.value("theme"), "light");
         EXPECT_EQ(now.value("volume"), 70);
         EXPECT_EQ(now.value("tasbih").toObject().value("count"), 10) << "three taps on the seven read";
@@ -443,10 +414,10 @@ TEST(QtHost, ARecordQtRefusesIsKeptBesideTheNewOne)
     {
         QTemporaryDir dir;
         written(dir, "nv.json", record);
-        const Child c = runLimited(16, {"--start", dir.path()});
+        const auto c = runWithFileSizeLimit(16, {"--start", dir.path()});
         EXPECT_EQ(c.exitCode, 0) << c.err.toStdString();
-        EXPECT_EQ(contents(dir.filePath(keptName)), record);
-        EXPECT_EQ(contents(dir.filePath("nv.json")), record) << "no save got through";
+        EXPECT_EQ(fileBytes(dir.filePath(keptName)), record);
+        EXPECT_EQ(fileBytes(dir.filePath("nv.json")), record) << "no save got through";
         EXPECT_TRUE(c.out.contains("the file is kept as " + dir.filePath(keptName))) << c.out.toStdString();
         EXPECT_EQ(c.out.count("Changes cannot be saved (File too large)"), 1) << c.out.toStdString();
     }
@@ -458,10 +429,10 @@ TEST(QtHost, AFullDiskIsSaidInTheWindow)
 {
     QTemporaryDir dir;
     written(dir, "nv.json", R"({"eula":true})");
-    const Child c = runLimited(16, {"--start", dir.path()});
+    const auto c = runWithFileSizeLimit(16, {"--start", dir.path()});
     EXPECT_EQ(c.exitCode, 0) << c.err.toStdString();
     EXPECT_EQ(c.out.toStdString(), "Changes cannot be saved (File too large): what you change now is lost when Noorvale closes.");
-    EXPECT_EQ(contents(dir.filePath("nv.json")), R"({"eula":true})");
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), R"({"eula":true})");
 }
 
 TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
