@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/lenientjson.h"
 #include "app/prayers.h"
 #include "app/settings.h"
 #include "support/fakehost.h"
@@ -144,6 +145,24 @@ TEST(Settings, ARecordQtRefusesIsReadAsFarAsItCanBe)
     }
     EXPECT_EQ(Loaded(R"({"adjust":{"fajr":1e309}})").settings.adjust(Prayer::Fajr), 0);
     EXPECT_EQ(Loaded(R"({"location":{"lat":1e309,"lon":5}})").settings.location().lat, 29.7604);
+}
+
+// Where Qt's parser reads a record, the lenient reader reads the same, member for member.
+TEST(Settings, TheLenientReaderReadsWhatQtReadsAlike)
+{
+    const QByteArray deep = "{\"d\":" + QByteArray(500, '[') + "1" + QByteArray(500, ']') + "}";
+    for (const QByteArray &text : {QByteArray(R"({})"), QByteArray(" {\n\t\"a\" : [ 1 , -2.5e-3 , 1E+2 ] \r}"),
+                                   QByteArray(R"({"s":"\u0000\ud800x\u00e9\"","o":{"p":{"q":[]}},"n":null,"t":true})"),
+                                   QByteArray(R"({"a":1,"a":2,"b":[{"c":1e308,"d":-0}]})"),
+                                   QByteArray("{\"\xc3\xa9\xf0\x9f\x98\x80\":\"\xd8\xa7\xd9\x84\"}"), deep}) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        QJsonParseError error{};
+        const QJsonDocument qt = QJsonDocument::fromJson(text, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError);
+        const std::optional<QJsonObject> ours = LenientJson::readObject(text);
+        ASSERT_TRUE(ours.has_value());
+        EXPECT_EQ(*ours, qt.object());
+    }
 }
 
 // A record Qt reads is read and written exactly as before: nothing kept, nothing written.
