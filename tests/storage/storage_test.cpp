@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -343,7 +344,7 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
     ASSERT_TRUE(dir.isValid());
     FileStorage storage(dir.path());
     int killedWithRecord = 0;
-    int lastSeq = 0;
+    int furthestSeq = 0; // the most saves a writer made before its kill
     for (int round = 0; round < 60; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--writer", dir.path()});
@@ -360,11 +361,13 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
         const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round << ": " << text->left(80).toStdString();
         ASSERT_TRUE(complete(doc.object())) << "round " << round;
-        lastSeq = doc.object().value("seq").toInt();
+        furthestSeq = std::max(furthestSeq, doc.object().value("seq").toInt());
         ++killedWithRecord;
     }
     EXPECT_EQ(killedWithRecord, 60);
-    EXPECT_GT(lastSeq, 1);
+    // Some kill came after several saves: not only ever between the first and the second, which
+    // the last round alone may be on a loaded machine.
+    EXPECT_GT(furthestSeq, 1);
 }
 
 // A kill between creating the new file and renaming it leaves the new file behind; the next
