@@ -18,8 +18,9 @@ using TimerId = quint64;
 struct HttpReply
 {
     bool ok = false;   // false: not sent, refused, timed out, too large, or no body
-    QByteArray body;   // the body as received (the status code is not looked at)
+    QByteArray body;   // the body as received, whatever the status
     QString error;     // why it failed, for diagnostics only
+    int status = 0;    // the HTTP status of a reply that came; 0 where none did (or a test's canned one)
 };
 
 // Outcome of asking the shared player to start.
@@ -47,6 +48,13 @@ struct Tone
     double startSeconds = 0;
     double stopSeconds = 0;
     std::vector<GainPoint> gain;
+};
+
+// What the user picked in a file chooser.
+struct ChosenFile
+{
+    bool opened = false; // a chooser was shown
+    QString path;        // the file chosen; empty when the user cancelled (or none was shown)
 };
 
 struct NotificationAction
@@ -88,6 +96,13 @@ public:
     virtual ~Storage() = default;
     virtual std::optional<QString> storageGet(const QString &key) = 0;
     virtual bool storageSet(const QString &key, const QString &text) = 0; // false: not written
+    // Why the last storageSet failed, in the system's words ("No space left on device"); empty
+    // after one that succeeded.
+    virtual QString storageError() const = 0;
+    // Keeps what is stored under key as it is, under a name of its own beside it (nv.json →
+    // nv.json.unreadable-2025-06-21), before a save replaces text the program could not read.
+    // The name it is kept under, or nothing when it could not be kept.
+    virtual std::optional<QString> storageKeep(const QString &key) = 0;
     virtual std::optional<QByteArray> readAsset(const QString &path) = 0; // nothing when absent
 };
 
@@ -122,6 +137,9 @@ public:
     virtual std::optional<QString> userRecording(const QString &voiceId) = 0; // its file, if any
     // Copies the file in; gives the stored file, or nothing when it cannot be used.
     virtual std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) = 0;
+    // Why the last import of a usable file could not store it, in the system's words ("No space
+    // left on device"); empty when it was stored, or when the file itself could not be used.
+    virtual QString recordingStoreError() const = 0;
     virtual void removeUserRecording(const QString &voiceId) = 0;
 
     virtual void playTones(const std::vector<Tone> &tones) = 0;
@@ -184,6 +202,10 @@ public:
                          std::function<void(std::optional<bool>)> done) = 0;
     virtual void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
                           std::function<void(std::optional<bool>)> done) = 0;
+    // Asks for a file to open, of one kind ("Audio" with patterns such as "*.mp3"), in the
+    // desktop's own chooser where there is one; done exactly once.
+    virtual void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                            std::function<void(const ChosenFile &)> done) = 0;
     // Modal yes/no question over the window, with its two buttons' labels; answer(true) for OK.
     virtual void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                          std::function<void(bool)> answer) = 0;

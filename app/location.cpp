@@ -115,17 +115,8 @@ QByteArray LocationSearch::encodeComponent(const QString &text)
 
 QString LocationSearch::cleanText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar::Category cat = c.category();
-        if (cat == QChar::Other_Format)
-            continue; // direction overrides and other invisible marks
-        // Line breaks and other controls become spaces (then folded), so words stay apart.
-        const bool control = cat == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-        out += control ? QChar(' ') : c;
-    }
-    out = out.simplified();
+    // Spaces folded: a name is one line, and words split by a line break stay apart.
+    QString out = services::cleanText(text).simplified();
     if (out.size() > maxNameLength)
         out = out.left(maxNameLength).trimmed();
     return out;
@@ -282,10 +273,8 @@ void LocationSearch::showReply(const HttpReply &reply)
         const QString name = text(o.value("name"));
         const double lat = o.value("latitude").toDouble(std::nan(""));
         const double lon = o.value("longitude").toDouble(std::nan(""));
-        if (!m.isObject() || name.isEmpty() || !validCoordinates(lat, lon)) {
-            showRows(failed); // a malformed match spoils the reply
-            return;
-        }
+        if (!m.isObject() || !services::hasVisibleText(name) || !validCoordinates(lat, lon))
+            continue; // an impossible match is left out, the others stay
         const QString folded = CityIndex::fold(name);
         const bool listed = std::any_of(m_builtIn.begin(), m_builtIn.end(), [&](const City &c) {
             return CityIndex::fold(c.name) == folded && distanceKm(c.lat, c.lon, lat, lon) < sameCityKm;

@@ -64,7 +64,8 @@ public:
 
     // "São Paulo" → "S%C3%A3o%20Paulo": every byte but A–Z a–z 0–9 - _ . ! ~ * ' ( ) escaped.
     static QByteArray encodeComponent(const QString &text);
-    // Trimmed, without control characters, at most maxNameLength characters.
+    // Service text as every view takes it (services::cleanText), on one line with its spaces
+    // folded, at most maxNameLength characters.
     static QString cleanText(const QString &text);
     // A zone name the system's zone database resolves, as given; else "UTC".
     static QString knownZone(const QString &name);

@@ -22,6 +22,7 @@
 #include "settings.h"
 #include "settingspanel.h"
 #include "shell.h"
+#include "storagenotice.h"
 #include "tasbih.h"
 #include "toast.h"
 #include "toolscontroller.h"
@@ -52,6 +53,7 @@ public:
     Settings settings;
     I18n i18n;
     Toast toast;
+    StorageNotice storageNotice;
     Clock clock;
     DashboardController dashboard;
     DashboardExtras extras;

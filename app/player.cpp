@@ -6,6 +6,8 @@
 #include "timefmt.h"
 #include "toast.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,10 +34,12 @@ std::vector<Tone> tapTones()
     return {{880, 0, 0.1, {{GainPoint::Kind::Set, 0.16, 0}, {GainPoint::Kind::Exponential, 0.0001, 0.09}}}};
 }
 
-AdhanPlayer::AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, Toast &toast, QObject *parent)
+AdhanPlayer::AdhanPlayer(AudioOut &audio, Timers &timers, Desktop &desktop, Settings &settings, Toast &toast,
+                         QObject *parent)
     : QObject(parent)
     , m_audio(audio)
     , m_timers(timers)
+    , m_desktop(desktop)
     , m_settings(settings)
     , m_toast(toast)
 {
@@ -242,14 +246,35 @@ void AdhanPlayer::selectReciter(const QString &voiceId)
     setNowPlaying(QString::fromUtf8(reciterFor(voiceId).name));
 }
 
+void AdhanPlayer::chooseRecording(const QString &voiceId)
+{
+    const Reciter &r = reciterFor(voiceId);
+    if (r.beep || voiceId != QLatin1String(r.id))
+        return;
+    QPointer<AdhanPlayer> self(this);
+    m_desktop.chooseFile(QStringLiteral("Choose an adhan recording"), QStringLiteral("Audio"),
+                         {QStringLiteral("*.mp3"), QStringLiteral("*.ogg"), QStringLiteral("*.wav"), QStringLiteral("*.flac")},
+                         [self, voiceId](const ChosenFile &chosen) {
+                             if (!self)
+                                 return;
+                             if (!chosen.opened)
+                                 self->m_toast.show(QStringLiteral("Couldn't open the file chooser"));
+                             else if (!chosen.path.isEmpty())
+                                 self->useOwnRecording(voiceId, QUrl::fromLocalFile(chosen.path));
+                         });
+}
+
 void AdhanPlayer::useOwnRecording(const QString &voiceId, const QUrl &file)
 {
     const Reciter &r = reciterFor(voiceId);
     if (r.beep || voiceId != QLatin1String(r.id))
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const QString name = QString::fromUtf8(r.name);
     if (m_audio.importUserRecording(voiceId, path))
-        m_toast.show(QStringLiteral("%1 now plays your recording").arg(QString::fromUtf8(r.name)));
+        m_toast.show(QStringLiteral("%1 now plays your recording").arg(name));
+    else if (const QString why = m_audio.recordingStoreError(); !why.isEmpty())
+        m_toast.show(QStringLiteral("Couldn't store the recording (%1) — %2 keeps what it played").arg(why, name));
     else
         m_toast.show(QStringLiteral("Couldn't use that file — choose an MP3, OGG, WAV or FLAC recording"));
     renderReciters();

@@ -35,7 +35,8 @@ public:
     static constexpr qint64 fadeInMs = 10'000;     // from silence to the set volume
     static constexpr qint64 fadeStepMs = 250;
 
-    AdhanPlayer(AudioOut &audio, Timers &timers, Settings &settings, Toast &toast, QObject *parent = nullptr);
+    AdhanPlayer(AudioOut &audio, Timers &timers, Desktop &desktop, Settings &settings, Toast &toast,
+                QObject *parent = nullptr);
     ~AdhanPlayer() override;
 
     // fadeIn: the recording rises from silence to the set volume over fadeInMs.
@@ -49,6 +50,8 @@ public:
     Q_INVOKABLE void playButton();
     Q_INVOKABLE void setVolume(int volume);
     Q_INVOKABLE void selectReciter(const QString &voiceId);
+    // "Use my own recording…": the desktop's file chooser, then useOwnRecording with the file.
+    Q_INVOKABLE void chooseRecording(const QString &voiceId);
     Q_INVOKABLE void useOwnRecording(const QString &voiceId, const QUrl &file);
     Q_INVOKABLE void resetRecording(const QString &voiceId);
     void renderReciters();
@@ -75,6 +78,7 @@ private:
 
     AudioOut &m_audio;
     Timers &m_timers;
+    Desktop &m_desktop;
     Settings &m_settings;
     Toast &m_toast;
     bool m_playing = false;

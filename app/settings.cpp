@@ -2,6 +2,7 @@
 #include "settings.h"
 
 #include "host.h"
+#include "lenientjson.h"
 #include "methods.h"
 #include "prayers.h"
 #include "reciters.h"
@@ -73,27 +74,55 @@ void Settings::load()
     const QJsonObject d = defaults();
     m_s = d;
     const std::optional<QString> text = m_storage.storageGet(QString::fromLatin1(storageKey));
+    const QByteArray bytes = text.value_or(QStringLiteral("{}")).toUtf8();
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.value_or(QStringLiteral("{}")).toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        emit changed(QString());
-        return; // not JSON, null, an array or a scalar: the defaults
-    }
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    std::optional<QJsonObject> stored;
+    const bool whole = error.error == QJsonParseError::NoError && doc.isObject();
+    if (whole)
+        stored = doc.object();
+    else
+        stored = LenientJson::readObject(bytes); // not JSON, null, an array or a scalar: nothing
 
-    const QJsonObject stored = doc.object();
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        m_s.insert(it.key(), it.value());
-    m_s.insert("adjust", merged(d.value("adjust").toObject(), stored.value("adjust")));
-    m_s.insert("prayerEnabled", merged(d.value("prayerEnabled").toObject(), stored.value("prayerEnabled")));
-    m_s.insert("tasbih", merged(d.value("tasbih").toObject(), stored.value("tasbih")));
-    m_s.insert("location", stored.contains("location") ? stored.value("location") : d.value("location"));
+    if (stored) {
+        for (auto it = stored->begin(); it != stored->end(); ++it)
+            m_s.insert(it.key(), it.value());
+        m_s.insert("adjust", merged(d.value("adjust").toObject(), stored->value("adjust")));
+        m_s.insert("prayerEnabled", merged(d.value("prayerEnabled").toObject(), stored->value("prayerEnabled")));
+        m_s.insert("tasbih", merged(d.value("tasbih").toObject(), stored->value("tasbih")));
+        m_s.insert("location", stored->contains("location") ? stored->value("location") : d.value("location"));
+    }
+    // An empty file holds nothing to lose.
+    if (!whole && !bytes.trimmed().isEmpty()) {
+        const std::optional<QString> kept = m_storage.storageKeep(QString::fromLatin1(storageKey));
+        m_mayOverwrite = kept.has_value();
+        emit unreadableKept(kept.value_or(QString()), !stored);
+        if (kept)
+            save(); // the record as read, so the next start reads it as it is now
+    }
     emit changed(QString()); // whatever shows a member follows the loaded record
 }
 
 void Settings::save()
 {
-    const QByteArray json = QJsonDocument(m_s).toJson(QJsonDocument::Compact);
-    m_storage.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json));
+    QString failure;
+    if (!m_mayOverwrite) {
+        failure = QStringLiteral("the settings file that could not be read could not be kept aside either");
+    } else {
+        const QByteArray json = QJsonDocument(m_s).toJson(QJsonDocument::Compact);
+        if (!m_storage.storageSet(QString::fromLatin1(storageKey), QString::fromUtf8(json))) {
+            failure = m_storage.storageError();
+            if (failure.isEmpty())
+                failure = QStringLiteral("the settings file could not be written");
+        }
+    }
+    if (failure.isEmpty() == m_saveFailure.isEmpty())
+        return; // no change to tell
+    m_saveFailure = failure;
+    if (failure.isEmpty())
+        emit saveRecovered();
+    else
+        emit saveFailed(failure);
 }
 
 void Settings::update(const QString &member, const QJsonValue &v)

@@ -40,11 +40,17 @@ public:
     static Location defaultLocation();
     static constexpr const char *storageKey = "nv";
 
-    // Reads the stored record (once, at start). Unreadable text gives the defaults and stays stored
-    // until the next save replaces it.
+    // Reads the stored record (once, at start). Of a record that is not a JSON object, or one Qt
+    // refuses as a whole (a number beyond a double's range, a member nested too deep), what can
+    // be read is taken (see LenientJson; nothing: the defaults), and the stored text is kept
+    // beside it (unreadableKept) before the record as read replaces it. Where it cannot be kept,
+    // nothing is saved over it.
     void load();
-    // Writes the whole record; a failing write is ignored (the record in memory stays authoritative).
+    // Writes the whole record; the record in memory stays authoritative when the write fails.
+    // The first failure says why (saveFailed), the first success after it says so (saveRecovered).
     void save();
+    // Why saving fails now; empty while it works.
+    QString saveFailure() const { return m_saveFailure; }
 
     const QJsonObject &record() const { return m_s; }
 
@@ -184,6 +190,11 @@ public:
 
 signals:
     void changed(const QString &member);
+    // The stored record could not be read as a whole; it is kept under keptAs (empty: it could
+    // not be kept). nothingRead: the defaults stand in for all of it.
+    void unreadableKept(const QString &keptAs, bool nothingRead);
+    void saveFailed(const QString &reason);
+    void saveRecovered();
 
 private:
     // set + save, the one way every setter changes the record.
@@ -191,6 +202,8 @@ private:
     QString string(const char *member) const;
     Storage &m_storage;
     QJsonObject m_s;
+    QString m_saveFailure;
+    bool m_mayOverwrite = true; // false: the unreadable record could not be kept aside
 };
 
 } // namespace noorvale

@@ -32,12 +32,13 @@ std::optional<int> wholeIn(const QJsonValue &v, int low, int high)
     return static_cast<int>(d);
 }
 
+// Service text as every view takes it; nothing when there is nothing to see.
 std::optional<QString> textOf(const QJsonValue &v)
 {
     if (!v.isString())
         return std::nullopt;
-    const QString s = v.toString();
-    if (s.trimmed().isEmpty() || s.size() > VerseCard::maxTextLength)
+    const QString s = services::cleanText(v.toString());
+    if (!services::hasVisibleText(s) || s.size() > VerseCard::maxTextLength)
         return std::nullopt;
     return s;
 }
@@ -74,7 +75,8 @@ QString VerseCard::requestPath(int n)
 
 std::optional<QuranVerse> VerseCard::parseReply(int n, const HttpReply &reply)
 {
-    if (!reply.ok)
+    // An error page is no answer, however verse-like its body.
+    if (!reply.ok || (reply.status != 0 && (reply.status < 200 || reply.status > 299)))
         return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(reply.body, &error);

@@ -41,6 +41,14 @@ struct ToastSingleton : Part<Toast, &Noorvale::toast>
     QML_SINGLETON
 };
 
+struct StorageNoticeSingleton : Part<StorageNotice, &Noorvale::storageNotice>
+{
+    Q_GADGET
+    QML_FOREIGN(noorvale::StorageNotice)
+    QML_NAMED_ELEMENT(StorageNotice)
+    QML_SINGLETON
+};
+
 struct ClockSingleton : Part<Clock, &Noorvale::clock>
 {
     Q_GADGET

@@ -29,6 +29,8 @@ public:
     explicit DiskHost(const QString &dir) : m_files(dir) {}
     std::optional<QString> storageGet(const QString &key) override { return m_files.get(key); }
     bool storageSet(const QString &key, const QString &text) override { return m_files.set(key, text); }
+    QString storageError() const override { return m_files.error(); }
+    std::optional<QString> storageKeep(const QString &key) override { return m_files.keep(key); }
 
 private:
     FileStorage m_files;

@@ -99,9 +99,10 @@ TEST(CitySearch, NoResultsAndFailures)
         {QByteArray("null"), "Search needs an internet connection"},
         {QByteArray("[1,2]"), "Search needs an internet connection"},
         {QByteArray(R"({"results":"London"})"), "Search needs an internet connection"},
-        {QByteArray(R"({"results":[{"name":"X","latitude":"51.5","longitude":0}]})"), "Search needs an internet connection"},
-        {QByteArray(R"({"results":[{"name":"X","latitude":95,"longitude":0}]})"), "Search needs an internet connection"},
-        {QByteArray(R"({"results":[{"latitude":1,"longitude":0}]})"), "Search needs an internet connection"},
+        // A reply whose every match is impossible has nothing to offer.
+        {QByteArray(R"({"results":[{"name":"X","latitude":"51.5","longitude":0}]})"), "No results"},
+        {QByteArray(R"({"results":[{"name":"X","latitude":95,"longitude":0}]})"), "No results"},
+        {QByteArray(R"({"results":[{"latitude":1,"longitude":0}]})"), "No results"},
     };
     const QJsonObject before = f.stored().value("location").toObject();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -117,6 +118,40 @@ TEST(CitySearch, NoResultsAndFailures)
     }
     f.search().choose(0); // nothing to choose
     EXPECT_EQ(f.host.storage.count("nv") ? f.stored().value("location").toObject() : QJsonObject(), before);
+}
+
+// One impossible match (no coordinates, a latitude of 95, a name with nothing to see, not an
+// object) is left out; the reply's other matches are listed and chosen as usual.
+TEST(CitySearch, AnImpossibleMatchDropsOnlyItself)
+{
+    LocationFixture f;
+    f.search().input("Par");
+    f.host.advance(300);
+    f.host.replyBody(0, R"({"results":[
+        {"name":"Paris","country":"France","latitude":48.85,"longitude":2.35,"timezone":"Europe/Paris"},
+        {"name":"Nowhere","latitude":95,"longitude":0},
+        {"name":"\u200b\u2067\u3164","latitude":1,"longitude":2},
+        {"name":"No place"},
+        "Parma",
+        {"name":"Paro","country":"Bhutan","latitude":27.43,"longitude":89.41,"timezone":"Asia/Thimphu"}]})");
+    EXPECT_EQ(f.rowTexts(), QStringList({"Paris France", "Paro Bhutan"}));
+    EXPECT_EQ(f.search().message(), "");
+    f.search().choose(1);
+    EXPECT_EQ(f.storedLocation().value("name"), "Paro, Bhutan");
+}
+
+// Names with direction controls show as sent, never reversed; the joiners of Arabic-script
+// spelling stay.
+TEST(CitySearch, DirectionControlsInANameAreDropped)
+{
+    LocationFixture f;
+    f.search().input("xx");
+    f.host.advance(300);
+    f.host.replyBody(0, QJsonDocument(QJsonObject{{"results", QJsonArray{QJsonObject{
+        {"name", QString::fromUtf8("\u202Enodnol\u202C \u2066\u0645\u06cc\u200c\u0634\u2069")},
+        {"country", QString::fromUtf8("\u200FUK\u200E")}, {"latitude", 51.5}, {"longitude", -0.12},
+        {"timezone", "Europe/London"}}}}}).toJson());
+    EXPECT_EQ(f.rowTexts(), QStringList({QString::fromUtf8("nodnol \u0645\u06cc\u200c\u0634 UK")}));
 }
 
 TEST(CitySearch, NamesAreStoredAsCleanPlainText)

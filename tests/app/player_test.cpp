@@ -197,6 +197,10 @@ TEST(Player, AUserRecordingReplacesTheBuiltInOneUntilReset)
     EXPECT_EQ(f.app->toast.text(), "Couldn't use that file — choose an MP3, OGG, WAV or FLAC recording");
     f.player().useOwnRecording("beep", QUrl::fromLocalFile("/home/me/adhan.ogg"));
     EXPECT_FALSE(f.host.userRecordings.count("beep"));
+    // A usable file that cannot be stored: the reason, not a word about the file's kind.
+    f.host.importError = "No space left on device";
+    f.player().useOwnRecording("mustafa", QUrl::fromLocalFile("/home/me/adhan.ogg"));
+    EXPECT_EQ(f.app->toast.text(), "Couldn't store the recording (No space left on device) — Adhan — Voice 2 keeps what it played");
 }
 
 TEST(Player, ARecordingThatEndsWithinASecondTakesTheBrokenRecordingPath)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/lenientjson.h"
 #include "app/prayers.h"
 #include "app/settings.h"
 #include "support/fakehost.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ struct Loaded
             host.storage["nv"] = *text;
         settings.load();
     }
-    FakeHost host;
+    FakeHost host{1'750'500'000'000}; // 2025-06-21, 10:00 UTC: the day a kept file is named after
     Settings settings{host};
 };
 QJsonObject storedObject(const FakeHost &h) { return QJsonDocument::fromJson(h.storage.at("nv").toUtf8()).object(); }
@@ -68,18 +70,128 @@ TEST(Settings, TheFourMergedMembersAndTheWholeLocation)
     EXPECT_EQ(l.settings.location().tz, "Europe/London");
 }
 
-TEST(Settings, UnreadableTextGivesDefaultsAndStaysStoredUntilTheNextSave)
+// Text that is no JSON object gives the defaults; before they replace it, it is kept beside
+// them, word for word. An empty file holds nothing to keep.
+TEST(Settings, UnreadableTextIsKeptAsideBeforeTheDefaultsReplaceIt)
 {
-    for (const char *text : {"{not json", "null", "[1,2,3]", "42", "\"text\"", ""}) {
-        SCOPED_TRACE(text);
+    // The last: a million brackets, never closed, which no reader may descend into.
+    const QByteArray brackets(1'000'000, '[');
+    for (const QByteArray &text : {QByteArray("{not json"), QByteArray("null"), QByteArray("[1,2,3]"), QByteArray("42"),
+                                   QByteArray("\"text\""), QByteArray(R"({"eula":true} trailing)"), "{\"a\":" + brackets,
+                                   // Not JSON either, though the lenient reader looks further than Qt's:
+                                   QByteArray(R"({"v":1e309,"a":01})"), QByteArray("{\"v\":1e309,\"a\":\"\x01\"}"),
+                                   QByteArray(R"({"v":1e309,"a":[1,]})"), QByteArray(R"({"v":1e309 "a":1})"),
+                                   QByteArray(R"({"v":1e309,"a":"\x"})"), QByteArray(R"({"v":1e309,"a":tru})"),
+                                   "{\"v\":1e309,\"a\":" + QByteArray(2000, '[') + "1,]" + QByteArray(2000, ']') + "}",
+                                   "{\"a\":" + QByteArray(2000, '{') + "}"}) {
+        SCOPED_TRACE(text.left(40).toStdString());
         Loaded s(QString::fromUtf8(text));
         EXPECT_EQ(s.settings.record(), Settings::defaults());
-        EXPECT_EQ(s.host.storage.at("nv"), QString::fromUtf8(text));
-        EXPECT_EQ(s.host.writes, 0);
-        s.settings.setTheme("light");
-        EXPECT_EQ(storedObject(s.host).value("theme"), "light");
-        EXPECT_EQ(storedObject(s.host).value("method"), "isna");
+        ASSERT_EQ(s.host.kept.size(), 1u);
+        EXPECT_EQ(s.host.kept.begin()->first, "nv.json.unreadable-2025-06-21");
+        EXPECT_EQ(s.host.kept.begin()->second.toUtf8(), text);
+        EXPECT_EQ(storedObject(s.host), Settings::defaults()) << "the record as read replaces it";
+        EXPECT_TRUE(s.settings.saveFailure().isEmpty());
     }
+    Loaded empty(QString(" \n"));
+    EXPECT_TRUE(empty.host.kept.empty());
+    EXPECT_EQ(empty.host.writes, 0);
+}
+
+// Qt's parser refuses a whole record for one number beyond a double's range or one member
+// nested too deep: every other member is read, the number counts as missing, the deep member
+// is left out, and the file as it was is kept.
+TEST(Settings, ARecordQtRefusesIsReadAsFarAsItCanBe)
+{
+    const QByteArray deep = QByteArray(2000, '[') + QByteArray(2000, ']');
+    struct Case { QByteArray json; QJsonObject expected; QStringList absent; };
+    const Case cases[] = {
+        {R"({"eula":true,"volume":1e309,"theme":"light","tasbih":{"count":12},
+             "location":{"name":"Oslo","lat":59.91,"lon":10.75,"tz":"Europe/Oslo"}})",
+         {{"eula", true}, {"volume", 70}, {"theme", "light"},
+          {"location", QJsonObject{{"name", "Oslo"}, {"lat", 59.91}, {"lon", 10.75}, {"tz", "Europe/Oslo"}}}}, {}},
+        {R"({"eula":true,"future":)" + deep + R"(,"theme":"green","verseIdx":3})",
+         {{"eula", true}, {"theme", "green"}, {"verseIdx", 3}}, {"future"}},
+        {R"({"adjust":{"fajr":1e-400,"isha":3},"leadTimes":{"asr":[5,-1e999,10]},"muteUntil":1e400})",
+         {{"leadTimes", QJsonObject{{"asr", QJsonArray{5, 10}}}}}, {"muteUntil"}},
+        // Deep inside a known member: that member takes its default.
+        {R"({"eula":true,"location":{"name":)" + deep + R"(},"hour24":true})", {{"eula", true}, {"hour24", true}},
+         {}},
+        // Every escape and literal, read by the same rules as Qt's (1e309 makes Qt refuse it).
+        {R"({"v":1e309,"eula":true,"a\u00e9\ud83d\ude00\n":"x\"\\\/\b\f\n\r\t\u0041","n":[-0,0.5e+2,1E-2,true,false,null,{}]})",
+         {{"eula", true}, {QString::fromUtf8("aé😀\n"), QString::fromUtf8("x\"\\/\b\f\n\r\tA")},
+          {"n", QJsonArray{0, 50, 0.01, true, false, QJsonValue::Null, QJsonObject{}}}}, {"v"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json.left(60).toStdString());
+        Loaded s(QString::fromUtf8(c.json));
+        for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
+            EXPECT_EQ(s.settings.record().value(it.key()), it.value()) << it.key().toStdString();
+        for (const QString &key : c.absent)
+            EXPECT_FALSE(s.settings.record().contains(key)) << key.toStdString();
+        ASSERT_EQ(s.host.kept.size(), 1u);
+        EXPECT_EQ(s.host.kept.begin()->second.toUtf8(), c.json);
+        // What was read is saved at once, as a record Qt reads again: the next start reads the
+        // same and keeps nothing more.
+        QJsonParseError error{};
+        QJsonDocument::fromJson(s.host.storage.at("nv").toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError);
+        FakeHost again;
+        again.storage = s.host.storage;
+        Settings next(again);
+        next.load();
+        EXPECT_EQ(next.record(), s.settings.record());
+        EXPECT_TRUE(again.kept.empty());
+    }
+    EXPECT_EQ(Loaded(R"({"adjust":{"fajr":1e309}})").settings.adjust(Prayer::Fajr), 0);
+    EXPECT_EQ(Loaded(R"({"location":{"lat":1e309,"lon":5}})").settings.location().lat, 29.7604);
+}
+
+// Where Qt's parser reads a record, the lenient reader reads the same, member for member.
+TEST(Settings, TheLenientReaderReadsWhatQtReadsAlike)
+{
+    const QByteArray deep = "{\"d\":" + QByteArray(500, '[') + "1" + QByteArray(500, ']') + "}";
+    for (const QByteArray &text : {QByteArray(R"({})"), QByteArray(" {\n\t\"a\" : [ 1 , -2.5e-3 , 1E+2 ] \r}"),
+                                   QByteArray(R"({"s":"\u0000\ud800x\u00e9\"","o":{"p":{"q":[]}},"n":null,"t":true})"),
+                                   QByteArray(R"({"a":1,"a":2,"b":[{"c":1e308,"d":-0}]})"),
+                                   QByteArray("{\"\xc3\xa9\xf0\x9f\x98\x80\":\"\xd8\xa7\xd9\x84\"}"), deep}) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        QJsonParseError error{};
+        const QJsonDocument qt = QJsonDocument::fromJson(text, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError);
+        const std::optional<QJsonObject> ours = LenientJson::readObject(text);
+        ASSERT_TRUE(ours.has_value());
+        EXPECT_EQ(*ours, qt.object());
+    }
+}
+
+// A record Qt reads is read and written exactly as before: nothing kept, nothing written.
+TEST(Settings, AReadableRecordIsLeftAsItIs)
+{
+    const QString text = R"({"theme":"light","x":1e308,"deep":[[[[[[[[[[1]]]]]]]]]],"verses":[]})";
+    Loaded s(text);
+    EXPECT_EQ(s.host.writes, 0);
+    EXPECT_TRUE(s.host.kept.empty());
+    EXPECT_EQ(s.host.storage.at("nv"), text);
+}
+
+// Where the unreadable record cannot be kept aside, no save replaces it.
+TEST(Settings, AnUnreadableRecordThatCannotBeKeptIsNeverOverwritten)
+{
+    FakeHost host;
+    host.keepFails = true;
+    host.storage["nv"] = R"({"eula":true,"volume":1e309})";
+    Settings settings(host);
+    QStringList said;
+    QObject::connect(&settings, &Settings::unreadableKept, [&](const QString &as, bool) { said << "kept:" + as; });
+    QObject::connect(&settings, &Settings::saveFailed, [&](const QString &why) { said << "failed:" + why; });
+    settings.load();
+    settings.setTheme("light");
+    settings.setTheme("green");
+    EXPECT_EQ(host.writes, 0);
+    EXPECT_EQ(host.storage.at("nv"), R"({"eula":true,"volume":1e309})");
+    EXPECT_EQ(settings.theme(), "green") << "memory stays authoritative";
+    EXPECT_EQ(said, QStringList({"kept:", "failed:the settings file that could not be read could not be kept aside either"}));
 }
 
 TEST(Settings, UnknownMembersSurviveEverySave)
@@ -93,13 +205,24 @@ TEST(Settings, UnknownMembersSurviveEverySave)
     EXPECT_EQ(o.value("theme"), "light");
 }
 
-TEST(Settings, AFailingWriteIsIgnoredAndMemoryStaysAuthoritative)
+TEST(Settings, AFailingWriteIsSaidOnceAndMemoryStaysAuthoritative)
 {
     Loaded s(R"({"theme":"green"})");
+    QStringList said;
+    QObject::connect(&s.settings, &Settings::saveFailed, [&](const QString &why) { said << "failed:" + why; });
+    QObject::connect(&s.settings, &Settings::saveRecovered, [&] { said << "recovered"; });
     s.host.failWrites = true;
     s.settings.setTheme("light");
+    s.settings.setVolume(10);
     EXPECT_EQ(s.settings.theme(), "light");
     EXPECT_EQ(s.host.storage.at("nv"), R"({"theme":"green"})");
+    EXPECT_EQ(s.settings.saveFailure(), "No space left on device");
+    s.host.failWrites = false;
+    s.settings.setVolume(20);
+    s.settings.setVolume(30);
+    EXPECT_TRUE(s.settings.saveFailure().isEmpty());
+    EXPECT_EQ(storedObject(s.host).value("theme"), "light");
+    EXPECT_EQ(said, QStringList({"failed:No space left on device", "recovered"}));
 }
 
 TEST(Settings, MistypedValuesAreReadLeniently)

@@ -6,6 +6,7 @@ lintian, dpkg). Every problem found is listed before the check fails."""
 
 import argparse
 import gzip
+import json
 import os
 import re
 import shutil
@@ -487,6 +488,33 @@ def check_deb_control(a):
     p.finish("Debian control data and file list")
 
 
+def check_deb_hardening(a):
+    """The packaged programs carry Debian's hardening (dpkg-buildflags with hardening=+all), as
+    hardening-check would see it in their ELF data: position independent, relocations read-only
+    and bound at start, the stack protector and _FORTIFY_SOURCE's checked functions in use."""
+    p = Problems()
+    extract = tempfile.mkdtemp(prefix="noorvale-deb-")
+    try:
+        run(["dpkg-deb", "-x", deb_path(a), extract], check=True)
+        for program in PROGRAMS:
+            binary = os.path.join(extract, "usr/bin", program)
+            header = run(["readelf", "-hW", binary]).stdout
+            segments = run(["readelf", "-lW", binary]).stdout
+            dynamic = elf_dynamic(binary)
+            symbols = run(["readelf", "--dyn-syms", "-W", binary]).stdout
+            p.check(re.search(r"^\s*Type:\s+DYN", header, re.M), "%s is not position independent (PIE)" % program)
+            p.check("GNU_RELRO" in segments, "%s has no read-only relocations (-z relro)" % program)
+            p.check(re.search(r"\(FLAGS\)\s.*BIND_NOW|\(FLAGS_1\)\s.*\bNOW\b", dynamic),
+                    "%s binds its symbols lazily (no -z now)" % program)
+            p.check("__stack_chk_fail" in symbols, "%s has no stack protector (-fstack-protector-strong)" % program)
+            checked = sorted(set(re.findall(r"\b(__\w+_chk)@", symbols)))
+            p.check(checked, "%s calls none of _FORTIFY_SOURCE's checked functions" % program)
+            print("%s: checked calls of _FORTIFY_SOURCE: %s" % (program, ", ".join(checked) or "none"))
+    finally:
+        shutil.rmtree(extract, ignore_errors=True)
+    p.finish("hardening of the packaged programs")
+
+
 # --- the package on a machine ---------------------------------------------------------------
 
 def installed_packages():
@@ -530,23 +558,72 @@ def dependency_closure(groups, p, optional=()):
     return closure
 
 
-def qml_modules(source_dir, qml_dir, p):
-    """The qmldir files and plug-ins of the QML modules the window imports, with the modules
-    those import in turn."""
-    imports = set()
-    for folder, _, files in os.walk(os.path.join(source_dir, "ui", "qml")):
-        for f in files:
-            if f.endswith(".qml"):
-                with open(os.path.join(folder, f), encoding="utf-8") as fh:
-                    imports |= set(re.findall(r"^import\s+([A-Za-z][\w.]*)", fh.read(), re.M))
-    files, seen, todo = [], set(), sorted(imports)
+def module_uri(qmldir):
+    with open(qmldir, encoding="utf-8") as fh:
+        for line in fh:
+            words = line.split()
+            if len(words) == 2 and words[0] == "module":
+                return words[1]
+    return None
+
+
+def implementation_modules(uri, folder):
+    """The modules under a module's folder that only its own C++ loads, by Qt's naming
+    (QtQuick.Dialogs.quickimpl, QtQuick.Controls.impl, Qt5Compat.GraphicalEffects.private):
+    qmlimportscanner cannot see what they import."""
+    found = []
+    for sub, _, files in os.walk(folder):
+        if sub == folder or "qmldir" not in files:
+            continue
+        inner = module_uri(os.path.join(sub, "qmldir")) or ""
+        head, _, last = inner.rpartition(".")
+        if head == uri and (last.endswith("impl") or last == "private"):
+            found.append((inner, sub))
+    return found
+
+
+def scanned_modules(scanner, module_dir, qml_dir, p):
+    """Every QML module the program loads, found by Qt's own qmlimportscanner over the built
+    module, and over the QML that the implementation modules of what it finds load in turn:
+    {uri: folder}. Our own module is compiled into the program."""
+    def scan(args):
+        r = run([scanner] + args + ["-importPath", qml_dir])
+        if not p.check(r.returncode == 0, "qmlimportscanner failed:\n" + r.stderr):
+            return []
+        return [m for m in json.loads(r.stdout or "[]") if m.get("type") == "module" and m.get("path")]
+
+    modules, scanned = {}, set()
+    todo = scan(["-rootPath", module_dir])
+    while todo:
+        m = todo.pop()
+        uri, folder = m["name"], m["path"]
+        if uri in modules:
+            continue
+        modules[uri] = folder
+        for inner, sub in implementation_modules(uri, folder):
+            if inner in scanned:
+                continue
+            scanned.add(inner)
+            qml = [os.path.join(d, f) for d, _, fs in os.walk(sub) for f in fs if f.endswith(".qml")]
+            todo.extend([{"name": inner, "path": sub}] + (scan(["-qmlFiles"] + qml) if qml else []))
+    return modules
+
+
+# Qt registers QtQml's types itself: the program runs without that folder (tried with the
+# window's QML); only the build's linter reads it.
+BUILT_INTO_QT = ("QtQml",)
+
+
+def qml_modules(modules, qml_dir, p, skip=()):
+    """The qmldir files and plug-ins of the QML modules given ({uri: folder}), with the modules
+    those import in turn, less those in skip."""
+    files, seen, todo = [], set(), sorted(modules)
     while todo:
         uri = todo.pop()
-        # Our own module is compiled into the program; Qt registers QtQml itself in libQt6Qml.
-        if uri in seen or uri.split(".")[0] == "Noorvale" or uri == "QtQml":
+        if uri in seen or uri in skip:
             continue
         seen.add(uri)
-        folder = os.path.join(qml_dir, *uri.split("."))
+        folder = modules.get(uri) or os.path.join(qml_dir, *uri.split("."))
         qmldir = os.path.join(folder, "qmldir")
         if not p.check(os.path.isfile(qmldir), "QML module %s: no %s" % (uri, qmldir)):
             continue
@@ -564,6 +641,47 @@ def qml_modules(source_dir, qml_dir, p):
                     if os.path.exists(plugin):
                         files.append(plugin)
     return files
+
+
+def setup_packages(source_dir):
+    return run(["bash", os.path.join(source_dir, "scripts", "setup"), "--list"]).stdout.split()
+
+
+def cpack_depends(build_dir):
+    with open(os.path.join(build_dir, "CPackConfig.cmake"), encoding="utf-8") as f:
+        m = re.search(r'^set\(CPACK_DEBIAN_PACKAGE_DEPENDS "([^"]*)"\)', f.read(), re.M)
+    return m.group(1) if m else ""
+
+
+def check_qml_modules(a):
+    """Every QML module the program loads comes with scripts/setup and with the package's
+    dependencies, and neither lists a QML module package the program does not load: a module
+    missing at run time can take the program down, and none is found by the linker."""
+    p = Problems()
+    modules = scanned_modules(a.scanner, a.qml_module_dir, a.qml_dir, p)
+
+    def packages(files):
+        found = {}  # package -> the modules it holds
+        for path, owner in sorted(library_owners(files).items()):
+            if p.check(owner, "%s belongs to no package" % path) and path.endswith("/qmldir"):
+                found.setdefault(owner, []).append(module_uri(path) or path)
+        return found
+    needed = packages(qml_modules(modules, a.qml_dir, p))
+    for_deb = packages(qml_modules(modules, a.qml_dir, p, skip=BUILT_INTO_QT))
+    listed_setup = setup_packages(a.source_dir)
+    p.check(len(listed_setup) > 10, "scripts/setup --list names %d packages" % len(listed_setup))
+    listed_deb = [g[0] for g in parse_relations(cpack_depends(a.build_dir))]
+    for where, listed, wanted in (("scripts/setup", listed_setup, needed),
+                                  ("the package's dependencies", listed_deb, for_deb)):
+        closure = dependency_closure([[n] for n in listed], p)
+        for package, uris in sorted(wanted.items()):
+            p.check(package in closure, "%s, which holds %s, is not pulled in by %s"
+                    % (package, ", ".join(sorted(uris)), where))
+        for package in listed:
+            p.check(not package.startswith("qml6-module-") or package in wanted,
+                    "%s names %s, but the program loads no QML module of it" % (where, package))
+    print("%d QML modules from %d packages: %s" % (len(modules), len(needed), ", ".join(sorted(modules))))
+    p.finish("QML modules")
 
 
 # GStreamer plug-ins Qt Multimedia's back-end loads to play the adhan (MP3) and a user's own
@@ -676,8 +794,9 @@ def check_deb_runtime(a):
         x = XSession(tray=True)
         for f in run_installed_program(os.path.join(root, "usr/bin/noorvale"), root, x, a.app_id, p):
             needed[f] = "loaded by the running program"
-        for f in qml_modules(a.source_dir, a.qml_dir, p):
-            needed[f] = "a QML module the window imports"
+        modules = scanned_modules(a.scanner, a.qml_module_dir, a.qml_dir, p)
+        for f in qml_modules(modules, a.qml_dir, p, skip=BUILT_INTO_QT):
+            needed[f] = "a QML module the window loads"
         gst = run(["pkg-config", "--variable=pluginsdir", "gstreamer-1.0"]).stdout.strip() \
             or "/usr/lib/x86_64-linux-gnu/gstreamer-1.0"
         for name, why in GSTREAMER_PLUGINS.items():
@@ -809,9 +928,11 @@ CHECKS = {
     "deb-build": check_deb_build,
     "deb-lintian": check_deb_lintian,
     "deb-control": check_deb_control,
+    "deb-hardening": check_deb_hardening,
     "deb-runtime": check_deb_runtime,
     "deb-install": check_deb_install,
     "deb-resolves": check_deb_resolves,
+    "qml-modules": check_qml_modules,
 }
 
 
@@ -827,6 +948,8 @@ def main():
     parser.add_argument("--shots")
     parser.add_argument("--times")
     parser.add_argument("--qml-dir")
+    parser.add_argument("--qml-module-dir")
+    parser.add_argument("--scanner")
     a = parser.parse_args()
     CHECKS[a.check](a)
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appfixture.h"
 #include "host/printpage.h"
+#include "support/filesizelimit.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -137,6 +141,46 @@ TEST(CalendarPrint, HeadGroundIsPrinted)
 TEST(CalendarPrint, AnUnwritablePathIsReportedNotWritten)
 {
     EXPECT_FALSE(writePdf("<p>x</p>", "/nonexistent-dir/x.pdf"));
+}
+
+namespace {
+// This test program as a child that writes the page to path, its files limited to maxFileBytes.
+int writeLimited(const QString &path, qint64 maxFileBytes)
+{
+    const QString page = QStringLiteral("<h1>June 2025</h1><table>") + QStringLiteral("<tr><td>Fajr 4:41 AM</td></tr>").repeated(60)
+        + QStringLiteral("</table>");
+    return runWithFileSizeLimit(maxFileBytes, {"--write-pdf", path, page}).exitCode;
+}
+} // namespace
+
+// "Save as PDF" over an earlier file on a full disk: the earlier file stays as it was, no part
+// of the new one is left, and the save says it failed. Where there was none, none is left.
+TEST(CalendarPrint, AFullDiskKeepsTheEarlierFileAndLeavesNoPartOfTheNewOne)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("June 2025.pdf");
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 the user's earlier calendar");
+    earlier.close();
+    ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    EXPECT_EQ(writeLimited(pdf, 4096), 1) << "failure is reported";
+    EXPECT_EQ(fileBytes(pdf), "%PDF-1.4 the user's earlier calendar");
+    const auto entries = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});
+
+    const QString other = dir.filePath("July 2025.pdf");
+    EXPECT_EQ(writeLimited(other, 4096), 1);
+    EXPECT_EQ(entries(), QStringList{"June 2025.pdf"}) << "no empty or partial file";
+
+    // With room, the new page replaces the earlier file, keeping its permissions.
+    EXPECT_EQ(writeLimited(pdf, 64 << 20), 0);
+    const QByteArray written = fileBytes(pdf);
+    EXPECT_TRUE(written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QFileInfo(pdf).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});
+    EXPECT_NE(run("pdfinfo", {pdf}).indexOf("Pages:"), -1);
 }
 
 // In Arabic the heads and the title are Arabic and the page reads right to left; it still fits one

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakehost.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace noorvale::test {
@@ -82,10 +85,22 @@ std::optional<QString> FakeHost::storageGet(const QString &key)
 bool FakeHost::storageSet(const QString &key, const QString &text)
 {
     ++writes;
+    m_lastWriteFailed = failWrites;
     if (failWrites)
         return false;
     storage[key] = text;
     return true;
+}
+
+std::optional<QString> FakeHost::storageKeep(const QString &key)
+{
+    const auto it = storage.find(key);
+    if (keepFails || it == storage.end())
+        return std::nullopt;
+    const QString name = key + QStringLiteral(".json.unreadable-")
+        + QDateTime::fromMSecsSinceEpoch(m_now, QTimeZone::utc()).date().toString(Qt::ISODate);
+    kept[name] = it->second;
+    return name;
 }
 
 void FakeHost::httpGet(const QUrl &url, std::function<void(const HttpReply &)> done)
@@ -159,8 +174,13 @@ std::optional<QString> FakeHost::userRecording(const QString &voiceId)
 
 std::optional<QString> FakeHost::importUserRecording(const QString &voiceId, const QString &file)
 {
+    m_lastImportError.clear();
     if (file.isEmpty() || file.endsWith(QStringLiteral(".exe")))
         return std::nullopt;
+    if (!importError.isEmpty()) {
+        m_lastImportError = importError;
+        return std::nullopt;
+    }
     const QString stored = QStringLiteral("/data/recordings/") + voiceId + file.mid(file.lastIndexOf('.'));
     userRecordings[voiceId] = stored;
     return stored;

@@ -45,9 +45,14 @@ public:
     // storage
     std::optional<QString> storageGet(const QString &key) override;
     bool storageSet(const QString &key, const QString &text) override;
+    QString storageError() const override { return m_lastWriteFailed ? writeError : QString(); }
+    std::optional<QString> storageKeep(const QString &key) override;
     std::map<QString, QString> storage;
     bool failWrites = false;
+    QString writeError = QStringLiteral("No space left on device"); // why a failing write fails
     int writes = 0;
+    std::map<QString, QString> kept; // what storageKeep kept, by the name it gave (dated in UTC)
+    bool keepFails = false;
 
     // HTTP: requests wait until the test answers them
     struct Request
@@ -95,6 +100,8 @@ public:
     // user recordings
     std::optional<QString> userRecording(const QString &voiceId) override;
     std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    QString recordingStoreError() const override { return m_lastImportError; }
+    QString importError; // set: a usable file cannot be stored, for this reason
     void removeUserRecording(const QString &voiceId) override { userRecordings.erase(voiceId); }
     std::map<QString, QString> userRecordings;
 
@@ -130,6 +137,20 @@ public:
                   std::function<void(std::optional<bool>)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
+    // Every chooser asked for, answered at once with chooserAnswer.
+    void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                    std::function<void(const ChosenFile &)> done) override
+    {
+        choosers.push_back({title, filterName, patterns});
+        done(chooserAnswer);
+    }
+    struct Chooser
+    {
+        QString title, filterName;
+        QStringList patterns;
+    };
+    std::vector<Chooser> choosers;
+    ChosenFile chooserAnswer{true, {}}; // opened, cancelled
     bool invokeCommand(const QString &name) override;
     void setTrayMenu(const TrayMenu &menu) override { trayMenus.push_back({m_now, menu}); }
     std::optional<QByteArray> readAsset(const QString &path) override;
@@ -178,6 +199,8 @@ private:
         std::function<void()> onLate; // set for deadline timers only
     };
     qint64 m_now;
+    bool m_lastWriteFailed = false;
+    QString m_lastImportError;
     TimerId m_nextId = 1;
     std::vector<Timer> m_timers;
     std::function<void()> m_clockChanged;

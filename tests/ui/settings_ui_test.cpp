@@ -2,6 +2,10 @@
 #include "app/translations.h"
 #include "uifixture.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -169,6 +173,62 @@ TEST(SettingsPanel, TheRecordingLineFollowsTheChosenVoice)
     EXPECT_TRUE(f.prop("resetRecording", "visible").toBool());
     f.click("reciter_beep");
     EXPECT_FALSE(f.prop("voiceLine", "visible").toBool());
+}
+
+namespace {
+// Qt's QML modules as a machine has them that lacks one: links to all the others.
+QString qmlModulesWithout(const QTemporaryDir &dir, const QString &missing)
+{
+    const QString system = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    const std::function<void(const QString &)> mirror = [&](const QString &rel) {
+        if (!rel.isEmpty())
+            QDir(dir.path()).mkpath(rel);
+        for (const QFileInfo &entry : QDir(system + '/' + rel).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            const QString sub = rel.isEmpty() ? entry.fileName() : rel + '/' + entry.fileName();
+            if (sub == missing)
+                continue;
+            if (missing.startsWith(sub + '/'))
+                mirror(sub);
+            else
+                QFile::link(entry.filePath(), dir.filePath(sub));
+        }
+    };
+    mirror(QString());
+    return dir.path();
+}
+} // namespace
+
+// "Use my own recording…" opens the desktop's chooser through the host, also on a machine
+// without Qt.labs.folderlistmodel (Qt Quick's own file dialog needs it, and took the program
+// down where it was missing); the file chosen becomes the voice's recording, and a chooser that
+// cannot be shown is said.
+TEST(SettingsPanel, UseMyOwnRecordingOpensTheDesktopsChooser)
+{
+    QTemporaryDir modules;
+    UiFixture::qtQmlModules = qmlModulesWithout(modules, "Qt/labs/folderlistmodel");
+    UiFixture f;
+    UiFixture::qtQmlModules.clear();
+    ASSERT_FALSE(QFileInfo::exists(modules.filePath("Qt/labs/folderlistmodel/qmldir")));
+    f.click("btnSettingsGear");
+    f.click("reciter_mustafa");
+    f.host.chooserAnswer = {true, "/home/me/My Adhan.ogg"};
+    f.click("useOwnRecording");
+    ASSERT_EQ(f.host.choosers.size(), 1u);
+    EXPECT_EQ(f.host.choosers[0].title, "Choose an adhan recording");
+    EXPECT_EQ(f.host.choosers[0].filterName, "Audio");
+    EXPECT_EQ(f.host.choosers[0].patterns, QStringList({"*.mp3", "*.ogg", "*.wav", "*.flac"}));
+    EXPECT_EQ(f.host.userRecordings["mustafa"], "/data/recordings/mustafa.ogg");
+    EXPECT_EQ(f.text("toastText"), "Adhan — Voice 2 now plays your recording");
+    EXPECT_EQ(f.text("voiceNote"), "Adhan — Voice 2 plays your recording");
+
+    f.host.chooserAnswer = {true, {}}; // cancelled
+    f.click("reciter_yusuf");
+    f.click("useOwnRecording");
+    EXPECT_FALSE(f.host.userRecordings.count("yusuf"));
+    f.host.chooserAnswer = {false, {}};
+    f.click("useOwnRecording");
+    EXPECT_EQ(f.text("toastText"), "Couldn't open the file chooser");
+    EXPECT_EQ(f.host.choosers.size(), 3u);
 }
 
 TEST(SettingsPanel, ThePlayerShowsAllFortyBarsAndTheVolumeFillsFromTheStartSide)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Window
 import Noorvale
@@ -219,7 +218,7 @@ ColumnLayout {
         PillButton {
             objectName: "useOwnRecording"
             text: "Use my own recording…"
-            onClicked: fileDialog.open()
+            onClicked: AdhanPlayer.chooseRecording(section.current.id)
         }
         PillButton {
             objectName: "resetRecording"
@@ -227,12 +226,6 @@ ColumnLayout {
             text: "Reset"
             onClicked: AdhanPlayer.resetRecording(section.current.id)
         }
-    }
-    FileDialog {
-        id: fileDialog
-        title: "Choose an adhan recording"
-        nameFilters: ["Audio (*.mp3 *.ogg *.wav *.flac)"]
-        onAccepted: AdhanPlayer.useOwnRecording(section.current.id, selectedFile)
     }
 
     NvCheckBox {

@@ -116,6 +116,13 @@ Window {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 24
         }
+
+        StorageNoticeBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            width: implicitWidth
+        }
     }
 
     Shortcut {
