@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astronomy.h"
 
+#include "elementary.h"
 #include "hourparts.h"
 
 #include <algorithm>
@@ -23,12 +24,12 @@ double omegaPrime(double T) { return 125.04 - 1934.136 * T; }
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
-double wrapToScale(double v, double scale) { return v - scale * std::floor(v / scale); }
+double wrapToScale(double v, double scale) { return v - scale * elementary::floor(v / scale); }
 double wrapAngle(double v) { return wrapToScale(v, 360.0); }
 
 double roundHalfUp(double x)
 {
-    const double f = std::floor(x);
+    const double f = elementary::floor(x);
     return x - f >= 0.5 ? f + 1.0 : f; // x − floor(x) is exact, unlike floor(x + 0.5)
 }
 
@@ -344,12 +345,12 @@ double correctedHourAngle(double m0, double h0, Coordinates coordinates, bool af
 
 double julianDay(double year, double month, double day, double hours)
 {
-    const double Y = std::trunc(month > 2 ? year : year - 1);
-    const double M = std::trunc(month > 2 ? month : month + 12);
+    const double Y = elementary::trunc(month > 2 ? year : year - 1);
+    const double M = elementary::trunc(month > 2 ? month : month + 12);
     const double D = day + hours / 24.0;
-    const double A = std::trunc(Y / 100.0);
-    const double B = std::trunc(2.0 - A + std::trunc(A / 4.0));
-    return std::trunc(365.25 * (Y + 4716.0)) + std::trunc(30.6001 * (M + 1.0)) + D + B - 1524.5;
+    const double A = elementary::trunc(Y / 100.0);
+    const double B = elementary::trunc(2.0 - A + elementary::trunc(A / 4.0));
+    return elementary::trunc(365.25 * (Y + 4716.0)) + elementary::trunc(30.6001 * (M + 1.0)) + D + B - 1524.5;
 }
 
 double julianCentury(double jd) { return (jd - 2451545.0) / 36525.0; }

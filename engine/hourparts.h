@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "elementary.h"
+
 #include <cmath>
 
 namespace noorvale {
@@ -12,9 +14,9 @@ inline bool splitHours(double v, double &hours, double &minutes, double &seconds
 {
     if (!std::isfinite(v))
         return false;
-    hours = std::floor(v);
-    minutes = std::floor(60.0 * (v - hours));
-    seconds = std::floor(60.0 * (v - (hours + minutes / 60.0)) * 60.0);
+    hours = elementary::floor(v);
+    minutes = elementary::floor(60.0 * (v - hours));
+    seconds = elementary::floor(60.0 * (v - (hours + minutes / 60.0)) * 60.0);
     return true;
 }
 

@@ -26,10 +26,11 @@ public:
     // millisecond count can hold (a NaN, an infinity, 1e15 minutes) is no instant either.
     Instant plusSeconds(double s) const
     {
-        if (!m_valid || !std::isfinite(s))
+        if (!m_valid)
             return {};
-        const double v = std::trunc(static_cast<double>(m_ms) + 1000.0 * s);
-        // 2^63 is exact in a double; every double below it converts without overflow.
+        const double v = static_cast<double>(m_ms) + 1000.0 * s; // NaN for a NaN or infinite s
+        // 2^63 is exact in a double; every double below it converts without overflow, and the
+        // conversion truncates.
         constexpr double limit = 9223372036854775808.0;
         if (!(v >= -limit && v < limit))
             return {};

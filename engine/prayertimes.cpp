@@ -12,7 +12,10 @@ Instant roundToMinute(Instant t, Rounding rounding)
     if (!t.isValid())
         return t;
     // The second of the minute, as utcFields(t).second gives it, without the calendar.
-    const int s = static_cast<int>((t.ms() % 60000 + 60000) % 60000 / 1000);
+    std::int64_t ofMinute = t.ms() % 60000;
+    if (ofMinute < 0)
+        ofMinute += 60000;
+    const int s = static_cast<int>(ofMinute / 1000);
     switch (rounding) {
     case Rounding::Nearest: return t.plusMs(1000LL * (s >= 30 ? 60 - s : -s));
     case Rounding::Up: return t.plusMs(1000LL * (60 - s));
