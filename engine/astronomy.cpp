@@ -450,6 +450,8 @@ SunPosition computeSunPosition(double jd)
     p.declination = degrees(std::asin(std::sin(epsilon) * std::sin(lambda)));
     p.rightAscension = wrapAngle(degrees(std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda))));
     p.apparentSiderealTime = theta0 + (dPsi * 3600.0) * std::cos(radians(epsilon0 + dEpsilon)) / 3600.0;
+    p.sinDeclination = sinDeg(p.declination);
+    p.cosDeclination = cosDeg(p.declination);
     return p;
 }
 } // namespace
@@ -540,8 +542,8 @@ void SolarDay::computeEvents()
 void SolarDay::prepareHourAngles()
 {
     using namespace astro;
-    m_sinLatSinDecl = m_sinLat * sinDeg(solar.declination);
-    m_cosLatCosDecl = m_cosLat * cosDeg(solar.declination);
+    m_sinLatSinDecl = m_sinLat * solar.sinDeclination;
+    m_cosLatCosDecl = m_cosLat * solar.cosDeclination;
     m_raAfter = wrapAngle(nextSolar.rightAscension - solar.rightAscension);
     approxTransit = approximateTransit(observer.longitude, solar.apparentSiderealTime, solar.rightAscension);
 }

@@ -60,6 +60,8 @@ struct SunPosition
     double declination = 0;          // δ, degrees
     double rightAscension = 0;       // α, degrees [0, 360)
     double apparentSiderealTime = 0; // Θ0, degrees, not wrapped
+    // sin δ and cos δ, which every place's hour angles of the day take
+    double sinDeclination = 0, cosDeclination = 1;
 
     static SunPosition at(double jd);
 };

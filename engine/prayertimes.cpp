@@ -3,7 +3,10 @@
 
 #include "hourparts.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace noorvale {
 
@@ -109,7 +112,7 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
     if (!isValidDate(d))
         return; // every field stays invalid
     auto [solar, solarTomorrow] = solarDays(coords, d);
-    compute(solar, solarTomorrow, AngleSines(p));
+    compute(solar, solarTomorrow, AngleSines::of(p));
 }
 
 PrayerTimes::AngleSines::AngleSines(const CalculationParameters &p)
@@ -117,6 +120,21 @@ PrayerTimes::AngleSines::AngleSines(const CalculationParameters &p)
     , isha(std::sin(astro::radians(-p.ishaAngle)))
     , maghrib(std::sin(astro::radians(-p.maghribAngle)))
 {}
+
+const PrayerTimes::AngleSines &PrayerTimes::AngleSines::of(const CalculationParameters &p)
+{
+    struct Kept
+    {
+        std::array<std::uint64_t, 3> angles; // their bits: −0 and NaN are angles of their own
+        AngleSines sines;
+    };
+    const std::array angles{std::bit_cast<std::uint64_t>(p.fajrAngle), std::bit_cast<std::uint64_t>(p.ishaAngle),
+                            std::bit_cast<std::uint64_t>(p.maghribAngle)};
+    thread_local Kept kept{angles, AngleSines(p)};
+    if (kept.angles != angles)
+        kept = {angles, AngleSines(p)};
+    return kept.sines;
+}
 
 PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const CalculationParameters &p,
                          const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines)

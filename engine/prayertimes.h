@@ -57,6 +57,9 @@ private:
     {
         double fajr, isha, maghrib;
         explicit AngleSines(const CalculationParameters &p);
+        // Those of the parameters this thread asked for last, kept: the places of one date ask
+        // again and again.
+        static const AngleSines &of(const CalculationParameters &p);
     };
     // The day from its solar day and the next day's (of which only the sunrise is read).
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters,
