@@ -5,6 +5,7 @@
 #include "hourparts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -21,11 +22,34 @@ double cosDeg(double d) { return std::cos(radians(d)); }
 double omegaPrime(double T) { return 125.04 - 1934.136 * T; }
 } // namespace
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+namespace {
+// The formulas of the hour angles' first step, inlined into the loop that takes many of them side
+// by side; the public functions are these.
+NOORVALE_INLINE double toRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+NOORVALE_INLINE double toDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+NOORVALE_INLINE double wrapped(double v, double scale) { return v - scale * elementary::floor(v / scale); }
+NOORVALE_INLINE double wrapped360(double v) { return wrapped(v, 360.0); }
+NOORVALE_INLINE double wrapped360Lanes(double v) { return v - 360.0 * elementary::floorLanes(v / 360.0); }
+NOORVALE_INLINE double interpolated(double y2, double y1, double y3, double n)
+{
+    const double a = y2 - y1;
+    const double b = y3 - y2;
+    const double c = b - a;
+    return y2 + (n / 2.0) * (a + b + n * c);
+}
+// interpolateAngles with its two wrapped differences given: they depend on the day only.
+NOORVALE_INLINE double interpolateWrapped(double y2, double a, double b, double n)
+{
+    const double c = b - a;
+    return y2 + (n / 2.0) * (a + b + n * c);
+}
+} // namespace
 
-double wrapToScale(double v, double scale) { return v - scale * elementary::floor(v / scale); }
-double wrapAngle(double v) { return wrapToScale(v, 360.0); }
+double radians(double degrees) { return toRadians(degrees); }
+double degrees(double radians) { return toDegrees(radians); }
+
+double wrapToScale(double v, double scale) { return wrapped(v, scale); }
+double wrapAngle(double v) { return wrapped360(v); }
 
 double roundHalfUp(double x)
 {
@@ -119,21 +143,9 @@ double approximateTransit(double L, double Theta0, double alpha2)
     return wrapToScale((alpha2 + Lw - Theta0) / 360.0, 1.0);
 }
 
-double interpolate(double y2, double y1, double y3, double n)
-{
-    const double a = y2 - y1;
-    const double b = y3 - y2;
-    const double c = b - a;
-    return y2 + (n / 2.0) * (a + b + n * c);
-}
+double interpolate(double y2, double y1, double y3, double n) { return interpolated(y2, y1, y3, n); }
 
 namespace {
-// interpolateAngles with its two wrapped differences given: they depend on the day only.
-double interpolateWrapped(double y2, double a, double b, double n)
-{
-    const double c = b - a;
-    return y2 + (n / 2.0) * (a + b + n * c);
-}
 
 double correctedTransitWrapped(double m0, double L, double Theta0, double alpha2, double alphaBefore,
                                double alphaAfter)
@@ -266,49 +278,164 @@ double hourAngleFromTerms(const HourAngleTerms &t, double h0, double sinH0, bool
     return 24.0 * solution;
 }
 
-// hourAngleFromTerms for up to four altitudes (of one day at one place, or of neighbouring days),
-// step by step across all of them: their chains of long operations (arc cosine, divisions, sine and cosine, arc sine) then
-// overlap in the processor. Each takes the very expressions of hourAngleFromTerms; one that
-// its first test does not settle is computed by it, whole.
-void hourAnglesFromTerms(const HourAngleTerms *const *terms, int n, const double *h0, const double *sinH0,
-                         const bool *afterTransit, double *out)
+// The first step of hourAngleFromTerms with the engine's own functions: the guess from the arc
+// cosine and one correction step, and whether that settles the event (an ordinary step, away from
+// the meridian and the antimeridian, or no event at all). Its stages have no branch, so the
+// compiler can take many altitudes side by side, a stage at a time (a short loop body, whose
+// steps the processor overlaps across lanes). An unsettled event is hourAngleFromTerms' to solve.
+// afterTransit is 1 or 0, a number like every other value of the loops.
+struct FirstStep
 {
-    constexpr int most = 4;
-    double m[most], H[most], delta[most], cosDelta[most], sinDelta[most], cosH[most], sinH[most];
+    double hours;
+    double settled; // 1 or 0
+};
+
+// The day fraction of the guess.
+NOORVALE_INLINE double guessedFraction(double m0, double sinPhiSinDelta2, double cosPhiCosDelta2, double sinH0,
+                                       double afterTransit)
+{
+    const double H0 = toDegrees(elementary::acos((sinH0 - sinPhiSinDelta2) / cosPhiCosDelta2));
+    return afterTransit != 0 ? m0 + H0 / 360.0 : m0 - H0 / 360.0;
+}
+
+// The declination and the hour angle at day fraction m, in radians.
+struct PlaceAt
+{
+    double delta, H;
+};
+NOORVALE_INLINE PlaceAt placeAt(const HourAngleTerms &t, double m)
+{
+    const double Theta = wrapped360Lanes(t.Theta0 + 360.985647 * m);
+    const double alpha = wrapped360Lanes(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m));
+    const double delta = interpolated(t.delta2, t.delta1, t.delta3, m);
+    const double H = Theta + t.longitude - alpha; // Θ − Lw − α, Lw = −longitude
+    return {toRadians(delta), toRadians(H)};
+}
+
+// The declination stays far inside ±45°, where sin and cos take no reduction (and a lane beyond
+// is left unsettled).
+constexpr double smallAngle = 0.78;
+
+NOORVALE_INLINE FirstStep corrected(double m, double h0, double sinPhi, double cosPhi, double deltaRadians,
+                                    elementary::SinCos d, elementary::SinCos hour, double afterTransit)
+{
+    const double h = toDegrees(elementary::asin(sinPhi * d.sin + cosPhi * d.cos * hour.cos));
+    const double dm = (h - h0) / (360.0 * d.cos * cosPhi * hour.sin);
+    constexpr double ordinaryStep = 5.0 / 1440.0;
+    constexpr double sinTwoDegrees = 0.0348994967;
+    const bool none = std::isnan(m);
+    const double sinTowardEvent = afterTransit != 0 ? hour.sin : -hour.sin;
+    // & and | rather than && and ||: no order of evaluation, which the loops could not keep.
+    const bool clear = (sinTowardEvent > sinTwoDegrees) & (std::fabs(deltaRadians) < smallAngle);
+    return {none ? m : 24.0 * (m + dm), none | ((std::fabs(dm) <= ordinaryStep) & clear) ? 1.0 : 0.0};
+}
+
+NOORVALE_INLINE FirstStep firstStep(const HourAngleTerms &t, double h0, double sinH0, double afterTransit)
+{
+    const double m = guessedFraction(t.m0, t.sinPhiSinDelta2, t.cosPhiCosDelta2, sinH0, afterTransit);
+    const PlaceAt at = placeAt(t, m);
+    return corrected(m, h0, t.sinPhi, t.cosPhi, at.delta, elementary::sinCosSmall(at.delta),
+                     elementary::sinCosReduced(at.H), afterTransit);
+}
+
+double hourAngleOf(const HourAngleTerms &t, double h0, double sinH0, bool afterTransit)
+{
+    const FirstStep first = firstStep(t, h0, sinH0, afterTransit ? 1.0 : 0.0);
+    return first.settled != 0 ? first.hours : hourAngleFromTerms(t, h0, sinH0, afterTransit);
+}
+
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+// Compiled twice, for the processors with AVX2 (four lanes) and for every other (two): the same
+// operations in either, so the same bits.
+#define NOORVALE_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef NOORVALE_WIDEST_VECTORS
+#define NOORVALE_WIDEST_VECTORS
+#endif
+
+NOORVALE_INLINE HourAngleTerms termsOf(const AltitudeLanes::Columns &c, int i)
+{
+    return {c.m0[i],     c.longitude[i],   c.theta0[i],      c.sinPhi[i], c.cosPhi[i],
+            c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.alpha2[i], c.alphaBefore[i],
+            c.alphaAfter[i], c.delta2[i], c.delta1[i], c.delta3[i]};
+}
+
+// firstStep for lanes [0, n), a stage at a time.
+NOORVALE_WIDEST_VECTORS
+void firstSteps(int n, const AltitudeLanes::Columns &__restrict c, double *__restrict hours,
+                double *__restrict settled)
+{
+    constexpr int most = AltitudeLanes::capacity;
+    double m[most], delta[most], H[most];
+    elementary::SinCos d[most], hour[most];
+    for (int i = 0; i < n; ++i)
+        m[i] = guessedFraction(c.m0[i], c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.sinH0[i], c.after[i]);
     for (int i = 0; i < n; ++i) {
-        const HourAngleTerms &t = *terms[i];
-        const double H0 = degrees(std::acos((sinH0[i] - t.sinPhiSinDelta2) / t.cosPhiCosDelta2));
-        m[i] = afterTransit[i] ? t.m0 + H0 / 360.0 : t.m0 - H0 / 360.0;
+        const PlaceAt at = placeAt(termsOf(c, i), m[i]);
+        delta[i] = at.delta;
+        H[i] = at.H;
     }
+    for (int i = 0; i < n; ++i)
+        d[i] = elementary::sinCosSmall(delta[i]);
+    for (int i = 0; i < n; ++i)
+        hour[i] = elementary::sinCosReduced(H[i]);
     for (int i = 0; i < n; ++i) {
-        const HourAngleTerms &t = *terms[i];
-        const double Theta = wrapAngle(t.Theta0 + 360.985647 * m[i]);
-        const double alpha = wrapAngle(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m[i]));
-        delta[i] = interpolate(t.delta2, t.delta1, t.delta3, m[i]);
-        H[i] = Theta + t.longitude - alpha; // Θ − Lw − α, Lw = −longitude
-    }
-    for (int i = 0; i < n; ++i) {
-        cosDelta[i] = cosDeg(delta[i]);
-        sinDelta[i] = sinDeg(delta[i]);
-    }
-    for (int i = 0; i < n; ++i) {
-        cosH[i] = cosDeg(H[i]);
-        sinH[i] = sinDeg(H[i]);
-    }
-    for (int i = 0; i < n; ++i) {
-        const HourAngleTerms &t = *terms[i];
-        const double h = degrees(std::asin(t.sinPhi * sinDelta[i] + t.cosPhi * cosDelta[i] * cosH[i]));
-        const double dm = (h - h0[i]) / (360.0 * cosDelta[i] * t.cosPhi * sinH[i]);
-        constexpr double ordinaryStep = 5.0 / 1440.0;
-        constexpr double sinTwoDegrees = 0.0348994967;
-        if (std::isnan(m[i]))
-            out[i] = m[i];
-        else if (std::fabs(dm) <= ordinaryStep && (afterTransit[i] ? sinH[i] > sinTwoDegrees : sinH[i] < -sinTwoDegrees))
-            out[i] = 24.0 * (m[i] + dm);
-        else
-            out[i] = hourAngleFromTerms(t, h0[i], sinH0[i], afterTransit[i]);
+        const FirstStep first = corrected(m[i], c.h0[i], c.sinPhi[i], c.cosPhi[i], delta[i], d[i], hour[i], c.after[i]);
+        hours[i] = first.hours;
+        settled[i] = first.settled;
     }
 }
+
+} // namespace
+
+int AltitudeLanes::add(const HourAngleTerms &t, double h0, double sinH0, bool afterTransit)
+{
+    if (m_count == capacity)
+        std::abort(); // no day asks for more
+    const int i = m_count++;
+    m_in.m0[i] = t.m0;
+    m_in.longitude[i] = t.longitude;
+    m_in.theta0[i] = t.Theta0;
+    m_in.sinPhi[i] = t.sinPhi;
+    m_in.cosPhi[i] = t.cosPhi;
+    m_in.sinPhiSinDelta2[i] = t.sinPhiSinDelta2;
+    m_in.cosPhiCosDelta2[i] = t.cosPhiCosDelta2;
+    m_in.alpha2[i] = t.alpha2;
+    m_in.alphaBefore[i] = t.alphaBefore;
+    m_in.alphaAfter[i] = t.alphaAfter;
+    m_in.delta2[i] = t.delta2;
+    m_in.delta1[i] = t.delta1;
+    m_in.delta3[i] = t.delta3;
+    m_in.h0[i] = h0;
+    m_in.sinH0[i] = sinH0;
+    m_in.after[i] = afterTransit ? 1.0 : 0.0;
+    return i;
+}
+
+void AltitudeLanes::solve()
+{
+    if (m_count == 0)
+        return;
+    // Whole vectors: the spare lanes repeat the first.
+    const int width = m_count <= capacity / 2 ? capacity / 2 : capacity;
+    const HourAngleTerms first = termsOf(m_in, 0);
+    const double h0 = m_in.h0[0], sinH0 = m_in.sinH0[0];
+    const bool after = m_in.after[0] != 0;
+    const int count = m_count;
+    while (m_count < width)
+        add(first, h0, sinH0, after);
+    m_count = count;
+    double settled[capacity];
+    firstSteps(width, m_in, hours, settled);
+    for (int i = 0; i < m_count; ++i) {
+        if (settled[i] == 0)
+            hours[i] = hourAngleFromTerms(termsOf(m_in, i), m_in.h0[i], m_in.sinH0[i], m_in.after[i] != 0);
+    }
+}
+
+namespace {
 
 // Asr from the noon Sun as the day's own interpolation places it. The altitude of the usual form
 // takes the noon shadow from the declination at 0h UT; where the noon Sun is low and the
@@ -490,53 +617,62 @@ double sinHorizon()
 }
 } // namespace
 
+namespace {
+double julianDayOf(const DateComponents &date) { return astro::julianDay(date.year, date.month, date.day, 0); }
+} // namespace
+
 SolarDay::SolarDay(const DateComponents &date, Coordinates obs)
-    : observer(obs)
-{
-    const double jd = astro::julianDay(date.year, date.month, date.day, 0);
-    solar = SunPosition::at(jd);
-    prevSolar = SunPosition::at(jd - 1);
-    nextSolar = SunPosition::at(jd + 1);
-    computeEvents();
-}
+    : SolarDay(obs, SunPosition::at(julianDayOf(date) - 1), SunPosition::at(julianDayOf(date)),
+               SunPosition::at(julianDayOf(date) + 1))
+{}
 
 SolarDay::SolarDay(Coordinates obs, const SunPosition &prev, const SunPosition &cur, const SunPosition &next)
+    : SolarDay(Deferred{}, obs, prev, cur, next)
+{
+    astro::AltitudeLanes lanes;
+    const int rise = askHorizon(lanes, false), set = askHorizon(lanes, true);
+    lanes.solve();
+    sunrise = lanes.hours[rise];
+    sunset = lanes.hours[set];
+}
+
+SolarDay::SolarDay(Deferred, Coordinates obs, const SunPosition &prev, const SunPosition &cur,
+                   const SunPosition &next)
     : observer(obs)
     , solar(cur)
     , prevSolar(prev)
     , nextSolar(next)
+    , sunrise(std::numeric_limits<double>::quiet_NaN())
+    , sunset(std::numeric_limits<double>::quiet_NaN())
 {
-    computeEvents();
+    using namespace astro;
+    const elementary::SinCos latitude = elementary::sinCos(radians(observer.latitude));
+    m_sinLat = latitude.sin;
+    m_cosLat = latitude.cos;
+    m_raBefore = wrapAngle(solar.rightAscension - prevSolar.rightAscension);
+    prepareHourAngles();
+    computeTransit();
 }
 
 SolarDay::SolarDay(SunriseOnly, const SolarDay &today, const SunPosition &next)
+    : SolarDay(SunriseOnly{}, today, next, Deferred{})
+{
+    sunrise = hourAngleWithSine(horizon, sinHorizon(), false);
+}
+
+SolarDay::SolarDay(SunriseOnly, const SolarDay &today, const SunPosition &next, Deferred)
     : observer(today.observer)
     , solar(today.nextSolar)
     , prevSolar(today.solar)
     , nextSolar(next)
     , transit(std::numeric_limits<double>::quiet_NaN())
+    , sunrise(std::numeric_limits<double>::quiet_NaN())
     , sunset(std::numeric_limits<double>::quiet_NaN())
     , m_sinLat(today.m_sinLat)
     , m_cosLat(today.m_cosLat)
     , m_raBefore(today.m_raAfter) // the same two right ascensions
 {
-    computeSunrise();
-}
-
-void SolarDay::computeEvents()
-{
-    using namespace astro;
-    m_sinLat = std::sin(radians(observer.latitude));
-    m_cosLat = std::cos(radians(observer.latitude));
-    m_raBefore = wrapAngle(solar.rightAscension - prevSolar.rightAscension);
     prepareHourAngles();
-    computeTransit();
-    const double angles[2] = {horizon, horizon}, sines[2] = {sinHorizon(), sinHorizon()};
-    const bool after[2] = {false, true};
-    double events[2];
-    hourAnglesWithSines(2, angles, sines, after, events);
-    sunrise = events[0];
-    sunset = events[1];
 }
 
 void SolarDay::prepareHourAngles()
@@ -554,16 +690,14 @@ void SolarDay::computeTransit()
                                              solar.rightAscension, m_raBefore, m_raAfter);
 }
 
-void SolarDay::computeSunrise()
+int SolarDay::ask(astro::AltitudeLanes &lanes, double angle, double sinAngle, bool afterTransit) const
 {
-    prepareHourAngles();
-    sunrise = hourAngleWithSine(horizon, sinHorizon(), false);
+    return lanes.add(terms(), angle, sinAngle, afterTransit);
 }
 
-void SolarDay::completeEvents()
+int SolarDay::askHorizon(astro::AltitudeLanes &lanes, bool afterTransit) const
 {
-    computeTransit();
-    sunset = hourAngleWithSine(horizon, sinHorizon(), true);
+    return ask(lanes, horizon, sinHorizon(), afterTransit);
 }
 
 double SolarDay::hourAngle(double angle, bool afterTransit) const
@@ -582,15 +716,7 @@ astro::HourAngleTerms SolarDay::terms() const
 
 double SolarDay::hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const
 {
-    return astro::hourAngleFromTerms(terms(), angle, sinAngle, afterTransit);
-}
-
-void SolarDay::hourAnglesWithSines(int n, const double *angles, const double *sines, const bool *afterTransit,
-                                   double *out) const
-{
-    const astro::HourAngleTerms t = terms();
-    const astro::HourAngleTerms *all[4] = {&t, &t, &t, &t};
-    astro::hourAnglesFromTerms(all, n, angles, sines, afterTransit, out);
+    return astro::hourAngleOf(terms(), angle, sinAngle, afterTransit);
 }
 
 double SolarDay::asrAltitude(double shadowLength) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prayertimes.h"
 
+#include "elementary.h"
 #include "hourparts.h"
 
 #include <array>
@@ -111,8 +112,20 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
 {
     if (!isValidDate(d))
         return; // every field stays invalid
-    auto [solar, solarTomorrow] = solarDays(coords, d);
-    compute(solar, solarTomorrow, AngleSines::of(p));
+    // Every altitude of the day, the next sunrise included, solved side by side.
+    const double jd = astro::julianDay(d.year, d.month, d.day, 0);
+    SolarDay solar(SolarDay::Deferred{}, coords, SunPosition::at(jd - 1), SunPosition::at(jd), SunPosition::at(jd + 1));
+    SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2), SolarDay::Deferred{});
+    const AngleSines &sines = AngleSines::of(p);
+    astro::AltitudeLanes lanes;
+    const int rise = solar.askHorizon(lanes, false), set = solar.askHorizon(lanes, true);
+    const int next = tomorrow.askHorizon(lanes, false);
+    const PrayerLanes asked = askPrayers(solar, p, sines, lanes);
+    lanes.solve();
+    solar.sunrise = lanes.hours[rise];
+    solar.sunset = lanes.hours[set];
+    tomorrow.sunrise = lanes.hours[next];
+    compute(solar, tomorrow, sines, asked, lanes);
 }
 
 PrayerTimes::AngleSines::AngleSines(const CalculationParameters &p)
@@ -137,19 +150,44 @@ const PrayerTimes::AngleSines &PrayerTimes::AngleSines::of(const CalculationPara
 }
 
 PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const CalculationParameters &p,
-                         const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines)
+                         const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines,
+                         const PrayerLanes &asked, const astro::AltitudeLanes &solved)
     : coordinates(coords)
     , date(d)
     , calculationParameters(p)
 {
-    compute(solar, solarTomorrow, sines);
+    compute(solar, solarTomorrow, sines, asked, solved);
 }
 
-void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow, const AngleSines &sines)
+PrayerTimes::PrayerLanes PrayerTimes::askPrayers(const SolarDay &solar, const CalculationParameters &p,
+                                                 const AngleSines &sines, astro::AltitudeLanes &lanes)
+{
+    double shadow;
+    switch (p.madhab) {
+    case Madhab::Shafi: shadow = 1; break;
+    case Madhab::Hanafi: shadow = 2; break;
+    default: throw InvalidMadhabError();
+    }
+    const double asrAltitude = solar.asrAltitude(shadow);
+    PrayerLanes asked;
+    asked.shadow = shadow;
+    asked.asr = solar.ask(lanes, asrAltitude, elementary::sin(astro::radians(asrAltitude)), true);
+    asked.fajr = solar.ask(lanes, -p.fajrAngle, sines.fajr, false);
+    asked.isha = p.ishaInterval > 0 ? -1 : solar.ask(lanes, -p.ishaAngle, sines.isha, true);
+    asked.maghrib = p.maghribAngle != 0 ? solar.ask(lanes, -p.maghribAngle, sines.maghrib, true) : -1;
+    return asked;
+}
+
+void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow, const AngleSines &sines,
+                          const PrayerLanes &ownAsked, const astro::AltitudeLanes &ownSolved)
 {
     // The place's own days, or the substitutes of a polar-circle resolution.
     std::optional<ResolvedSolarDays> resolved;
     const SolarDay *solarDay = &ownSolar, *tomorrowDay = &ownTomorrow;
+    const PrayerLanes *asked = &ownAsked;
+    const astro::AltitudeLanes *solved = &ownSolved;
+    astro::AltitudeLanes resolvedLanes;
+    PrayerLanes resolvedAsked;
     const Coordinates coords = coordinates;
     const DateComponents &d = date;
     const CalculationParameters &p = calculationParameters;
@@ -165,37 +203,20 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
         resolved = resolvePolarDay(p.polarCircleResolution, d, coords);
         solarDay = &resolved->solarTime;
         tomorrowDay = &resolved->tomorrowSolarTime;
+        resolvedAsked = askPrayers(*solarDay, p, sines, resolvedLanes);
+        resolvedLanes.solve();
+        asked = &resolvedAsked;
+        solved = &resolvedLanes;
         D = atHours(start, solarDay->transit);
         R = atHours(start, solarDay->sunrise);
         S = atHours(start, solarDay->sunset);
     }
     const SolarDay &solar = *solarDay;
     const SolarDay &solarTomorrow = *tomorrowDay;
+    const double shadow = asked->shadow;
+    const auto hoursOf = [&](int lane) { return solved->hours[lane]; };
 
-    double shadow;
-    switch (p.madhab) {
-    case Madhab::Shafi: shadow = 1; break;
-    case Madhab::Hanafi: shadow = 2; break;
-    default: throw InvalidMadhabError();
-    }
-    // Asr, Fajr, Isha and the Maghrib angle's time, side by side.
-    double angles[4], angleSines[4], hours[4];
-    bool after[4];
-    int count = 0;
-    const auto ask = [&](double angle, double sine, bool afterTransit) {
-        angles[count] = angle;
-        angleSines[count] = sine;
-        after[count] = afterTransit;
-        return count++;
-    };
-    const double asrAltitude = solar.asrAltitude(shadow);
-    const int asrAt = ask(asrAltitude, std::sin(astro::radians(asrAltitude)), true);
-    const int fajrAt = ask(-p.fajrAngle, sines.fajr, false);
-    const int ishaAt = p.ishaInterval > 0 ? -1 : ask(-p.ishaAngle, sines.isha, true);
-    const int maghribAt = p.maghribAngle != 0 ? ask(-p.maghribAngle, sines.maghrib, true) : -1;
-    solar.hourAnglesWithSines(count, angles, angleSines, after, hours);
-
-    Instant A = atHours(start, solar.afternoonFrom(hours[asrAt], shadow));
+    Instant A = atHours(start, solar.afternoonFrom(hoursOf(asked->asr), shadow));
     const PrayerAdjustments &a = p.adjustments;
     const PrayerAdjustments &m = p.methodAdjustments;
     if (R.isValid() && S.isValid()) {
@@ -215,7 +236,7 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     const bool moonsighting = p.twilight == TwilightModel::SeasonAdjusted;
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
-    Instant F = atHours(start, hours[fajrAt]);
+    Instant F = atHours(start, hoursOf(asked->fajr));
     if (moonsightingNorth)
         F = R.plusSeconds(-night / 7);
     const Instant safeFajr = moonsighting
@@ -227,10 +248,10 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant I;
-    if (ishaAt < 0) {
+    if (asked->isha < 0) {
         I = S.plusMinutes(p.ishaInterval);
     } else {
-        I = atHours(start, hours[ishaAt]);
+        I = atHours(start, hoursOf(asked->isha));
         if (moonsightingNorth)
             I = S.plusSeconds(night / 7);
         const Instant safeIsha = moonsighting
@@ -243,8 +264,8 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant M = S;
-    if (maghribAt >= 0) {
-        const Instant E = atHours(start, hours[maghribAt]);
+    if (asked->maghrib >= 0) {
+        const Instant E = atHours(start, hoursOf(asked->maghrib));
         if (S < E && I > E)
             M = E;
     }
@@ -311,11 +332,18 @@ void PrayerTimesRun::advance()
         m_tomorrow = isValidDate(d) ? std::optional(PrayerTimes::solarDays(m_today.coordinates, d).second) : std::nullopt;
         return;
     }
-    SolarDay solar = *m_tomorrow;
-    solar.completeEvents(); // the rest of the day whose sunrise is known
+    SolarDay solar = *m_tomorrow; // its sunrise known; the rest of the day solved with the others
+    solar.computeTransit();
     const double jd = astro::julianDay(d.year, d.month, d.day, 0);
-    SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2));
-    m_today = PrayerTimes(m_today.coordinates, d, m_today.calculationParameters, solar, tomorrow, m_sines);
+    SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2), SolarDay::Deferred{});
+    const CalculationParameters &p = m_today.calculationParameters;
+    astro::AltitudeLanes lanes;
+    const int set = solar.askHorizon(lanes, true), next = tomorrow.askHorizon(lanes, false);
+    const PrayerTimes::PrayerLanes asked = PrayerTimes::askPrayers(solar, p, m_sines, lanes);
+    lanes.solve();
+    solar.sunset = lanes.hours[set];
+    tomorrow.sunrise = lanes.hours[next];
+    m_today = PrayerTimes(m_today.coordinates, d, p, solar, tomorrow, m_sines, asked, lanes);
     m_tomorrow = tomorrow;
 }
 

@@ -61,10 +61,22 @@ private:
         // again and again.
         static const AngleSines &of(const CalculationParameters &p);
     };
-    // The day from its solar day and the next day's (of which only the sunrise is read).
+    // The altitudes of Asr, Fajr, Isha and the Maghrib angle asked of a solar day: their lanes (−1
+    // where the method asks none), and the length of Asr's shadow.
+    struct PrayerLanes
+    {
+        int asr, fajr, isha, maghrib;
+        double shadow;
+    };
+    static PrayerLanes askPrayers(const SolarDay &solar, const CalculationParameters &parameters,
+                                  const AngleSines &sines, astro::AltitudeLanes &lanes);
+    // The day from its solar day and the next day's (of which only the sunrise is read), with the
+    // solved altitudes the solar day was asked for.
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters,
-                const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines);
-    void compute(const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines);
+                const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines,
+                const PrayerLanes &asked, const astro::AltitudeLanes &solved);
+    void compute(const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines,
+                 const PrayerLanes &asked, const astro::AltitudeLanes &solved);
     // A date's solar day and the next day's, its sunrise only.
     static std::pair<SolarDay, SolarDay> solarDays(Coordinates coordinates, const DateComponents &date);
 };
