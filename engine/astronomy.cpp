@@ -23,13 +23,25 @@ double omegaPrime(double T) { return 125.04 - 1934.136 * T; }
 } // namespace
 
 namespace {
-// The formulas of the hour angles' first step, inlined into the loop that takes many of them side
-// by side; the public functions are these.
+// The formulas of the hour angles' first step and of the transit, inlined into the loops that take
+// many of them side by side; the public functions are these. Each comes in two forms with the same
+// bits: with the floor of scalar code (Branching), and with the floor of loops (Lanes).
+struct Branching
+{
+    static double floor(double x) { return elementary::floor(x); }
+};
+struct Lanes
+{
+    NOORVALE_INLINE static double floor(double x) { return elementary::floorLanes(x); }
+};
+
 NOORVALE_INLINE double toRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 NOORVALE_INLINE double toDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-NOORVALE_INLINE double wrapped(double v, double scale) { return v - scale * elementary::floor(v / scale); }
-NOORVALE_INLINE double wrapped360(double v) { return wrapped(v, 360.0); }
-NOORVALE_INLINE double wrapped360Lanes(double v) { return v - 360.0 * elementary::floorLanes(v / 360.0); }
+template <class F>
+NOORVALE_INLINE double wrappedBy(double v, double scale)
+{
+    return v - scale * F::floor(v / scale);
+}
 NOORVALE_INLINE double interpolated(double y2, double y1, double y3, double n)
 {
     const double a = y2 - y1;
@@ -43,19 +55,43 @@ NOORVALE_INLINE double interpolateWrapped(double y2, double a, double b, double 
     const double c = b - a;
     return y2 + (n / 2.0) * (a + b + n * c);
 }
+template <class F>
+NOORVALE_INLINE double roundedHalfUp(double x)
+{
+    const double f = F::floor(x);
+    return x - f >= 0.5 ? f + 1.0 : f; // x − floor(x) is exact, unlike floor(x + 0.5)
+}
+template <class F>
+NOORVALE_INLINE double centered(double x)
+{
+    const double wrapped = x - 360.0 * roundedHalfUp<F>(x / 360.0);
+    return (x >= -180.0) & (x <= 180.0) ? x : wrapped;
+}
+template <class F>
+NOORVALE_INLINE double approximateTransitBy(double L, double Theta0, double alpha2)
+{
+    const double Lw = -L;
+    return wrappedBy<F>((alpha2 + Lw - Theta0) / 360.0, 1.0);
+}
+template <class F>
+NOORVALE_INLINE double correctedTransitBy(double m0, double L, double Theta0, double alpha2, double alphaBefore,
+                                          double alphaAfter)
+{
+    const double Lw = -L;
+    const double Theta = wrappedBy<F>(Theta0 + 360.985647 * m0, 360.0);
+    const double alpha = wrappedBy<F>(interpolateWrapped(alpha2, alphaBefore, alphaAfter, m0), 360.0);
+    const double H = centered<F>(Theta - Lw - alpha);
+    const double dm = H / -360.0;
+    return 24.0 * (m0 + dm);
+}
 } // namespace
 
 double radians(double degrees) { return toRadians(degrees); }
 double degrees(double radians) { return toDegrees(radians); }
 
-double wrapToScale(double v, double scale) { return wrapped(v, scale); }
-double wrapAngle(double v) { return wrapped360(v); }
-
-double roundHalfUp(double x)
-{
-    const double f = elementary::floor(x);
-    return x - f >= 0.5 ? f + 1.0 : f; // x − floor(x) is exact, unlike floor(x + 0.5)
-}
+double wrapToScale(double v, double scale) { return wrappedBy<Branching>(v, scale); }
+double wrapAngle(double v) { return wrappedBy<Branching>(v, 360.0); }
+double roundHalfUp(double x) { return roundedHalfUp<Branching>(x); }
 
 double centerAngle(double x)
 {
@@ -139,23 +175,16 @@ double altitudeOfCelestialBody(double phi, double delta, double H)
 
 double approximateTransit(double L, double Theta0, double alpha2)
 {
-    const double Lw = -L;
-    return wrapToScale((alpha2 + Lw - Theta0) / 360.0, 1.0);
+    return approximateTransitBy<Branching>(L, Theta0, alpha2);
 }
 
 double interpolate(double y2, double y1, double y3, double n) { return interpolated(y2, y1, y3, n); }
 
 namespace {
-
 double correctedTransitWrapped(double m0, double L, double Theta0, double alpha2, double alphaBefore,
                                double alphaAfter)
 {
-    const double Lw = -L;
-    const double Theta = wrapAngle(Theta0 + 360.985647 * m0);
-    const double alpha = wrapAngle(interpolateWrapped(alpha2, alphaBefore, alphaAfter, m0));
-    const double H = centerAngle(Theta - Lw - alpha);
-    const double dm = H / -360.0;
-    return 24.0 * (m0 + dm);
+    return correctedTransitBy<Branching>(m0, L, Theta0, alpha2, alphaBefore, alphaAfter);
 }
 } // namespace
 
@@ -298,17 +327,23 @@ NOORVALE_INLINE double guessedFraction(double m0, double sinPhiSinDelta2, double
     return afterTransit != 0 ? m0 + H0 / 360.0 : m0 - H0 / 360.0;
 }
 
+// What the hour angles of one date share at every place.
+struct DayTerms
+{
+    double Theta0, alpha2, alphaBefore, alphaAfter, delta2, delta1, delta3;
+};
+
 // The declination and the hour angle at day fraction m, in radians.
 struct PlaceAt
 {
     double delta, H;
 };
-NOORVALE_INLINE PlaceAt placeAt(const HourAngleTerms &t, double m)
+NOORVALE_INLINE PlaceAt placeAt(const DayTerms &t, double longitude, double m)
 {
-    const double Theta = wrapped360Lanes(t.Theta0 + 360.985647 * m);
-    const double alpha = wrapped360Lanes(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m));
+    const double Theta = wrappedBy<Lanes>(t.Theta0 + 360.985647 * m, 360.0);
+    const double alpha = wrappedBy<Lanes>(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m), 360.0);
     const double delta = interpolated(t.delta2, t.delta1, t.delta3, m);
-    const double H = Theta + t.longitude - alpha; // Θ − Lw − α, Lw = −longitude
+    const double H = Theta + longitude - alpha; // Θ − Lw − α, Lw = −longitude
     return {toRadians(delta), toRadians(H)};
 }
 
@@ -333,7 +368,7 @@ NOORVALE_INLINE FirstStep corrected(double m, double h0, double sinPhi, double c
 NOORVALE_INLINE FirstStep firstStep(const HourAngleTerms &t, double h0, double sinH0, double afterTransit)
 {
     const double m = guessedFraction(t.m0, t.sinPhiSinDelta2, t.cosPhiCosDelta2, sinH0, afterTransit);
-    const PlaceAt at = placeAt(t, m);
+    const PlaceAt at = placeAt({t.Theta0, t.alpha2, t.alphaBefore, t.alphaAfter, t.delta2, t.delta1, t.delta3}, t.longitude, m);
     return corrected(m, h0, t.sinPhi, t.cosPhi, at.delta, elementary::sinCosSmall(at.delta),
                      elementary::sinCosReduced(at.H), afterTransit);
 }
@@ -362,18 +397,27 @@ NOORVALE_INLINE HourAngleTerms termsOf(const AltitudeLanes::Columns &c, int i)
             c.alphaAfter[i], c.delta2[i], c.delta1[i], c.delta3[i]};
 }
 
-// firstStep for lanes [0, n), a stage at a time.
-NOORVALE_WIDEST_VECTORS
-void firstSteps(int n, const AltitudeLanes::Columns &__restrict c, double *__restrict hours,
-                double *__restrict settled)
+// The terms of lanes side by side, one array each (a place's arrays, or a day's, may serve many).
+struct LaneColumns
 {
-    constexpr int most = AltitudeLanes::capacity;
-    double m[most], delta[most], H[most];
-    elementary::SinCos d[most], hour[most];
+    const double *m0, *longitude, *theta0, *sinPhi, *cosPhi, *sinPhiSinDelta2, *cosPhiCosDelta2, *alpha2,
+        *alphaBefore, *alphaAfter, *delta2, *delta1, *delta3, *h0, *sinH0, *after;
+};
+
+constexpr int mostLanes = 16;
+
+// firstStep for lanes [0, n), n ≤ mostLanes, a stage at a time.
+NOORVALE_WIDEST_VECTORS
+void firstSteps(int n, const LaneColumns &c, double *__restrict hours, double *__restrict settled)
+{
+    double m[mostLanes], delta[mostLanes], H[mostLanes];
+    elementary::SinCos d[mostLanes], hour[mostLanes];
     for (int i = 0; i < n; ++i)
         m[i] = guessedFraction(c.m0[i], c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.sinH0[i], c.after[i]);
     for (int i = 0; i < n; ++i) {
-        const PlaceAt at = placeAt(termsOf(c, i), m[i]);
+        const PlaceAt at = placeAt({c.theta0[i], c.alpha2[i], c.alphaBefore[i], c.alphaAfter[i], c.delta2[i],
+                                    c.delta1[i], c.delta3[i]},
+                                   c.longitude[i], m[i]);
         delta[i] = at.delta;
         H[i] = at.H;
     }
@@ -386,6 +430,26 @@ void firstSteps(int n, const AltitudeLanes::Columns &__restrict c, double *__res
         hours[i] = first.hours;
         settled[i] = first.settled;
     }
+}
+
+// Whatever the first step did not settle, solved as one altitude.
+void settle(int n, const LaneColumns &c, const double *settled, double *hours)
+{
+    for (int i = 0; i < n; ++i) {
+        if (settled[i] == 0) {
+            const HourAngleTerms t{c.m0[i],     c.longitude[i],   c.theta0[i],      c.sinPhi[i], c.cosPhi[i],
+                                   c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.alpha2[i], c.alphaBefore[i],
+                                   c.alphaAfter[i], c.delta2[i], c.delta1[i], c.delta3[i]};
+            hours[i] = hourAngleFromTerms(t, c.h0[i], c.sinH0[i], c.after[i] != 0);
+        }
+    }
+}
+
+void solveLanes(int n, const LaneColumns &c, double *hours)
+{
+    double settled[mostLanes];
+    firstSteps(n, c, hours, settled);
+    settle(n, c, settled, hours);
 }
 
 } // namespace
@@ -427,12 +491,10 @@ void AltitudeLanes::solve()
     while (m_count < width)
         add(first, h0, sinH0, after);
     m_count = count;
-    double settled[capacity];
-    firstSteps(width, m_in, hours, settled);
-    for (int i = 0; i < m_count; ++i) {
-        if (settled[i] == 0)
-            hours[i] = hourAngleFromTerms(termsOf(m_in, i), m_in.h0[i], m_in.sinH0[i], m_in.after[i] != 0);
-    }
+    const Columns &c = m_in;
+    solveLanes(width, {c.m0, c.longitude, c.theta0, c.sinPhi, c.cosPhi, c.sinPhiSinDelta2, c.cosPhiCosDelta2,
+                       c.alpha2, c.alphaBefore, c.alphaAfter, c.delta2, c.delta1, c.delta3, c.h0, c.sinH0, c.after},
+               hours);
 }
 
 namespace {
@@ -742,6 +804,129 @@ double SolarDay::afternoon(double shadowLength) const
 bool SolarDay::hasSunriseAndSunset() const { return !std::isnan(sunrise) && !std::isnan(sunset); }
 
 bool hasSunriseAndSunset(const SolarDay &day) { return day.hasSunriseAndSunset(); }
+
+SolarDaysAtPlaces::SolarDaysAtPlaces(const SunPosition (&positions)[4])
+    : m_positions{positions[0], positions[1], positions[2], positions[3]}
+{}
+
+namespace {
+// A day's terms in one array each, as many lanes long as the places.
+struct DayColumns
+{
+    double theta0[astro::mostLanes], alpha2[astro::mostLanes], alphaBefore[astro::mostLanes],
+        alphaAfter[astro::mostLanes], delta2[astro::mostLanes], delta1[astro::mostLanes],
+        delta3[astro::mostLanes], sinDelta2, cosDelta2;
+
+    // The day of `cur`, as the SolarDay of that day takes its terms.
+    DayColumns(int n, const SunPosition &prev, const SunPosition &cur, const SunPosition &next)
+        : sinDelta2(cur.sinDeclination)
+        , cosDelta2(cur.cosDeclination)
+    {
+        const double before = astro::wrapAngle(cur.rightAscension - prev.rightAscension);
+        const double after = astro::wrapAngle(next.rightAscension - cur.rightAscension);
+        for (int i = 0; i < n; ++i) {
+            theta0[i] = cur.apparentSiderealTime;
+            alpha2[i] = cur.rightAscension;
+            alphaBefore[i] = before;
+            alphaAfter[i] = after;
+            delta2[i] = cur.declination;
+            delta1[i] = prev.declination;
+            delta3[i] = next.declination;
+        }
+    }
+};
+
+// A place's terms for one day, one array each.
+struct PlaceColumns
+{
+    double m0[astro::mostLanes], sinPhiSinDelta2[astro::mostLanes], cosPhiCosDelta2[astro::mostLanes];
+};
+
+// The same half day and altitude in every lane.
+struct AltitudeColumns
+{
+    double h0[astro::mostLanes], sinH0[astro::mostLanes], after[astro::mostLanes];
+    AltitudeColumns(int n, double angle, double sine, bool afterTransit)
+    {
+        for (int i = 0; i < n; ++i) {
+            h0[i] = angle;
+            sinH0[i] = sine;
+            after[i] = afterTransit ? 1.0 : 0.0;
+        }
+    }
+};
+
+NOORVALE_WIDEST_VECTORS
+void placeTerms(int n, const double *__restrict latitude, const double *__restrict longitude, const DayColumns &today,
+                const DayColumns &tomorrow, double *__restrict sinPhi, double *__restrict cosPhi,
+                PlaceColumns &__restrict own, PlaceColumns &__restrict next, double *__restrict transit)
+{
+    using namespace astro;
+    for (int i = 0; i < n; ++i) {
+        const elementary::SinCos phi = elementary::sinCosReduced(toRadians(latitude[i]));
+        sinPhi[i] = phi.sin;
+        cosPhi[i] = phi.cos;
+    }
+    for (int i = 0; i < n; ++i) {
+        own.sinPhiSinDelta2[i] = sinPhi[i] * today.sinDelta2;
+        own.cosPhiCosDelta2[i] = cosPhi[i] * today.cosDelta2;
+        own.m0[i] = approximateTransitBy<Lanes>(longitude[i], today.theta0[0], today.alpha2[0]);
+        next.sinPhiSinDelta2[i] = sinPhi[i] * tomorrow.sinDelta2;
+        next.cosPhiCosDelta2[i] = cosPhi[i] * tomorrow.cosDelta2;
+        next.m0[i] = approximateTransitBy<Lanes>(longitude[i], tomorrow.theta0[0], tomorrow.alpha2[0]);
+    }
+    for (int i = 0; i < n; ++i)
+        transit[i] = correctedTransitBy<Lanes>(own.m0[i], longitude[i], today.theta0[0], today.alpha2[0],
+                                               today.alphaBefore[0], today.alphaAfter[0]);
+}
+
+NOORVALE_WIDEST_VECTORS
+void sinesOf(int n, const double *__restrict degrees, double *__restrict sines)
+{
+    for (int i = 0; i < n; ++i)
+        sines[i] = elementary::sinCosReduced(astro::toRadians(degrees[i])).sin;
+}
+} // namespace
+
+void SolarDaysAtPlaces::solve(int n, const Coordinates *places, double shadowLength, int altitudes,
+                              const Altitude *asked)
+{
+    const DayColumns today(n, m_positions[0], m_positions[1], m_positions[2]);
+    const DayColumns tomorrow(n, m_positions[1], m_positions[2], m_positions[3]);
+    double latitude[most] = {}, longitude[most] = {}, sinPhi[most], cosPhi[most];
+    for (int i = 0; i < n; ++i) {
+        latitude[i] = places[i].latitude;
+        longitude[i] = places[i].longitude;
+    }
+    PlaceColumns own, next;
+    placeTerms(n, latitude, longitude, today, tomorrow, sinPhi, cosPhi, own, next, transit);
+
+    const auto lanes = [&](const DayColumns &day, const PlaceColumns &place, const double *h0, const double *sinH0,
+                           const double *after) {
+        return astro::LaneColumns{place.m0,          longitude,        day.theta0,           sinPhi,
+                                  cosPhi,            place.sinPhiSinDelta2, place.cosPhiCosDelta2, day.alpha2,
+                                  day.alphaBefore,   day.alphaAfter,   day.delta2,           day.delta1,
+                                  day.delta3,        h0,               sinH0,                after};
+    };
+    const AltitudeColumns rising(n, horizon, sinHorizon(), false), setting(n, horizon, sinHorizon(), true);
+    astro::solveLanes(n, lanes(today, own, rising.h0, rising.sinH0, rising.after), sunrise);
+    astro::solveLanes(n, lanes(today, own, setting.h0, setting.sinH0, setting.after), sunset);
+    astro::solveLanes(n, lanes(tomorrow, next, rising.h0, rising.sinH0, rising.after), nextSunrise);
+
+    // Asr's altitude as SolarDay::asrAltitude takes it, place by place (the library's tangents).
+    double asrAltitude[most], asrSine[most];
+    for (int i = 0; i < n; ++i) {
+        const double tangent = std::fabs(latitude[i] - m_positions[1].declination);
+        const double inverse = shadowLength + std::tan(astro::radians(tangent));
+        asrAltitude[i] = astro::degrees(std::atan(1.0 / inverse));
+    }
+    sinesOf(n, asrAltitude, asrSine);
+    astro::solveLanes(n, lanes(today, own, asrAltitude, asrSine, setting.after), asr);
+    for (int k = 0; k < altitudes; ++k) {
+        const AltitudeColumns at(n, asked[k].angle, asked[k].sine, asked[k].afterTransit);
+        astro::solveLanes(n, lanes(today, own, at.h0, at.sinH0, at.after), altitude[k]);
+    }
+}
 
 HourParts::HourParts(double v) : valid(splitHours(v, hours, minutes, seconds)) {}
 

@@ -148,6 +148,32 @@ private:
 
 bool hasSunriseAndSunset(const SolarDay &day);
 
+// One date's solar days at many places, side by side: each place's transit, sunrise, sunset and
+// next sunrise, and the altitudes asked of its day, the same, to the bit, as its own SolarDay gives
+// them. For places whose latitude is within ±90° and longitude within ±180°.
+class SolarDaysAtPlaces
+{
+public:
+    static constexpr int most = 16;         // places at a time
+    static constexpr int mostAltitudes = 3; // beside Asr's
+    struct Altitude
+    {
+        double angle, sine; // degrees below or above the horizon, and its sine
+        bool afterTransit;
+    };
+    // The Sun at JD − 1, JD, JD + 1 and JD + 2 of the date.
+    explicit SolarDaysAtPlaces(const SunPosition (&positions)[4]);
+    // Places [0, n), n ≤ most; Asr's altitude from the length of its shadow.
+    void solve(int n, const Coordinates *places, double shadowLength, int altitudes, const Altitude *asked);
+
+    // Hours of UT from 0h of the date (the next sunrise from 0h of the next date), or NaN.
+    double transit[most], sunrise[most], sunset[most], nextSunrise[most], asr[most];
+    double altitude[mostAltitudes][most];
+
+private:
+    SunPosition m_positions[4];
+};
+
 // A fractional-hour time split into whole hours, minutes and seconds.
 struct HourParts
 {

@@ -7,7 +7,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace noorvale {
 
@@ -41,10 +43,33 @@ double orZero(double v) { return std::isnan(v) ? 0.0 : v; }
 // HourParts(hours).utcDate(date) with 0h of the date computed once for the whole day.
 Instant atHours(Instant dayStart, double hours)
 {
-    double h, m, s;
-    if (!splitHours(hours, h, m, s))
-        return Instant::invalid();
-    return dayStart.plusSeconds(h * 3600.0 + m * 60.0 + s);
+    return dayStart.plusSeconds(secondsOfHours<elementary::floor>(hours));
+}
+
+// What a date gives every place: its day number and its 0h, and the next date's.
+struct DateFacts
+{
+    DateComponents date;
+    double jd;
+    Instant start, nextStart;
+};
+
+// The facts of a valid date, kept per thread for the last one asked.
+const DateFacts &factsOf(const DateComponents &d)
+{
+    thread_local DateFacts kept{{0, 0, 0}, 0, {}, {}};
+    if (!(kept.date == d))
+        kept = {d, astro::julianDay(d.year, d.month, d.day, 0), startOfDayUtc(d), startOfDayUtc(nextDay(d))};
+    return kept;
+}
+
+double shadowLength(Madhab madhab)
+{
+    switch (madhab) {
+    case Madhab::Shafi: return 1;
+    case Madhab::Hanafi: return 2;
+    }
+    throw InvalidMadhabError();
 }
 
 } // namespace
@@ -113,7 +138,7 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
     if (!isValidDate(d))
         return; // every field stays invalid
     // Every altitude of the day, the next sunrise included, solved side by side.
-    const double jd = astro::julianDay(d.year, d.month, d.day, 0);
+    const double jd = factsOf(d).jd;
     SolarDay solar(SolarDay::Deferred{}, coords, SunPosition::at(jd - 1), SunPosition::at(jd), SunPosition::at(jd + 1));
     SolarDay tomorrow(SolarDay::SunriseOnly{}, solar, SunPosition::at(jd + 2), SolarDay::Deferred{});
     const AngleSines &sines = AngleSines::of(p);
@@ -162,12 +187,7 @@ PrayerTimes::PrayerTimes(Coordinates coords, const DateComponents &d, const Calc
 PrayerTimes::PrayerLanes PrayerTimes::askPrayers(const SolarDay &solar, const CalculationParameters &p,
                                                  const AngleSines &sines, astro::AltitudeLanes &lanes)
 {
-    double shadow;
-    switch (p.madhab) {
-    case Madhab::Shafi: shadow = 1; break;
-    case Madhab::Hanafi: shadow = 2; break;
-    default: throw InvalidMadhabError();
-    }
+    const double shadow = shadowLength(p.madhab);
     const double asrAltitude = solar.asrAltitude(shadow);
     PrayerLanes asked;
     asked.shadow = shadow;
@@ -191,13 +211,11 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     const Coordinates coords = coordinates;
     const DateComponents &d = date;
     const CalculationParameters &p = calculationParameters;
-    const DateComponents tomorrow = nextDay(d);
-    const Instant start = startOfDayUtc(d), tomorrowStart = startOfDayUtc(tomorrow);
+    const DateFacts facts = factsOf(d);
+    const Instant start = facts.start;
 
-    Instant D = atHours(start, solarDay->transit);
-    Instant R = atHours(start, solarDay->sunrise);
-    Instant S = atHours(start, solarDay->sunset);
-
+    const Instant R = atHours(start, solarDay->sunrise);
+    const Instant S = atHours(start, solarDay->sunset);
     if ((!R.isValid() || !S.isValid() || std::isnan(tomorrowDay->sunrise))
         && p.polarCircleResolution != PolarCircleResolution::Unresolved) {
         resolved = resolvePolarDay(p.polarCircleResolution, d, coords);
@@ -207,16 +225,137 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
         resolvedLanes.solve();
         asked = &resolvedAsked;
         solved = &resolvedLanes;
-        D = atHours(start, solarDay->transit);
-        R = atHours(start, solarDay->sunrise);
-        S = atHours(start, solarDay->sunset);
     }
     const SolarDay &solar = *solarDay;
-    const SolarDay &solarTomorrow = *tomorrowDay;
-    const double shadow = asked->shadow;
-    const auto hoursOf = [&](int lane) { return solved->hours[lane]; };
+    const auto hoursOf = [&](int lane) {
+        return lane < 0 ? std::numeric_limits<double>::quiet_NaN() : solved->hours[lane];
+    };
+    const double hours[events] = {solar.transit,
+                                  solar.sunrise,
+                                  solar.sunset,
+                                  tomorrowDay->sunrise,
+                                  solar.afternoonFrom(hoursOf(asked->asr), asked->shadow),
+                                  hoursOf(asked->fajr),
+                                  hoursOf(asked->isha),
+                                  hoursOf(asked->maghrib)};
+    double seconds[events];
+    for (int e = 0; e < events; ++e)
+        seconds[e] = secondsOfHours<elementary::floor>(hours[e]);
+    finish(seconds, start, facts.nextStart);
+}
 
-    Instant A = atHours(start, solar.afternoonFrom(hoursOf(asked->asr), shadow));
+namespace {
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+__attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+void secondsOfHoursLanes(int n, const double *__restrict hours, double *__restrict seconds)
+{
+    for (int i = 0; i < n; ++i)
+        seconds[i] = secondsOfHours<elementary::floorLanes>(hours[i]);
+}
+
+// Where the solar days side by side hold: coordinates on the globe.
+bool ordinary(Coordinates c) { return std::fabs(c.latitude) <= 90 && std::fabs(c.longitude) <= 180; }
+} // namespace
+
+void PrayerTimes::atPlaces(std::span<const Coordinates> places, const DateComponents &d,
+                           const CalculationParameters &p, std::vector<PrayerTimes> &out)
+{
+    out.clear();
+    out.reserve(places.size());
+    if (places.empty())
+        return;
+    if (!isValidDate(d)) {
+        for (const Coordinates c : places)
+            out.emplace_back(c, d, p); // every field invalid
+        return;
+    }
+    const double shadow = shadowLength(p.madhab);
+    const AngleSines &sines = AngleSines::of(p);
+    const DateFacts facts = factsOf(d);
+    const SunPosition positions[4] = {SunPosition::at(facts.jd - 1), SunPosition::at(facts.jd),
+                                      SunPosition::at(facts.jd + 1), SunPosition::at(facts.jd + 2)};
+    SolarDaysAtPlaces days(positions);
+    // The altitudes askPrayers asks besides Asr's, in its order.
+    SolarDaysAtPlaces::Altitude asked[SolarDaysAtPlaces::mostAltitudes];
+    int count = 0;
+    asked[count++] = {-p.fajrAngle, sines.fajr, false};
+    const int isha = p.ishaInterval > 0 ? -1 : count;
+    if (isha >= 0)
+        asked[count++] = {-p.ishaAngle, sines.isha, true};
+    const int maghrib = p.maghribAngle != 0 ? count : -1;
+    if (maghrib >= 0)
+        asked[count++] = {-p.maghribAngle, sines.maghrib, true};
+
+    constexpr int most = SolarDaysAtPlaces::most;
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t first = 0; first < places.size(); first += most) {
+        const std::size_t end = std::min(places.size(), first + most);
+        Coordinates block[most];
+        int n = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            if (ordinary(places[i]))
+                block[n++] = places[i];
+        }
+        days.solve(n, block, shadow, count, asked);
+        double hours[events][most], seconds[events][most];
+        for (int j = 0; j < n; ++j) {
+            hours[Transit][j] = days.transit[j];
+            hours[Sunrise][j] = days.sunrise[j];
+            hours[Sunset][j] = days.sunset[j];
+            hours[NextSunrise][j] = days.nextSunrise[j];
+            hours[Asr][j] = days.asr[j];
+            hours[Fajr][j] = days.altitude[0][j];
+            hours[Isha][j] = isha >= 0 ? days.altitude[isha][j] : none;
+            hours[Maghrib][j] = maghrib >= 0 ? days.altitude[maghrib][j] : none;
+        }
+        for (int e = 0; e < events; ++e)
+            secondsOfHoursLanes(n, hours[e], seconds[e]);
+
+        int j = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            if (!ordinary(places[i])) {
+                out.emplace_back(places[i], d, p);
+                continue;
+            }
+            const double sunriseHours = hours[Sunrise][j], sunsetHours = hours[Sunset][j];
+            const bool polar = !facts.start.plusSeconds(seconds[Sunrise][j]).isValid()
+                || !facts.start.plusSeconds(seconds[Sunset][j]).isValid() || std::isnan(hours[NextSunrise][j]);
+            // A polar-circle resolution, or an Asr the shadow's rule alone does not place: the
+            // place's day on its own.
+            if ((polar && p.polarCircleResolution != PolarCircleResolution::Unresolved)
+                || (std::isnan(hours[Asr][j]) && !std::isnan(sunriseHours) && !std::isnan(sunsetHours))) {
+                out.emplace_back(places[i], d, p);
+            } else {
+                double own[events];
+                for (int e = 0; e < events; ++e)
+                    own[e] = seconds[e][j];
+                out.push_back(PrayerTimes(Unfinished{}, places[i], d, p));
+                out.back().finish(own, facts.start, facts.nextStart);
+            }
+            ++j;
+        }
+    }
+}
+
+PrayerTimes::PrayerTimes(Unfinished, Coordinates coords, const DateComponents &d, const CalculationParameters &p)
+    : coordinates(coords)
+    , date(d)
+    , calculationParameters(p)
+{}
+
+void PrayerTimes::finish(const double (&seconds)[events], Instant start, Instant nextStart)
+{
+    const Coordinates coords = coordinates;
+    const DateComponents &d = date;
+    const CalculationParameters &p = calculationParameters;
+    const Instant D = start.plusSeconds(seconds[Transit]);
+    const Instant R = start.plusSeconds(seconds[Sunrise]);
+    const Instant S = start.plusSeconds(seconds[Sunset]);
+
+    Instant A = start.plusSeconds(seconds[Asr]);
     const PrayerAdjustments &a = p.adjustments;
     const PrayerAdjustments &m = p.methodAdjustments;
     if (R.isValid() && S.isValid()) {
@@ -230,13 +369,13 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
             A = S;
     }
 
-    const Instant TR = atHours(tomorrowStart, solarTomorrow.sunrise);
+    const Instant TR = nextStart.plusSeconds(seconds[NextSunrise]);
     const double night = TR.secondsSince(S);
 
     const bool moonsighting = p.twilight == TwilightModel::SeasonAdjusted;
     const bool moonsightingNorth = moonsighting && coords.latitude >= 55;
 
-    Instant F = atHours(start, hoursOf(asked->fajr));
+    Instant F = start.plusSeconds(seconds[Fajr]);
     if (moonsightingNorth)
         F = R.plusSeconds(-night / 7);
     const Instant safeFajr = moonsighting
@@ -248,10 +387,10 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant I;
-    if (asked->isha < 0) {
+    if (p.ishaInterval > 0) {
         I = S.plusMinutes(p.ishaInterval);
     } else {
-        I = atHours(start, hoursOf(asked->isha));
+        I = start.plusSeconds(seconds[Isha]);
         if (moonsightingNorth)
             I = S.plusSeconds(night / 7);
         const Instant safeIsha = moonsighting
@@ -264,8 +403,8 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
     }
 
     Instant M = S;
-    if (asked->maghrib >= 0) {
-        const Instant E = atHours(start, hoursOf(asked->maghrib));
+    if (p.maghribAngle != 0) {
+        const Instant E = start.plusSeconds(seconds[Maghrib]);
         if (S < E && I > E)
             M = E;
     }

@@ -5,7 +5,9 @@
 #include "parameters.h"
 
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace noorvale {
 
@@ -36,6 +38,12 @@ class PrayerTimes
 public:
     // Throws InvalidMadhabError or InvalidHighLatitudeRuleError for values params() never makes.
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters);
+
+    // One date's prayer times at many places, out[i] at places[i] (out is cleared first), each the
+    // same, to the bit, as PrayerTimes(places[i], date, parameters): what a server answering many
+    // places asks. The places' solar days are computed side by side.
+    static void atPlaces(std::span<const Coordinates> places, const DateComponents &date,
+                         const CalculationParameters &parameters, std::vector<PrayerTimes> &out);
 
     Instant timeForPrayer(Prayer prayer) const; // invalid for None
     Prayer currentPrayer(Instant at) const;
@@ -77,6 +85,14 @@ private:
                 const PrayerLanes &asked, const astro::AltitudeLanes &solved);
     void compute(const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines,
                  const PrayerLanes &asked, const astro::AltitudeLanes &solved);
+    // The day from its events: the seconds each adds to 0h of the date (the next sunrise to 0h of
+    // the next date), NaN for one that does not happen or is not asked for.
+    enum Event { Transit, Sunrise, Sunset, NextSunrise, Asr, Fajr, Isha, Maghrib, events };
+    void finish(const double (&seconds)[events], Instant start, Instant nextStart);
+    struct Unfinished
+    {};
+    PrayerTimes(Unfinished, Coordinates coordinates, const DateComponents &date,
+                const CalculationParameters &parameters);
     // A date's solar day and the next day's, its sunrise only.
     static std::pair<SolarDay, SolarDay> solarDays(Coordinates coordinates, const DateComponents &date);
 };
