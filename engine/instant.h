@@ -36,7 +36,15 @@ public:
             return {};
         return Instant(static_cast<std::int64_t>(v));
     }
-    Instant plusMinutes(double minutes) const { return plusSeconds(60.0 * minutes); }
+    Instant plusMinutes(double minutes) const
+    {
+        // No minutes leave every instant below 2^53 ms as it is (as plusSeconds would, converting it
+        // to a double and back), which is what a day's offsets mostly are.
+        constexpr std::int64_t exact = 9007199254740992;
+        if (minutes == 0 && m_ms > -exact && m_ms < exact)
+            return *this;
+        return plusSeconds(60.0 * minutes);
+    }
     constexpr Instant plusMs(std::int64_t ms) const
     {
         std::int64_t sum = 0;

@@ -23,7 +23,11 @@ Instant roundToMinute(Instant t, Rounding rounding)
         ofMinute += 60000;
     const int s = static_cast<int>(ofMinute / 1000);
     switch (rounding) {
-    case Rounding::Nearest: return t.plusMs(1000LL * (s >= 30 ? 60 - s : -s));
+    case Rounding::Nearest: {
+        // Up or down as a number: which way is as random as the second.
+        const int up = s >= 30;
+        return t.plusMs(1000LL * (60 * up - s));
+    }
     case Rounding::Up: return t.plusMs(1000LL * (60 - s));
     case Rounding::None: return t;
     }
@@ -332,7 +336,7 @@ void PrayerTimes::atPlaces(std::span<const Coordinates> places, const DateCompon
                 double own[events];
                 for (int e = 0; e < events; ++e)
                     own[e] = seconds[e][j];
-                out.push_back(PrayerTimes(Unfinished{}, places[i], d, p));
+                out.emplace_back(Unfinished{}, places[i], d, p);
                 out.back().finish(own, facts.start, facts.nextStart);
             }
             ++j;

@@ -35,6 +35,8 @@ ResolvedSolarDays resolvePolarDay(PolarCircleResolution resolution, const DateCo
 // invalid where the event does not happen (polar day or night).
 class PrayerTimes
 {
+    struct Unfinished;
+
 public:
     // Throws InvalidMadhabError or InvalidHighLatitudeRuleError for values params() never makes.
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters);
@@ -44,6 +46,11 @@ public:
     // places asks. The places' solar days are computed side by side.
     static void atPlaces(std::span<const Coordinates> places, const DateComponents &date,
                          const CalculationParameters &parameters, std::vector<PrayerTimes> &out);
+
+    // For atPlaces, which finishes the day (public for the vector to build it; no one else can
+    // name the tag).
+    PrayerTimes(Unfinished, Coordinates coordinates, const DateComponents &date,
+                const CalculationParameters &parameters);
 
     Instant timeForPrayer(Prayer prayer) const; // invalid for None
     Prayer currentPrayer(Instant at) const;
@@ -91,8 +98,6 @@ private:
     void finish(const double (&seconds)[events], Instant start, Instant nextStart);
     struct Unfinished
     {};
-    PrayerTimes(Unfinished, Coordinates coordinates, const DateComponents &date,
-                const CalculationParameters &parameters);
     // A date's solar day and the next day's, its sunrise only.
     static std::pair<SolarDay, SolarDay> solarDays(Coordinates coordinates, const DateComponents &date);
 };
