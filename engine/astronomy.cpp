@@ -319,12 +319,23 @@ struct FirstStep
     double settled; // 1 or 0
 };
 
+// The first step turns degrees into radians and back, and into turns, by multiplying with the
+// factor rather than dividing by it as the formulas do (a division takes a vector of lanes several
+// times as long): it may round the other way in the last place, as its own functions do.
+constexpr double radiansPerDegree = std::numbers::pi / 180.0, degreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double turnsPerRadian = 0.5 / std::numbers::pi, turnsPerDegree = 1.0 / 360.0;
+
 // The day fraction of the guess.
 NOORVALE_INLINE double guessedFraction(double m0, double sinPhiSinDelta2, double cosPhiCosDelta2, double sinH0,
                                        double afterTransit)
 {
-    const double H0 = toDegrees(elementary::acos((sinH0 - sinPhiSinDelta2) / cosPhiCosDelta2));
-    return afterTransit != 0 ? m0 + H0 / 360.0 : m0 - H0 / 360.0;
+    const double H0 = elementary::acos((sinH0 - sinPhiSinDelta2) / cosPhiCosDelta2) * turnsPerRadian;
+    return afterTransit != 0 ? m0 + H0 : m0 - H0;
+}
+
+NOORVALE_INLINE double turnsWrapped(double degrees)
+{
+    return degrees - 360.0 * elementary::floorLanes(degrees * turnsPerDegree);
 }
 
 // What the hour angles of one date share at every place.
@@ -340,11 +351,11 @@ struct PlaceAt
 };
 NOORVALE_INLINE PlaceAt placeAt(const DayTerms &t, double longitude, double m)
 {
-    const double Theta = wrappedBy<Lanes>(t.Theta0 + 360.985647 * m, 360.0);
-    const double alpha = wrappedBy<Lanes>(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m), 360.0);
+    const double Theta = turnsWrapped(t.Theta0 + 360.985647 * m);
+    const double alpha = turnsWrapped(interpolateWrapped(t.alpha2, t.alphaBefore, t.alphaAfter, m));
     const double delta = interpolated(t.delta2, t.delta1, t.delta3, m);
     const double H = Theta + longitude - alpha; // Θ − Lw − α, Lw = −longitude
-    return {toRadians(delta), toRadians(H)};
+    return {delta * radiansPerDegree, H * radiansPerDegree};
 }
 
 // The declination stays far inside ±45°, where sin and cos take no reduction (and a lane beyond
@@ -354,7 +365,7 @@ constexpr double smallAngle = 0.78;
 NOORVALE_INLINE FirstStep corrected(double m, double h0, double sinPhi, double cosPhi, double deltaRadians,
                                     elementary::SinCos d, elementary::SinCos hour, double afterTransit)
 {
-    const double h = toDegrees(elementary::asin(sinPhi * d.sin + cosPhi * d.cos * hour.cos));
+    const double h = elementary::asin(sinPhi * d.sin + cosPhi * d.cos * hour.cos) * degreesPerRadian;
     const double dm = (h - h0) / (360.0 * d.cos * cosPhi * hour.sin);
     constexpr double ordinaryStep = 5.0 / 1440.0;
     constexpr double sinTwoDegrees = 0.0348994967;
@@ -410,8 +421,8 @@ constexpr int mostLanes = 16;
 NOORVALE_WIDEST_VECTORS
 void firstSteps(int n, const LaneColumns &c, double *__restrict hours, double *__restrict settled)
 {
-    double m[mostLanes], delta[mostLanes], H[mostLanes];
-    elementary::SinCos d[mostLanes], hour[mostLanes];
+    double m[mostLanes], delta[mostLanes], H[mostLanes], sinDelta[mostLanes], cosDelta[mostLanes], sinH[mostLanes],
+        cosH[mostLanes];
     for (int i = 0; i < n; ++i)
         m[i] = guessedFraction(c.m0[i], c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.sinH0[i], c.after[i]);
     for (int i = 0; i < n; ++i) {
@@ -421,12 +432,19 @@ void firstSteps(int n, const LaneColumns &c, double *__restrict hours, double *_
         delta[i] = at.delta;
         H[i] = at.H;
     }
-    for (int i = 0; i < n; ++i)
-        d[i] = elementary::sinCosSmall(delta[i]);
-    for (int i = 0; i < n; ++i)
-        hour[i] = elementary::sinCosReduced(H[i]);
     for (int i = 0; i < n; ++i) {
-        const FirstStep first = corrected(m[i], c.h0[i], c.sinPhi[i], c.cosPhi[i], delta[i], d[i], hour[i], c.after[i]);
+        const elementary::SinCos d = elementary::sinCosSmall(delta[i]);
+        sinDelta[i] = d.sin;
+        cosDelta[i] = d.cos;
+    }
+    for (int i = 0; i < n; ++i) {
+        const elementary::SinCos hour = elementary::sinCosReduced(H[i]);
+        sinH[i] = hour.sin;
+        cosH[i] = hour.cos;
+    }
+    for (int i = 0; i < n; ++i) {
+        const FirstStep first = corrected(m[i], c.h0[i], c.sinPhi[i], c.cosPhi[i], delta[i], {sinDelta[i], cosDelta[i]},
+                                          {sinH[i], cosH[i]}, c.after[i]);
         hours[i] = first.hours;
         settled[i] = first.settled;
     }
