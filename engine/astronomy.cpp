@@ -65,7 +65,7 @@ template <class F>
 NOORVALE_INLINE double centered(double x)
 {
     const double wrapped = x - 360.0 * roundedHalfUp<F>(x / 360.0);
-    return (x >= -180.0) & (x <= 180.0) ? x : wrapped;
+    return ((x >= -180.0) & (x <= 180.0)) ? x : wrapped;
 }
 template <class F>
 NOORVALE_INLINE double approximateTransitBy(double L, double Theta0, double alpha2)
@@ -373,7 +373,7 @@ NOORVALE_INLINE FirstStep corrected(double m, double h0, double sinPhi, double c
     const double sinTowardEvent = afterTransit != 0 ? hour.sin : -hour.sin;
     // & and | rather than && and ||: no order of evaluation, which the loops could not keep.
     const bool clear = (sinTowardEvent > sinTwoDegrees) & (std::fabs(deltaRadians) < smallAngle);
-    return {none ? m : 24.0 * (m + dm), none | ((std::fabs(dm) <= ordinaryStep) & clear) ? 1.0 : 0.0};
+    return {none ? m : 24.0 * (m + dm), (none | ((std::fabs(dm) <= ordinaryStep) & clear)) ? 1.0 : 0.0};
 }
 
 NOORVALE_INLINE FirstStep firstStep(const HourAngleTerms &t, double h0, double sinH0, double afterTransit)
