@@ -401,19 +401,25 @@ double hourAngleOf(const HourAngleTerms &t, double h0, double sinH0, bool afterT
 #define NOORVALE_WIDEST_VECTORS
 #endif
 
-NOORVALE_INLINE HourAngleTerms termsOf(const AltitudeLanes::Columns &c, int i)
-{
-    return {c.m0[i],     c.longitude[i],   c.theta0[i],      c.sinPhi[i], c.cosPhi[i],
-            c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.alpha2[i], c.alphaBefore[i],
-            c.alphaAfter[i], c.delta2[i], c.delta1[i], c.delta3[i]};
-}
-
 // The terms of lanes side by side, one array each (a place's arrays, or a day's, may serve many).
 struct LaneColumns
 {
     const double *m0, *longitude, *theta0, *sinPhi, *cosPhi, *sinPhiSinDelta2, *cosPhiCosDelta2, *alpha2,
         *alphaBefore, *alphaAfter, *delta2, *delta1, *delta3, *h0, *sinH0, *after;
 };
+
+HourAngleTerms termsOf(const LaneColumns &c, int i)
+{
+    return {c.m0[i], c.longitude[i], c.theta0[i], c.sinPhi[i], c.cosPhi[i], c.sinPhiSinDelta2[i],
+            c.cosPhiCosDelta2[i], c.alpha2[i], c.alphaBefore[i], c.alphaAfter[i], c.delta2[i], c.delta1[i],
+            c.delta3[i]};
+}
+
+LaneColumns columnsOf(const AltitudeLanes::Columns &c)
+{
+    return {c.m0, c.longitude, c.theta0, c.sinPhi, c.cosPhi, c.sinPhiSinDelta2, c.cosPhiCosDelta2, c.alpha2,
+            c.alphaBefore, c.alphaAfter, c.delta2, c.delta1, c.delta3, c.h0, c.sinH0, c.after};
+}
 
 constexpr int mostLanes = 16;
 
@@ -454,12 +460,8 @@ void firstSteps(int n, const LaneColumns &c, double *__restrict hours, double *_
 void settle(int n, const LaneColumns &c, const double *settled, double *hours)
 {
     for (int i = 0; i < n; ++i) {
-        if (settled[i] == 0) {
-            const HourAngleTerms t{c.m0[i],     c.longitude[i],   c.theta0[i],      c.sinPhi[i], c.cosPhi[i],
-                                   c.sinPhiSinDelta2[i], c.cosPhiCosDelta2[i], c.alpha2[i], c.alphaBefore[i],
-                                   c.alphaAfter[i], c.delta2[i], c.delta1[i], c.delta3[i]};
-            hours[i] = hourAngleFromTerms(t, c.h0[i], c.sinH0[i], c.after[i] != 0);
-        }
+        if (settled[i] == 0)
+            hours[i] = hourAngleFromTerms(termsOf(c, i), c.h0[i], c.sinH0[i], c.after[i] != 0);
     }
 }
 
@@ -502,17 +504,14 @@ void AltitudeLanes::solve()
         return;
     // Whole vectors: the spare lanes repeat the first.
     const int width = m_count <= capacity / 2 ? capacity / 2 : capacity;
-    const HourAngleTerms first = termsOf(m_in, 0);
+    const HourAngleTerms first = termsOf(columnsOf(m_in), 0);
     const double h0 = m_in.h0[0], sinH0 = m_in.sinH0[0];
     const bool after = m_in.after[0] != 0;
     const int count = m_count;
     while (m_count < width)
         add(first, h0, sinH0, after);
     m_count = count;
-    const Columns &c = m_in;
-    solveLanes(width, {c.m0, c.longitude, c.theta0, c.sinPhi, c.cosPhi, c.sinPhiSinDelta2, c.cosPhiCosDelta2,
-                       c.alpha2, c.alphaBefore, c.alphaAfter, c.delta2, c.delta1, c.delta3, c.h0, c.sinH0, c.after},
-               hours);
+    solveLanes(width, columnsOf(m_in), hours);
 }
 
 namespace {
@@ -921,10 +920,10 @@ void SolarDaysAtPlaces::solve(int n, const Coordinates *places, double shadowLen
 
     const auto lanes = [&](const DayColumns &day, const PlaceColumns &place, const double *h0, const double *sinH0,
                            const double *after) {
-        return astro::LaneColumns{place.m0,          longitude,        day.theta0,           sinPhi,
-                                  cosPhi,            place.sinPhiSinDelta2, place.cosPhiCosDelta2, day.alpha2,
-                                  day.alphaBefore,   day.alphaAfter,   day.delta2,           day.delta1,
-                                  day.delta3,        h0,               sinH0,                after};
+        return astro::LaneColumns{place.m0,        longitude,       day.theta0,     sinPhi,
+                                  cosPhi,          place.sinPhiSinDelta2, place.cosPhiCosDelta2, day.alpha2,
+                                  day.alphaBefore, day.alphaAfter,  day.delta2,     day.delta1,
+                                  day.delta3,      h0,              sinH0,          after};
     };
     const AltitudeColumns rising(n, horizon, sinHorizon(), false), setting(n, horizon, sinHorizon(), true);
     astro::solveLanes(n, lanes(today, own, rising.h0, rising.sinH0, rising.after), sunrise);
