@@ -390,17 +390,6 @@ double hourAngleOf(const HourAngleTerms &t, double h0, double sinH0, bool afterT
     return first.settled != 0 ? first.hours : hourAngleFromTerms(t, h0, sinH0, afterTransit);
 }
 
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-// Compiled twice, for the processors with AVX2 (four lanes) and for every other (two): the same
-// operations in either, so the same bits.
-#define NOORVALE_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef NOORVALE_WIDEST_VECTORS
-#define NOORVALE_WIDEST_VECTORS
-#endif
-
 // The terms of lanes side by side, one array each (a place's arrays, or a day's, may serve many).
 struct LaneColumns
 {

@@ -16,6 +16,19 @@ namespace noorvale::elementary {
 // vectorize.
 #define NOORVALE_INLINE [[gnu::always_inline]] inline
 
+// A loop over many values compiled twice, for processors with AVX2 (four lanes to a vector) and
+// for every other x86-64 (SSE2, two): the same operations in either, so the same bits.
+#ifndef NOORVALE_WIDEST_VECTORS
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define NOORVALE_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#endif
+#ifndef NOORVALE_WIDEST_VECTORS
+#define NOORVALE_WIDEST_VECTORS
+#endif
+
 // Every double of magnitude 2^52 or more is a whole number; below it, adding and taking away 2^52
 // rounds a magnitude to the nearest whole number.
 inline constexpr double wholeFrom = 4503599627370496.0;

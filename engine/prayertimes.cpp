@@ -249,11 +249,7 @@ void PrayerTimes::compute(const SolarDay &ownSolar, const SolarDay &ownTomorrow,
 }
 
 namespace {
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-__attribute__((target_clones("avx2", "default")))
-#endif
-#endif
+NOORVALE_WIDEST_VECTORS
 void secondsOfHoursLanes(int n, const double *__restrict hours, double *__restrict seconds)
 {
     for (int i = 0; i < n; ++i)
