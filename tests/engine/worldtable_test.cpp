@@ -65,7 +65,7 @@ bool sameDay(const PrayerTimes &a, const PrayerTimes &b)
 // Every instant of a table of days all over the globe is the one the engine gave before, to the
 // millisecond, under every preset, both Asr rules and every polar-circle resolution; and one date's
 // places at once (atPlaces) give each place's own day, to the bit. The default table has 142 272
-// days (two to four seconds on one core of the development machine); NOORVALE_WORLD_TABLE=full
+// days (about four seconds on one core here, with the suite running beside it); NOORVALE_WORLD_TABLE=full
 // takes every degree of latitude at every 30° of longitude on every day of 2024-2027, 247 516 776
 // days, on up to four cores (50 minutes of one core here: 12.5 minutes on four).
 TEST(WorldTable, EveryInstantAsBefore)
