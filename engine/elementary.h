@@ -7,9 +7,11 @@
 // The engine's own elementary functions. They use nothing but IEEE additions, multiplications,
 // divisions and square roots, always in the same order, so they give the same bits on every
 // machine and compiler (with contraction off), in scalar code and in loops the compiler vectorizes:
-// no branch, only selections between values already computed. The polynomials are minimax fits
-// (Remez) made for these functions; measured against 64-bit long double references, every result
-// is within one unit in the last place.
+// but for floor, trunc and sinCos beyond the reduction's reach, no branch, only selections between
+// values already computed. The polynomials are minimax fits for relative error, by the Remez
+// exchange in 60-digit arithmetic, rounded to doubles: sine's and cosine's tails of degree 5 in r²
+// on r² ≤ (π/4)², the arc sine's of degree 12 in x² on x² ≤ 1/4. Measured against 64-bit long
+// double, every result is within one unit in the last place.
 namespace noorvale::elementary {
 
 // Inlined wherever used, however large, so that a loop over them stays one loop the compiler can
