@@ -379,7 +379,8 @@ NOORVALE_INLINE FirstStep corrected(double m, double h0, double sinPhi, double c
 NOORVALE_INLINE FirstStep firstStep(const HourAngleTerms &t, double h0, double sinH0, double afterTransit)
 {
     const double m = guessedFraction(t.m0, t.sinPhiSinDelta2, t.cosPhiCosDelta2, sinH0, afterTransit);
-    const PlaceAt at = placeAt({t.Theta0, t.alpha2, t.alphaBefore, t.alphaAfter, t.delta2, t.delta1, t.delta3}, t.longitude, m);
+    const PlaceAt at =
+        placeAt({t.Theta0, t.alpha2, t.alphaBefore, t.alphaAfter, t.delta2, t.delta1, t.delta3}, t.longitude, m);
     return corrected(m, h0, t.sinPhi, t.cosPhi, at.delta, elementary::sinCosSmall(at.delta),
                      elementary::sinCosReduced(at.H), afterTransit);
 }

@@ -53,9 +53,10 @@ double largestError(Range r, Own own, Reference reference)
 // the edge of whole numbers at 2^52, infinities and NaN included.
 TEST(Elementary, FloorAndTruncGiveTheLibrarysBits)
 {
-    std::vector<double> values = {0.0,  -0.0,  0.5,   -0.5,   1.0,  -1.0, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
                                   -0.49999999999999994, 1 - 0x1p-53, -(1 - 0x1p-53), 0x1p52 - 0.5, -(0x1p52 - 0.5),
-                                  0x1p52, -0x1p52, 0x1p52 + 1, 0x1p53, 1e300, -1e300, 4.9e-324, -4.9e-324, infinity, -infinity};
+                                  0x1p52, -0x1p52, 0x1p52 + 1, 0x1p53, 1e300, -1e300, 4.9e-324, -4.9e-324,
+                                  infinity, -infinity};
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> wide(-1e6, 1e6), narrow(-3, 3);
     for (int i = 0; i < 20000; ++i) {
