@@ -159,8 +159,8 @@ TEST(WorldTable, EveryInstantAsBefore)
                     ++batchDays;
                     if (!sameDay(atOnce[i], days[i]) && batchDiffering++ == 0) {
                         const std::lock_guard lock(firstMutex);
-                        firstDiffering = std::string(p.method.view()) + " at "
-                            + std::to_string(places[i].latitude) + ", " + std::to_string(places[i].longitude) + " on " + std::to_string(d.year) + "-"
+                        firstDiffering = std::string(p.method.view()) + " at " + std::to_string(places[i].latitude)
+                            + ", " + std::to_string(places[i].longitude) + " on " + std::to_string(d.year) + "-"
                             + std::to_string(d.month) + "-" + std::to_string(d.day) + ": Fajr " + utc(days[i].fajr)
                             + " alone, " + utc(atOnce[i].fajr) + " at once";
                     }
