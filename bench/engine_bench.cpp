@@ -98,9 +98,29 @@ void BM_Workload1000x365(benchmark::State &state)
 }
 BENCHMARK(BM_Workload1000x365)->Unit(benchmark::kMillisecond);
 
-// The same places and days one date at a time, every place's day on its own: what a server
+// The same places and days one date at a time, all places of a date at once: what a server
 // answering many places, or many schedules computed at once, asks of the engine.
 void BM_Workload1000x365DayMajor(benchmark::State &state)
+{
+    const std::vector<Coordinates> places = workloadPlaces();
+    const CalculationParameters p = workloadParams();
+    std::vector<PrayerTimes> day;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        DateComponents date{2025, 1, 1};
+        for (int d = 0; d < workloadDays; ++d, date = nextDay(date)) {
+            PrayerTimes::atPlaces(places, date, p, day);
+            for (const PrayerTimes &t : day)
+                sum += checksum(t);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    countPlaceDays(state, places.size());
+}
+BENCHMARK(BM_Workload1000x365DayMajor)->Unit(benchmark::kMillisecond);
+
+// One date at a time as above, but every place's day built on its own.
+void BM_Workload1000x365DayMajorEachPlace(benchmark::State &state)
 {
     const std::vector<Coordinates> places = workloadPlaces();
     const CalculationParameters p = workloadParams();
@@ -114,7 +134,7 @@ void BM_Workload1000x365DayMajor(benchmark::State &state)
     }
     countPlaceDays(state, places.size());
 }
-BENCHMARK(BM_Workload1000x365DayMajor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Workload1000x365DayMajorEachPlace)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace noorvale;
 using test::hm;
@@ -330,6 +331,52 @@ TEST(PrayerTimesRun, MatchesPrayerTimesDayByDayToTheMillisecond)
                                                   << ": " << utc(run.today().fajr) << " vs " << utc(alone.fajr);
         }
     }
+}
+
+// One date's places at once give each place's own day, in the places' order: ordinary places
+// side by side, and those the side-by-side days leave to the place alone (a pole, a polar day
+// resolved, coordinates off the globe or no number, a year's last day, an invalid date).
+TEST(PrayerTimes, AtPlacesGivesEachPlaceItsOwnDay)
+{
+    const auto same = [](const PrayerTimes &a, const PrayerTimes &b) {
+        const auto sameNumber = [](double x, double y) { return std::isnan(x) ? std::isnan(y) : x == y; };
+        return sameNumber(a.coordinates.latitude, b.coordinates.latitude) && a.date == b.date && a.fajr.sameAs(b.fajr)
+            && a.sunrise.sameAs(b.sunrise) && a.dhuhr.sameAs(b.dhuhr) && a.asr.sameAs(b.asr)
+            && a.sunset.sameAs(b.sunset) && a.maghrib.sameAs(b.maghrib) && a.isha.sameAs(b.isha)
+            && a.fajrByNightPortion == b.fajrByNightPortion && a.ishaByNightPortion == b.ishaByNightPortion;
+    };
+    std::vector<Coordinates> places;
+    for (int i = 0; i < 37; ++i) // more than one block of places
+        places.push_back({-88.0 + 4.9 * i, -179.0 + 9.7 * i});
+    for (const Coordinates c : {Coordinates{90, 0}, {-90, 45}, {69.65, 18.96}, {0, 180}, {0, -180}, {90.5, 0},
+                                {0, 180.5}, {std::nan(""), 10}, {1e10, 5}, {21.42, 39.83}})
+        places.push_back(c);
+    CalculationParameters yaum = CalculationMethod::MuslimWorldLeague();
+    yaum.polarCircleResolution = PolarCircleResolution::AqrabYaum;
+    CalculationParameters balad = CalculationMethod::Tehran(); // a Maghrib angle
+    balad.polarCircleResolution = PolarCircleResolution::AqrabBalad;
+    balad.madhab = Madhab::Hanafi;
+    CalculationParameters moonsighting = CalculationMethod::MoonsightingCommittee();
+    moonsighting.rounding = Rounding::None;
+    std::vector<PrayerTimes> out(3, PrayerTimes(houston, june21, yaum)); // cleared first
+    for (const CalculationParameters &p : {yaum, balad, moonsighting, CalculationMethod::UmmAlQura()}) {
+        for (const DateComponents d : {june21, DateComponents{2025, 12, 31}, DateComponents{2024, 2, 29},
+                                       DateComponents{2025, 2, 29}}) {
+            PrayerTimes::atPlaces(places, d, p, out);
+            ASSERT_EQ(out.size(), places.size());
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const PrayerTimes alone(places[i], d, p);
+                EXPECT_TRUE(same(out[i], alone)) << p.method.view() << " at " << places[i].latitude << ", "
+                                                 << places[i].longitude << " on " << d.month << "-" << d.day << ": "
+                                                 << utc(out[i].fajr) << " vs " << utc(alone.fajr);
+            }
+        }
+    }
+    PrayerTimes::atPlaces({}, june21, yaum, out);
+    EXPECT_TRUE(out.empty());
+    CalculationParameters invalid = yaum;
+    invalid.madhab = static_cast<Madhab>(7);
+    EXPECT_THROW(PrayerTimes::atPlaces(places, june21, invalid, out), InvalidMadhabError);
 }
 
 TEST(Instant, SumsNoMillisecondCountHoldsAreInvalidNotWrapped)
