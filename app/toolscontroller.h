@@ -31,6 +31,8 @@ class ToolsController : public QObject
     Q_PROPERTY(QString zResultText READ zResultText NOTIFY zakatChanged)
     Q_PROPERTY(QString zAmount READ zAmount NOTIFY zakatChanged)
     Q_PROPERTY(QString zResult READ zResult NOTIFY zakatChanged)
+    // The Zakat fields (their objectNames) whose text is not a number, for the last calculation.
+    Q_PROPERTY(QStringList zBadFields READ zBadFields NOTIFY zakatChanged)
 public:
     static constexpr const char *view = "toolsView";
 
@@ -38,14 +40,16 @@ public:
 
     Q_INVOKABLE void openTools();
     Q_INVOKABLE void selectTab(const QString &tab);
-    // A date field's text: "YYYY-MM-DD", or empty for nothing. A text that is no date counts
-    // as nothing.
+    // A date field's text as typed: "YYYY-MM-DD", or empty for nothing. An impossible date
+    // ("2025-02-30") is answered with a message; a text still being typed clears the result.
     Q_INVOKABLE void convertGregorian(const QString &date);
     Q_INVOKABLE void ageCalc(const QString &birth);
+    // Each field is read by parseNumber in the conventions given by setNumberConventions; a field
+    // that is not a number is named in the result line, and nothing is calculated.
     Q_INVOKABLE void zCalc(const QString &cash, const QString &gold, const QString &invest, const QString &liab,
                            const QString &nisab);
-    // The number at the start of a field's text; 0 when it holds none.
-    Q_INVOKABLE static double numv(const QString &text);
+    // The conventions numbers are typed in, asked at each use (none set: the system's).
+    void setNumberConventions(std::function<QList<QLocale>()> conventions) { m_conventions = std::move(conventions); }
 
     // "15 Ramadan 1446 AH"
     static QString hijriText(qint64 ms, int adjustDays);
@@ -65,6 +69,7 @@ public:
     QString zResultText() const { return m_zText; }
     QString zAmount() const { return m_zAmount; }
     QString zResult() const { return m_zText + m_zAmount; }
+    QStringList zBadFields() const { return m_zBad; }
 
 signals:
     void tabChanged();
@@ -79,6 +84,7 @@ private:
     Host &m_host;
     Shell &m_shell;
     std::function<int()> m_hijriAdjust = [] { return 0; };
+    std::function<QList<QLocale>()> m_conventions = [] { return QList<QLocale>{QLocale::system()}; };
     QLocale m_locale = QLocale::system();
     bool m_shown = false;
     QString m_tab = QStringLiteral("zakat");
@@ -88,6 +94,7 @@ private:
     QString m_ageRest;
     QString m_zText;
     QString m_zAmount;
+    QStringList m_zBad;
 };
 
 } // namespace noorvale
