@@ -5,11 +5,45 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 namespace noorvale {
 
 namespace {
 constexpr const char *showMessage = "show\n";
+// A client that connects and then says nothing is let go after this long.
+constexpr int silentClientMs = 5000;
+} // namespace
+
+InstanceRequestReader::Verdict InstanceRequestReader::judge(QByteArrayView line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    m_verdict = line == QByteArrayView("show") ? Verdict::Show : Verdict::Ignore;
+    return m_verdict;
+}
+
+InstanceRequestReader::Verdict InstanceRequestReader::feed(QByteArrayView bytes)
+{
+    if (m_verdict != Verdict::Incomplete)
+        return m_verdict;
+    const qsizetype newline = bytes.indexOf('\n');
+    const QByteArrayView part = newline < 0 ? bytes : bytes.first(newline);
+    if (m_line.size() + part.size() > maxLineBytes) {
+        m_line.clear();
+        return m_verdict = Verdict::Ignore;
+    }
+    m_line += part;
+    if (newline < 0)
+        return Verdict::Incomplete;
+    return judge(m_line);
+}
+
+InstanceRequestReader::Verdict InstanceRequestReader::end()
+{
+    return m_verdict == Verdict::Incomplete ? judge(m_line) : m_verdict;
 }
 
 SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
@@ -46,12 +80,27 @@ bool SingleInstance::handOver()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (socket->readAll().startsWith("show"))
+            auto reader = std::make_shared<InstanceRequestReader>();
+            const auto act = [this, socket](InstanceRequestReader::Verdict verdict) {
+                if (verdict == InstanceRequestReader::Verdict::Incomplete)
+                    return;
+                if (verdict == InstanceRequestReader::Verdict::Show)
                     emit showRequested();
                 socket->disconnectFromServer();
+            };
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, reader, act] {
+                const QByteArray bytes = socket->readAll();
+                if (!reader->decided())
+                    act(reader->feed(bytes));
             });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::disconnected, socket, [socket, reader, act] {
+                if (!reader->decided()) {
+                    reader->feed(socket->readAll());
+                    act(reader->end());
+                }
+                socket->deleteLater();
+            });
+            QTimer::singleShot(silentClientMs, socket, [socket] { socket->abort(); });
         }
     });
     m_server->listen(socketPath);
