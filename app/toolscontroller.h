@@ -21,6 +21,7 @@ class ToolsController : public QObject
     Q_OBJECT
     Q_PROPERTY(QString activeTab READ activeTab NOTIFY tabChanged)
     Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabChanged) // of the active tab in tabs
     Q_PROPERTY(QString hToday READ hToday NOTIFY hijriChanged)
     Q_PROPERTY(QString hResult READ hResult NOTIFY hijriChanged)
     // The age line: the Hijri years (shown in the accent colour) and the rest, or a message alone.
@@ -31,8 +32,9 @@ class ToolsController : public QObject
     Q_PROPERTY(QString zResultText READ zResultText NOTIFY zakatChanged)
     Q_PROPERTY(QString zAmount READ zAmount NOTIFY zakatChanged)
     Q_PROPERTY(QString zResult READ zResult NOTIFY zakatChanged)
-    // The Zakat fields (their objectNames) whose text is not a number, for the last calculation.
-    Q_PROPERTY(QStringList zBadFields READ zBadFields NOTIFY zakatChanged)
+    // The Zakat fields whose text was not a number at the last calculation: objectName → true.
+    // A plain variant, as I18n's strings: QML looks fields up by name.
+    Q_PROPERTY(QVariant zBad READ zBad NOTIFY zakatChanged)
 public:
     static constexpr const char *view = "toolsView";
 
@@ -61,6 +63,7 @@ public:
 
     QString activeTab() const { return m_tab; }
     QStringList tabs() const;
+    int tabIndex() const { return int(tabs().indexOf(m_tab)); }
     QString hToday() const { return m_hToday; }
     QString hResult() const { return m_hResult; }
     QString ageYears() const { return m_ageYears; }
@@ -70,6 +73,13 @@ public:
     QString zAmount() const { return m_zAmount; }
     QString zResult() const { return m_zText + m_zAmount; }
     QStringList zBadFields() const { return m_zBad; }
+    QVariant zBad() const
+    {
+        QVariantMap bad;
+        for (const QString &id : m_zBad)
+            bad.insert(id, true);
+        return bad;
+    }
 
 signals:
     void tabChanged();

@@ -31,7 +31,7 @@ ViewLayer {
         // Whatever is typed stays as typed ("1 000,50", "1e3"): the calculation reads it, or
         // says which field is not a number. A filter here would silently change the amount.
         maximumLength: 40
-        readonly property bool bad: ToolsController.zBadFields.indexOf(objectName) >= 0
+        readonly property bool bad: ToolsController.zBad[objectName] === true
         LayoutMirroring.enabled: false
         background: Rectangle {
             implicitHeight: 38
@@ -125,7 +125,7 @@ ViewLayer {
     StackLayout {
         objectName: "toolPanels"
         Layout.fillWidth: true
-        currentIndex: ToolsController.tabs.indexOf(ToolsController.activeTab)
+        currentIndex: ToolsController.tabIndex
 
         // Zakat
         ColumnLayout {
