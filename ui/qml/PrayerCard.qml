@@ -105,8 +105,8 @@ Rectangle {
             Layout.preferredWidth: 0 // wraps to the card; never widens it
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
-            HoverHandler { id: noteHover }
-            ToolTip.visible: noteHover.hovered
+            HoverArea { id: noteHover }
+            ToolTip.visible: noteHover.containsMouse
             ToolTip.text: card.extra.noteTip || ""
         }
         Item { Layout.fillHeight: true } // the controls stay on the card's last line
@@ -115,35 +115,39 @@ Rectangle {
             Layout.topMargin: 6
             spacing: 4
 
-            AbstractButton {
-                id: bell
-                objectName: "bellToggle"
-                enabled: !card.info.informational
-                hoverEnabled: true
+            // Sunrise's bell is informational and inactive, but still shows its hover text: the
+            // area lies over the bell, not in it, where the disabled bell would disable it too.
+            Item {
                 implicitWidth: 24
                 implicitHeight: 24
-                // 85 %, 100 % on hover, 45 % while muted
-                opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
-                checkable: false
-                Accessible.checked: !card.info.enabled
-                ToolTip.visible: hovered
-                ToolTip.text: card.info.bellTip || ""
-                onClicked: DashboardController.toggleBell(card.info.key)
-                contentItem: Emoji {
-                    text: card.info.bell || ""
-                    font.pixelSize: 14
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                AbstractButton {
+                    id: bell
+                    objectName: "bellToggle"
+                    enabled: !card.info.informational
+                    hoverEnabled: true
+                    anchors.fill: parent
+                    // 85 %, 100 % on hover, 45 % while muted
+                    opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
+                    checkable: false
+                    Accessible.checked: !card.info.enabled
+                    ToolTip.visible: hovered
+                    ToolTip.text: card.info.bellTip || ""
+                    onClicked: DashboardController.toggleBell(card.info.key)
+                    contentItem: Emoji {
+                        text: card.info.bell || ""
+                        font.pixelSize: 14
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: 8
+                        color: bell.hovered ? Theme.fill : "transparent"
+                        FocusRing { control: bell; inset: -1 }
+                    }
                 }
-                background: Rectangle {
-                    radius: 8
-                    color: bell.hovered ? Theme.fill : "transparent"
-                    FocusRing { control: bell; inset: -1 }
-                }
-                // Sunrise's bell is informational and inactive, but still shows its hover text.
-                HoverHandler { id: bellHover; enabled: card.info.informational === true }
+                HoverArea { id: bellHover; enabled: card.info.informational === true }
                 ToolTip {
-                    visible: bellHover.hovered
+                    visible: bellHover.containsMouse
                     text: card.info.bellTip || ""
                 }
             }
@@ -153,8 +157,8 @@ Rectangle {
                 color: Theme.textFaint
                 font.pixelSize: 11
                 font.weight: Font.Bold
-                HoverHandler { id: adjustHover }
-                ToolTip.visible: adjustHover.hovered
+                HoverArea { id: adjustHover }
+                ToolTip.visible: adjustHover.containsMouse
                 ToolTip.text: "Manual adjustment"
             }
             Item { Layout.fillWidth: true }
