@@ -10,6 +10,8 @@
 #include "shell.h"
 #include "toast.h"
 
+#include <algorithm>
+
 namespace noorvale {
 
 const std::array<const char *, 12> MONTHS = {"January", "February", "March",     "April",   "May",      "June",
@@ -199,10 +201,19 @@ QString CalendarController::printHtml() const
                 .arg(esc(m_shell.websiteName()), metaLines);
     html += QStringLiteral("<p style=\"font-size:12pt;font-weight:800;color:#000;margin-top:0;margin-bottom:8px;\">")
         + esc(m_printTitle) + QStringLiteral("</p>");
+    // Qt lays out every table's columns left to right, whatever its direction: a right-to-left
+    // page gets them in the opposite order, so it reads as the screen's, the date at the right.
+    const auto inReadingOrder = [rtl](QStringList cells) {
+        if (rtl)
+            std::reverse(cells.begin(), cells.end());
+        return cells;
+    };
     html += QStringLiteral("<table class=\"cal\" width=\"100%\" cellspacing=\"0\"><thead><tr>");
+    QStringList heads;
     for (const char *key : HEADS)
-        html += QStringLiteral("<th align=\"%1\">").arg(rtl ? QStringLiteral("right") : QStringLiteral("left"))
-            + esc(m_i18n.t(QLatin1String(key))) + QStringLiteral("</th>");
+        heads.append(QStringLiteral("<th align=\"%1\">").arg(rtl ? QStringLiteral("right") : QStringLiteral("left"))
+                     + esc(m_i18n.t(QLatin1String(key))) + QStringLiteral("</th>"));
+    html += inReadingOrder(heads).join(QString());
     html += QStringLiteral("</tr></thead><tbody>");
     // The cells are English: in a right-to-left page each keeps its own left-to-right order.
     const auto cell = [&](const QString &text) {
@@ -210,13 +221,14 @@ QString CalendarController::printHtml() const
     };
     for (const QVariant &v : m_body) {
         const QVariantMap row = v.toMap();
-        html += QStringLiteral("<tr><td>") + cell(row.value("date").toString()) + QStringLiteral("</td>");
-        html += (row.value("fri").toBool() ? QStringLiteral("<td class=\"fri\">") : QStringLiteral("<td>"))
-            + cell(row.value("day").toString()) + QStringLiteral("</td>");
-        html += QStringLiteral("<td>") + cell(row.value("hijri").toString()) + QStringLiteral("</td>");
+        QStringList cells;
+        cells.append(QStringLiteral("<td>") + cell(row.value("date").toString()) + QStringLiteral("</td>"));
+        cells.append((row.value("fri").toBool() ? QStringLiteral("<td class=\"fri\">") : QStringLiteral("<td>"))
+                     + cell(row.value("day").toString()) + QStringLiteral("</td>"));
+        cells.append(QStringLiteral("<td>") + cell(row.value("hijri").toString()) + QStringLiteral("</td>"));
         for (const QString &t : row.value("times").toStringList())
-            html += QStringLiteral("<td>") + cell(t) + QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
+            cells.append(QStringLiteral("<td>") + cell(t) + QStringLiteral("</td>"));
+        html += QStringLiteral("<tr>") + inReadingOrder(cells).join(QString()) + QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table></body></html>");
     return html;

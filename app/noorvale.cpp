@@ -51,6 +51,8 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     // Every Hijri date shown follows the user's adjustment.
     ramadan.setHijriAdjust([this] { return settings.hijriAdjust(); });
     tools.setHijriAdjust([this] { return settings.hijriAdjust(); });
+    // Amounts are typed the way the interface language writes numbers, or the computer's locale.
+    tools.setNumberConventions([this] { return QList<QLocale>{QLocale(i18n.lang()), QLocale::system()}; });
     shell.setOpener(QStringLiteral("duaView"), [this] { duas.openDua(); });
     shell.setOpener(QStringLiteral("prayersView"), [this] { prayerReference.openPrayers(); });
     shell.setOpener(QStringLiteral("guidesView"), [this] { guides.openGuides(); });

@@ -2,6 +2,7 @@
 #include "toolscontroller.h"
 
 #include "hijri.h"
+#include "numberinput.h"
 #include "shell.h"
 
 #include <QDateTime>
@@ -16,12 +17,31 @@ namespace {
 
 const QStringList TABS = {"zakat", "hijri", "age", "qibla"};
 
-// 12:00 local time of a typed date; nothing for an empty field or a text that is no date.
-std::optional<QDate> dateOf(const QString &text)
+// A typed date: nothing typed, a date, a complete but impossible one ("2025-02-30"), or a text
+// that is no date (yet).
+struct TypedDate
 {
-    const QDate d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    enum class Kind { Empty, Date, Impossible, Other } kind;
+    QDate date;
+};
+
+TypedDate dateOf(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {TypedDate::Kind::Empty, {}};
+    static const QRegularExpression shape(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})$)"));
+    const QRegularExpressionMatch m = shape.match(t);
+    if (!m.hasMatch())
+        return {TypedDate::Kind::Other, {}};
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return d.isValid() ? TypedDate{TypedDate::Kind::Date, d} : TypedDate{TypedDate::Kind::Impossible, {}};
 }
+
+QString notADate(const QString &text) { return QStringLiteral("“%1” is not a date").arg(text.trimmed()); }
+
+// A number as the messages show it: digits, a point, no grouping.
+QString plain(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
 
 qint64 localNoon(const QDate &d) { return QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch(); }
 
@@ -75,13 +95,23 @@ QString ToolsController::hijriText(qint64 ms, int adjustDays)
 
 void ToolsController::convertGregorian(const QString &text)
 {
-    const std::optional<QDate> d = dateOf(text);
-    if (!d)
+    const TypedDate d = dateOf(text);
+    switch (d.kind) {
+    case TypedDate::Kind::Empty:
         return; // an empty field leaves the last result
-    try {
-        m_hResult = hijriText(localNoon(*d), m_hijriAdjust());
-    } catch (const std::runtime_error &) {
-        return;
+    case TypedDate::Kind::Other:
+        m_hResult.clear(); // still being typed: no result beside a text it does not belong to
+        break;
+    case TypedDate::Kind::Impossible:
+        m_hResult = notADate(text);
+        break;
+    case TypedDate::Kind::Date:
+        try {
+            m_hResult = hijriText(localNoon(d.date), m_hijriAdjust());
+        } catch (const std::runtime_error &) {
+            return;
+        }
+        break;
     }
     emit hijriChanged();
 }
@@ -95,11 +125,16 @@ void ToolsController::setAge(const QString &years, const QString &rest)
 
 void ToolsController::ageCalc(const QString &text)
 {
-    const std::optional<QDate> birthDate = dateOf(text);
-    if (!birthDate) {
+    const TypedDate typed = dateOf(text);
+    if (typed.kind == TypedDate::Kind::Empty) {
         setAge({}, QStringLiteral("Enter a date of birth."));
         return;
     }
+    if (typed.kind != TypedDate::Kind::Date) {
+        setAge({}, notADate(text) + QStringLiteral(": type it as YYYY-MM-DD."));
+        return;
+    }
+    const std::optional<QDate> birthDate = typed.date;
     const qint64 nowMs = m_host.now();
     const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
     if (*birthDate > today) {
@@ -124,18 +159,6 @@ void ToolsController::ageCalc(const QString &text)
            QStringLiteral(" Hijri years old (") + QString::number(years) + QStringLiteral(" Gregorian)"));
 }
 
-double ToolsController::numv(const QString &text)
-{
-    // As a number field reads: an optional sign, digits with one decimal point, an exponent.
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const double v = m.captured(0).trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
 QString ToolsController::amountText(double amount, const QLocale &locale)
 {
     const double cents = std::round(amount * 100) / 100;
@@ -156,9 +179,42 @@ QString ToolsController::amountText(double amount, const QLocale &locale)
 void ToolsController::zCalc(const QString &cash, const QString &gold, const QString &invest, const QString &liab,
                             const QString &nisabText)
 {
-    const double total = numv(cash) + numv(gold) + numv(invest) - numv(liab);
-    const double nisab = numv(nisabText);
-    if (total <= 0) {
+    struct Field
+    {
+        const char *id, *name;
+        const QString &text;
+        double value = 0;
+    };
+    Field fields[] = {{"zCash", "Cash & savings", cash},
+                      {"zGold", "Gold/silver value", gold},
+                      {"zInvest", "Investments", invest},
+                      {"zLiab", "Liabilities due now", liab},
+                      {"zNisab", "Today's Nisab value", nisabText}};
+    const QList<QLocale> conventions = m_conventions();
+    QString problem;
+    m_zBad.clear();
+    for (Field &f : fields) {
+        const NumberInput n = parseNumber(f.text, conventions);
+        f.value = n.value;
+        if (n.kind != NumberInput::Kind::NotANumber && n.kind != NumberInput::Kind::Ambiguous)
+            continue;
+        m_zBad.append(QLatin1String(f.id));
+        if (!problem.isEmpty())
+            continue;
+        const QString shown = f.text.trimmed();
+        problem = QLatin1String(f.name) + QStringLiteral(": ")
+            + (n.kind == NumberInput::Kind::NotANumber
+                   ? QStringLiteral("“%1” is not a number.").arg(shown)
+                   : QStringLiteral("“%1” could mean %2 or %3.")
+                         .arg(shown, plain(n.value), plain(n.other)));
+    }
+    const double total = fields[0].value + fields[1].value + fields[2].value - fields[3].value;
+    const double nisab = fields[4].value;
+    if (!problem.isEmpty()) {
+        // Nothing is worked out from a field that was not understood.
+        m_zText = problem;
+        m_zAmount.clear();
+    } else if (total <= 0) {
         m_zText = QStringLiteral("Enter your assets above.");
         m_zAmount.clear();
     } else if (nisab > 0 && total < nisab) {

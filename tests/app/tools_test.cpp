@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appfixture.h"
 #include "app/hijri.h"
+#include "app/numberinput.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,21 @@ TEST(Tools, OpeningShowsTodaysHijriDateAndRefreshesItEachTime)
     EXPECT_EQ(f.t().hToday(), "1 Shawwal 1446 AH");
 }
 
-TEST(Tools, GregorianToHijriKeepsTheLastResultForAnEmptyField)
+TEST(Tools, GregorianToHijriKeepsTheLastResultForAnEmptyFieldOnly)
 {
     ToolsFixture f(at(machine, 2025, 3, 15, 12, 0));
     f.t().convertGregorian("2025-03-30");
     EXPECT_EQ(f.t().hResult(), "1 Shawwal 1446 AH");
     f.t().convertGregorian("");
     EXPECT_EQ(f.t().hResult(), "1 Shawwal 1446 AH");
-    f.t().convertGregorian("2025-02-30"); // no such day: the field holds no date
-    EXPECT_EQ(f.t().hResult(), "1 Shawwal 1446 AH");
+    f.t().convertGregorian("2025-02-30"); // no such day: said so, the last result gone
+    EXPECT_EQ(f.t().hResult(), "“2025-02-30” is not a date");
+    f.t().convertGregorian("2025-03-30");
+    f.t().convertGregorian("2025-13-01");
+    EXPECT_EQ(f.t().hResult(), "“2025-13-01” is not a date");
+    f.t().convertGregorian("2025-03-30");
+    f.t().convertGregorian("2025-0"); // still being typed
+    EXPECT_EQ(f.t().hResult(), "");
     f.t().convertGregorian("2024-07-07");
     EXPECT_EQ(f.t().hResult(), "1 Muharram 1446 AH");
     f.t().openTools();
@@ -100,6 +107,10 @@ TEST(Tools, AgeOfTodayTomorrowAndNothing)
         EXPECT_EQ(f.t().ageYears(), "");
         f.t().ageCalc("");
         EXPECT_EQ(f.t().ageResult(), "Enter a date of birth.");
+        f.t().ageCalc("1990-02-30");
+        EXPECT_EQ(f.t().ageResult(), "“1990-02-30” is not a date: type it as YYYY-MM-DD.");
+        f.t().ageCalc("1990-2");
+        EXPECT_EQ(f.t().ageResult(), "“1990-2” is not a date: type it as YYYY-MM-DD.");
     }
 }
 
@@ -120,7 +131,11 @@ TEST(Tools, ZakatAnswers)
         {"", "", "100000", "", "", "Zakat due: 2,500"},
         {"100", "50", "50", "", "-10", "Zakat due: 5"}, // a negative Nisab is no threshold
         {"1000.2", "", "", "", "0", "Zakat due: 25.01"},
-        {"abc", "12abc", "", "", "", "Zakat due: 0.3"},
+        {"1000,50", "", "", "", "", "Zakat due: 25.01"}, // a decimal comma, not 100050
+        {"1,000", "", "", "", "", "Zakat due: 25"},
+        {"abc", "", "", "", "", "Cash & savings: “abc” is not a number."},
+        {"100", "12abc", "1e3", "", "", "Gold/silver value: “12abc” is not a number."}, // the first one named
+        {"100", "", "", "", "$50", "Today's Nisab value: “$50” is not a number."},
     };
     ToolsFixture f(at(machine, 2025, 3, 15, 12, 0));
     for (const Case &c : cases) {
@@ -132,16 +147,105 @@ TEST(Tools, ZakatAnswers)
     EXPECT_EQ(f.t().zAmount(), "2,500");
 }
 
-TEST(Tools, NumberAtTheStartOfAField)
+TEST(Tools, NumbersAreReadInTheConventionsOfTheLanguageAndTheComputer)
 {
+    using Kind = NumberInput::Kind;
+    const QLocale en(QLocale::English, QLocale::UnitedStates), fr(QLocale::French, QLocale::France),
+        tr(QLocale::Turkish, QLocale::Turkey), id(QLocale::Indonesian, QLocale::Indonesia),
+        ar(QLocale::Arabic, QLocale::SaudiArabia), ur(QLocale::Urdu, QLocale::Pakistan);
     struct Case
     {
         const char *text;
-        double value;
+        QList<QLocale> conventions;
+        Kind kind;
+        double value, other;
     };
-    for (const Case c : {Case{"", 0}, Case{"abc", 0}, Case{"12abc", 12}, Case{" 1.5e2", 150}, Case{"-3", -3},
-                         Case{".5", 0.5}, Case{"7.", 7}, Case{"1e999", 0}, Case{"1,000", 1}})
-        EXPECT_DOUBLE_EQ(ToolsController::numv(c.text), c.value) << c.text;
+    const Case cases[] = {
+        {"", {en}, Kind::Empty, 0, 0},
+        {"   ", {fr}, Kind::Empty, 0, 0},
+        {"1000", {en, fr}, Kind::Number, 1000, 0},
+        {" -3 ", {en}, Kind::Number, -3, 0},
+        {".5", {en}, Kind::Number, 0.5, 0},
+        {"7.", {en}, Kind::Number, 7, 0},
+        // one separator that only one reading allows: read so, whatever the convention
+        {"1000,50", {en}, Kind::Number, 1000.5, 0},
+        {"1000.50", {fr}, Kind::Number, 1000.5, 0},
+        {"12,5", {en}, Kind::Number, 12.5, 0},
+        {"1,000,000", {fr}, Kind::Number, 1000000, 0},
+        {"1.000.000,50", {en}, Kind::Number, 1000000.5, 0},
+        {"1,000.50", {tr}, Kind::Number, 1000.5, 0},
+        {"1.000,50", {en}, Kind::Number, 1000.5, 0},
+        {"1 000,50", {fr}, Kind::Number, 1000.5, 0},
+        {"1\u202F000,50", {fr}, Kind::Number, 1000.5, 0}, // the narrow no-break space French writes
+        {"12,34,567.89", {ur}, Kind::Number, 1234567.89, 0}, // lakh grouping
+        // either reading would do: the convention decides
+        {"1,000", {en}, Kind::Number, 1000, 0},
+        {"1,000", {fr}, Kind::Number, 1, 0},
+        {"1.000", {tr}, Kind::Number, 1000, 0},
+        {"1.000", {id, id}, Kind::Number, 1000, 0},
+        {"1.500", {en}, Kind::Number, 1.5, 0},
+        {"2,500", {ar}, Kind::Number, 2500, 0},
+        {"1,000", {en, en}, Kind::Number, 1000, 0},
+        // and where the language and the computer write numbers differently, it is not clear
+        {"1,000", {en, fr}, Kind::Ambiguous, 1000, 1},
+        {"1.250", {tr, en}, Kind::Ambiguous, 1250, 1.25},
+        // Arabic and Urdu digits and marks
+        {"\u0665\u0660\u0660\u0660", {ar}, Kind::Number, 5000, 0},
+        {"\u0661\u066C\u0660\u0660\u0660\u066B\u0665", {ar}, Kind::Number, 1000.5, 0},
+        {"\u06F1\u06F2\u06F5", {ur}, Kind::Number, 125, 0},
+        {"\u22122", {en}, Kind::Number, -2, 0},
+        // not numbers
+        {"1e3", {en}, Kind::NotANumber, 0, 0},
+        {"abc", {en}, Kind::NotANumber, 0, 0},
+        {"12abc", {en}, Kind::NotANumber, 0, 0},
+        {"$1,000", {en}, Kind::NotANumber, 0, 0},
+        {"1,00,0", {en}, Kind::NotANumber, 0, 0},
+        {"1.2.3", {en}, Kind::NotANumber, 0, 0},
+        {"1,2.3", {en}, Kind::NotANumber, 0, 0},
+        {"1.000.5", {en}, Kind::NotANumber, 0, 0},
+        {"1,,000", {en}, Kind::NotANumber, 0, 0},
+        {",", {en}, Kind::NotANumber, 0, 0},
+        {"-", {en}, Kind::NotANumber, 0, 0},
+        {"--5", {en}, Kind::NotANumber, 0, 0},
+        {"1 2", {en}, Kind::NotANumber, 0, 0},
+        {"inf", {en}, Kind::NotANumber, 0, 0},
+        {"nan", {en}, Kind::NotANumber, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const NumberInput n = parseNumber(text, c.conventions);
+        EXPECT_EQ(n.kind, c.kind) << c.text;
+        EXPECT_DOUBLE_EQ(n.value, c.value) << c.text;
+        if (c.kind == Kind::Ambiguous) {
+            EXPECT_DOUBLE_EQ(n.other, c.other) << c.text;
+        }
+    }
+    // a digit string too long for a double is no number either
+    EXPECT_EQ(parseNumber(QString(400, u'9'), {en}).kind, Kind::NotANumber);
+}
+
+TEST(Tools, ZakatFollowsTheInterfaceLanguageAndSaysWhatItCannotRead)
+{
+    AppFixture f(at(machine, 2025, 3, 15, 12, 0), {{"eula", true}, {"lang", "fr"}});
+    ToolsController &t = f.app->tools;
+    t.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The tests' computer writes numbers the English way, the interface the French way.
+    t.zCalc("1000,50", "", "", "", "");
+    EXPECT_EQ(t.zResult(), "Zakat due: 25.01");
+    EXPECT_TRUE(t.zBadFields().isEmpty());
+    t.zCalc("1 000,50", "", "", "", "");
+    EXPECT_EQ(t.zResult(), "Zakat due: 25.01");
+    t.zCalc("10000", "", "", "1,000", "");
+    EXPECT_EQ(t.zResult(), "Liabilities due now: “1,000” could mean 1 or 1000.");
+    EXPECT_EQ(t.zBadFields(), QStringList{"zLiab"});
+    t.zCalc("1e3", "", "", "", "x");
+    EXPECT_EQ(t.zResult(), "Cash & savings: “1e3” is not a number.");
+    EXPECT_EQ(t.zBadFields(), QStringList({"zCash", "zNisab"}));
+    EXPECT_EQ(t.zAmount(), "");
+    f.app->i18n.applyLang("en");
+    t.zCalc("10000", "", "", "1,000", "");
+    EXPECT_EQ(t.zResult(), "Zakat due: 225");
+    EXPECT_TRUE(t.zBadFields().isEmpty());
 }
 
 TEST(Tools, AmountsFollowTheLocale)

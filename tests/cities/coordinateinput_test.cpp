@@ -59,6 +59,8 @@ TEST(CoordinateInput, ReadsTheWaysPeopleWriteCoordinates)
 TEST(CoordinateInput, RefusesBadNumbersSayingWhatIsWrong)
 {
     struct Case { const char *text; CoordinateError error; const char *message; };
+    // a digit string too long for a double; it outlives the table that points into it
+    const QByteArray tooLong = QByteArray(400, '9') + ", 1";
     const Case cases[] = {
         {"91, 20", CoordinateError::LatitudeRange, "Latitude 91 is out of range (-90 to 90)"},
         {"-90.0001, 20", CoordinateError::LatitudeRange, "Latitude -90.0001 is out of range (-90 to 90)"},
@@ -84,8 +86,7 @@ TEST(CoordinateInput, RefusesBadNumbersSayingWhatIsWrong)
         {"21°61' N, 39 E", CoordinateError::MinutesSeconds, "Minutes and seconds run from 0 to 59, after whole degrees"},
         {"21.5°30', 39", CoordinateError::MinutesSeconds, nullptr},
         {"21°25'60\", 39", CoordinateError::MinutesSeconds, nullptr},
-        // a digit string too long for a double
-        {(QByteArray(400, '9') + ", 1").constData(), CoordinateError::NotANumber, nullptr},
+        {tooLong.constData(), CoordinateError::NotANumber, nullptr},
     };
     for (const Case &c : cases) {
         const CoordinateInput r = parseCoordinates(u8(c.text));

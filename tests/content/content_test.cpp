@@ -158,7 +158,7 @@ TEST(Duas, TheItemsWithTheirLabelsOpeningsAndSources)
     {"mosque", "Leaving", "Allahumma inni as'aluka min fadlik", "Muslim"},
     {"clothes", "", "Alhamdu lillahil-ladhi kasani hadha", "Abu Dawud, Tirmidhi"},
     {"rain", "", "Allahumma sayyiban nafi'an", "Sahih al-Bukhari"},
-    {"forgiveness", "", "Astaghfirullah alladhi la ilaha illa Huwal-Hayyul-Qayyumu", "Abu Dawud, Tirmidhi"},
+    {"forgiveness", "", "Astaghfirullahal-'Adhimal-ladhi la ilaha illa Huwal-Hayyul-Qayyumu", "Abu Dawud, Tirmidhi"},
     {"anxiety", "", "Hasbiyallahu la ilaha illa Huwa", "Qur'an 9:129"},
     {"sick", "", "As'alullahal-'Adhima Rabbal-'Arshil-'Adhimi an yashfiyak", "Abu Dawud, Tirmidhi (×7)"},
     {"marriage", "", "Barak Allahu laka", "Abu Dawud, Tirmidhi"},
@@ -284,6 +284,20 @@ TEST(Duas, TheRainCategoryHasOneUnlabelledItem)
     ASSERT_NE(rain, DUAS().end());
     ASSERT_EQ(rain->items.size(), 1);
     EXPECT_TRUE(rain->items.front().when.isEmpty());
+}
+
+// The file says its hadith supplications are in Hisn al-Muslim's wording: the book's asking for
+// forgiveness names Allah "al-'Azim" before "alladhi", in all three texts.
+TEST(Duas, AskingForForgivenessIsInTheBooksWording)
+{
+    const auto cat = std::find_if(DUAS().begin(), DUAS().end(), [](const DuaCategory &c) { return c.cat == "forgiveness"; });
+    ASSERT_NE(cat, DUAS().end());
+    ASSERT_EQ(cat->items.size(), 1);
+    const DuaItem &item = cat->items.front();
+    EXPECT_TRUE(item.ar.startsWith(QStringLiteral("أَسْتَغْفِرُ اللَّهَ الْعَظِيمَ الَّذِي لَا إِلَٰهَ إِلَّا هُوَ"))) << item.ar.toStdString();
+    EXPECT_TRUE(item.ar.endsWith(QStringLiteral("الْحَيُّ الْقَيُّومُ وَأَتُوبُ إِلَيْهِ"))) << item.ar.toStdString();
+    EXPECT_TRUE(item.tr.startsWith(QStringLiteral("Astaghfirullahal-'Adhim"))) << item.tr.toStdString();
+    EXPECT_TRUE(item.en.startsWith(QStringLiteral("I seek the forgiveness of Allah the Almighty,"))) << item.en.toStdString();
 }
 
 TEST(Names, NinetyNineInTheirOrderWithTheTellingEntriesExact)

@@ -52,6 +52,22 @@ std::optional<QRectF> wordBox(const QString &bbox, const QString &word)
     return std::nullopt;
 }
 
+// The words on the line of the first word with this text, as their xMin and text, left to right.
+std::vector<std::pair<double, QString>> wordsOnLineOf(const QString &bbox, const QString &word)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    const std::optional<QRectF> box = wordBox(bbox, word);
+    std::vector<std::pair<double, QString>> line;
+    if (!box)
+        return line;
+    for (const QRegularExpressionMatch &m : re.globalMatch(bbox))
+        if (std::abs(m.captured(2).toDouble() - box->top()) < 2)
+            line.emplace_back(m.captured(1).toDouble(), m.captured(3));
+    std::sort(line.begin(), line.end());
+    return line;
+}
+
 } // namespace
 
 // Every month fits one portrait A4 page: the header line, the title, the nine heads and a row a day.
@@ -199,4 +215,34 @@ TEST(CalendarPrint, ArabicPageFitsOnePage)
     EXPECT_TRUE(page.text.contains("7:27 PM"));
     EXPECT_FALSE(page.text.contains("AM 5:41"));
     EXPECT_FALSE(page.text.contains("PM 7:27"));
+}
+
+// The printed month reads the way the screen's does: in Arabic the date and the day stand at the
+// right, Isha at the left; in English the other way round.
+TEST(CalendarPrint, TheColumnsRunTheWayTheLanguageReads)
+{
+    QTemporaryDir dir;
+    for (const char *lang : {"en", "ar", "ur"}) {
+        SCOPED_TRACE(lang);
+        AppFixture f(at(chicago, 2025, 3, 10, 12, 0), {{"eula", true}, {"lang", lang}});
+        f.app->calendar.openCalendar();
+        const Page page = printed(f.app->calendar.printHtml(), dir.filePath(QLatin1String(lang) + ".pdf"));
+        // 1 March 2025 was a Saturday: the first "Sat" is on its row.
+        const auto line = wordsOnLineOf(page.bbox, "Sat");
+        ASSERT_GT(line.size(), 8u) << page.bbox.toStdString();
+        double day = 0, firstTime = 1e9, lastTime = -1;
+        for (const auto &[x, text] : line) {
+            if (text == "Sat")
+                day = x;
+            if (text == "AM" || text == "PM") {
+                firstTime = std::min(firstTime, x);
+                lastTime = std::max(lastTime, x);
+            }
+        }
+        ASSERT_LT(lastTime, 1e9);
+        if (QLatin1String(lang) == QLatin1String("en"))
+            EXPECT_LT(day, firstTime);
+        else
+            EXPECT_GT(day, lastTime);
+    }
 }

@@ -273,6 +273,23 @@ double FakeHost::random()
     return r;
 }
 
+void FakeHost::forgetRecords()
+{
+    std::erase_if(requests, [](const Request &r) { return r.answered; });
+    events.clear();
+    notifications.clear();
+    trayMenus.clear();
+    toneCalls.clear();
+    audio.plays.clear();
+    audio.volumeLog.clear();
+    urls.clear();
+    printed.clear();
+    saved.clear();
+    confirmTexts.clear();
+    confirmButtons.clear();
+    commands.clear();
+}
+
 QStringList FakeHost::eventNames() const
 {
     QStringList names;

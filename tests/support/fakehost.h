@@ -187,6 +187,11 @@ public:
     std::vector<std::pair<qint64, QString>> events;
     QStringList eventNames() const;
 
+    // Drops what was recorded so far (events, notifications, answered requests, plays, menus…), so
+    // that a run of days or millions of inputs keeps only its latest stretch. Pending requests
+    // stay: something still waits for their answer.
+    void forgetRecords();
+
 private:
     void log(const QString &what) { events.emplace_back(m_now, what); }
     struct Timer

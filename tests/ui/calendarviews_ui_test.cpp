@@ -148,3 +148,86 @@ TEST(ToolsView, TabStaysInsideTheOpenDateGridUntilEscape)
     EXPECT_FALSE(popup->property("visible").toBool());
     EXPECT_TRUE(f.shown("toolsView"));
 }
+
+TEST(ToolsView, AmountsStayAsTypedAndAreReadAsWritten)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 3, 15, 12, 0));
+    f.click("nav_tools");
+    f.type("zCash", "1000,50");
+    EXPECT_EQ(f.text("zCash"), "1000,50");
+    f.click("zCalc");
+    EXPECT_EQ(f.prop("zResult", "lead"), "Zakat due: ");
+    EXPECT_EQ(f.prop("zResult", "accent"), QLocale::system().toString(25.01)) << "not 100050";
+    EXPECT_FALSE(f.prop("zCash", "bad").toBool());
+
+    f.type("zCash", "1e3");
+    EXPECT_EQ(f.text("zCash"), "1e3");
+    f.click("zCalc");
+    EXPECT_EQ(f.prop("zResult", "lead"), "Cash & savings: “1e3” is not a number.");
+    EXPECT_EQ(f.prop("zResult", "accent"), "");
+    EXPECT_TRUE(f.prop("zCash", "bad").toBool());
+    EXPECT_FALSE(f.prop("zGold", "bad").toBool());
+    // The message fits the card, wrapped if need be.
+    QQuickItem *line = f.item("zResult");
+    QQuickItem *panel = f.item("toolPanel_zakat");
+    EXPECT_LE(line->mapToItem(panel, QPointF(line->width(), 0)).x(), panel->width() + 0.5);
+}
+
+TEST(ToolsView, TheCardKeepsItsHeightAndTheTabRowItsPlaceOnEveryTab)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 3, 15, 12, 0));
+    f.click("nav_tools");
+    const auto tabRowY = [&] { return f.item("toolTab_zakat")->mapToScene(QPointF(0, 0)).y(); };
+    const auto panelsHeight = [&] { return f.item("toolPanels")->height(); };
+    QTest::qWait(20);
+    const qreal y = tabRowY(), h = panelsHeight();
+    for (const char *tab : {"hijri", "age", "qibla", "zakat"}) {
+        SCOPED_TRACE(tab);
+        f.click(QStringLiteral("toolTab_") + QLatin1String(tab));
+        QTest::qWait(20);
+        EXPECT_TRUE(f.shown(QStringLiteral("toolPanel_") + QLatin1String(tab)));
+        EXPECT_DOUBLE_EQ(tabRowY(), y);
+        EXPECT_DOUBLE_EQ(panelsHeight(), h);
+    }
+    // Nor does a result appearing move anything.
+    f.type("zInvest", "100000");
+    f.click("zCalc");
+    f.click("toolTab_qibla");
+    f.click("qCalc");
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(tabRowY(), y);
+    EXPECT_DOUBLE_EQ(panelsHeight(), h);
+}
+
+TEST(ToolsView, EveryDayOfThePickerShowsItsNumberWhole)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 3, 15, 12, 0));
+    f.click("nav_tools");
+    f.click("toolTab_hijri");
+    f.click("hGregInPick");
+    QTest::qWait(20);
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        QQuickItem *cell = f.item(QStringLiteral("hGregInDay_%1").arg(day));
+        ASSERT_NE(cell, nullptr);
+        auto *label = cell->property("contentItem").value<QQuickItem *>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("text").toString(), QString::number(day));
+        EXPECT_FALSE(label->property("truncated").toBool());
+    }
+}
+
+TEST(ToolsView, AnImpossibleTypedDateIsSaidNotLeftBesideTheLastResult)
+{
+    UiFixture f({{"eula", true}}, at("Pacific/Kiritimati", 2025, 3, 15, 12, 0));
+    f.click("nav_tools");
+    f.click("toolTab_hijri");
+    f.type("hGregInText", "2025-03-01");
+    EXPECT_EQ(f.text("hResult"), "1 Ramadan 1446 AH");
+    f.type("hGregInText", "2025-02-30");
+    EXPECT_EQ(f.text("hResult"), "“2025-02-30” is not a date");
+    f.click("toolTab_age");
+    f.type("ageBirthText", "1990-02-30");
+    f.click("ageCalc");
+    EXPECT_EQ(f.prop("ageResult", "tail"), "“1990-02-30” is not a date: type it as YYYY-MM-DD.");
+}

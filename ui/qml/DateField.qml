@@ -104,6 +104,9 @@ RowLayout {
                 id: cell
                 required property var modelData
                 width: 32; height: 28
+                // The style's padding leaves 16 px: too little for the wider two-digit days ("20").
+                padding: 0
+                horizontalPadding: 0
                 enabled: modelData > 0
                 opacity: modelData > 0 ? 1 : 0
                 hoverEnabled: true

@@ -152,8 +152,8 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, Math.min(implicitWidth, currentLine.width - currentLabel.width - separator.width
                                                      - btnIpLocate.width - 12))
-            HoverHandler { id: setLocHover }
-            ToolTip.visible: setLocHover.hovered && truncated
+            HoverArea { id: setLocHover }
+            ToolTip.visible: setLocHover.containsMouse && truncated
             ToolTip.text: text
         }
         NvText {

@@ -117,8 +117,8 @@ Rectangle {
             Layout.preferredWidth: 0 // wraps to the card; never widens it
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
-            HoverHandler { id: noteHover }
-            ToolTip.visible: noteHover.hovered
+            HoverArea { id: noteHover }
+            ToolTip.visible: noteHover.containsMouse
             ToolTip.text: card.extra.noteTip || ""
         }
         Item { Layout.fillHeight: true } // the controls stay on the card's last line
@@ -133,37 +133,43 @@ Rectangle {
             readonly property real oneLine: bell.implicitWidth + adjust.implicitWidth + perRec.implicitWidth + 3 * columnSpacing
             columns: oneLine <= card.width - 2 * card.pad ? 4 : 2 // (the card: a row of four is as wide as its content)
 
-            PlainCheck {
-                id: bell
-                objectName: "bellToggle"
-                enabled: !card.info.informational
-                hoverEnabled: true
-                implicitWidth: 24
-                implicitHeight: 24
-                // 85 %, 100 % on hover, 45 % while muted
-                opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
-                // "Mute Fajr", ticked while muted.
-                checked: !card.info.enabled
-                Accessible.name: I18n.strings.a11yMute.arg(card.name)
-                Accessible.description: card.info.bellTip || ""
-                ToolTip.visible: hovered
-                ToolTip.text: card.info.bellTip || ""
-                onToggled: DashboardController.toggleBell(card.info.key)
-                contentItem: Emoji {
-                    text: card.info.bell || ""
-                    font.pixelSize: Theme.px(14)
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+            // Sunrise's bell is informational and inactive, but still shows its hover text: the
+            // area lies over the bell, not in it, where the disabled bell would disable it too.
+            Item {
+                implicitWidth: bell.implicitWidth
+                implicitHeight: bell.implicitHeight
+                PlainCheck {
+                    id: bell
+                    objectName: "bellToggle"
+                    enabled: !card.info.informational
+                    hoverEnabled: true
+                    anchors.fill: parent
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    // 85 %, 100 % on hover, 45 % while muted
+                    opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
+                    // "Mute Fajr", ticked while muted.
+                    checked: !card.info.enabled
+                    Accessible.name: I18n.strings.a11yMute.arg(card.name)
+                    Accessible.description: card.info.bellTip || ""
+                    ToolTip.visible: hovered
+                    ToolTip.text: card.info.bellTip || ""
+                    onToggled: DashboardController.toggleBell(card.info.key)
+                    contentItem: Emoji {
+                        text: card.info.bell || ""
+                        font.pixelSize: Theme.px(14)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: 8
+                        color: bell.hovered ? Theme.fill : "transparent"
+                        FocusRing { control: bell; inset: -1 }
+                    }
                 }
-                background: Rectangle {
-                    radius: 8
-                    color: bell.hovered ? Theme.fill : "transparent"
-                    FocusRing { control: bell; inset: -1 }
-                }
-                // Sunrise's bell is informational and inactive, but still shows its hover text.
-                HoverHandler { id: bellHover; enabled: card.info.informational === true }
+                HoverArea { id: bellHover; enabled: card.info.informational === true }
                 ToolTip {
-                    visible: bellHover.hovered
+                    visible: bellHover.containsMouse
                     text: card.info.bellTip || ""
                 }
             }
@@ -175,8 +181,8 @@ Rectangle {
                 color: Theme.textFaint
                 font.pixelSize: Theme.px(11)
                 font.weight: Font.Bold
-                HoverHandler { id: adjustHover }
-                ToolTip.visible: adjustHover.hovered
+                HoverArea { id: adjustHover }
+                ToolTip.visible: adjustHover.containsMouse
                 ToolTip.text: "Manual adjustment"
             }
             Item { Layout.fillWidth: true }
