@@ -36,8 +36,8 @@ struct Server
 };
 
 // What the reader must decide for the whole of the bytes once the sender has closed: the first
-// line (the bytes up to a newline, or all of them) is "show", with or without a carriage return,
-// and not longer than the reader holds.
+// line (the bytes up to a newline, or all of them) is "show" or "show <token>", with or without a
+// carriage return, and not longer than the reader holds.
 bool isShowRequest(std::string_view bytes)
 {
     const std::size_t newline = bytes.find('\n');
@@ -46,7 +46,7 @@ bool isShowRequest(std::string_view bytes)
         return false;
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    return line == "show";
+    return line == "show" || line.starts_with("show ");
 }
 } // namespace
 
