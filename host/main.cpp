@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cities/geonamescitysource.h"
+#include "app/location/cities/geonamescitysource.h"
 #include "app/noorvale.h"
 #include "autostart.h"
 #include "qthost.h"
