@@ -44,8 +44,8 @@ AdhanPlayer::AdhanPlayer(AudioOut &audio, Timers &timers, Desktop &desktop, Sett
     , m_toast(toast)
 {
     // The slider always shows the stored volume, whoever changed it.
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        if (member.isEmpty() || member == QLatin1String("volume"))
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        if (Settings::touches(member, Settings::Member::Volume))
             emit volumeChanged();
     });
 }

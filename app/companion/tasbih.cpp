@@ -43,8 +43,8 @@ Tasbih::Tasbih(Settings &settings, I18n &i18n, AdhanPlayer &player, Toast &toast
     , m_player(player)
     , m_toast(toast)
 {
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        if (member.isEmpty() || member == QLatin1String("tasbih"))
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        if (Settings::touches(member, Settings::Member::Tasbih))
             emit changed();
     });
     connect(&m_i18n, &I18n::languageChanged, this, &Tasbih::changed);

@@ -48,11 +48,12 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
         emit optionsChanged(); // the rule names
     });
     // Jumu'ah and the iqamah offsets are set elsewhere; the cards follow them at once.
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        if (member == QLatin1String("jumuah") || member == QLatin1String("iqamah"))
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        using M = Settings::Member;
+        if (member == M::Jumuah || member == M::Iqamah)
             render();
-        if (member.isEmpty() || member == QLatin1String("hijriAdjust") || member == QLatin1String("highLatRule")
-            || member == QLatin1String("sunnahTimes") || member == QLatin1String("sinceAdhan"))
+        if (member == M::All || member == M::HijriAdjust || member == M::HighLatRule || member == M::SunnahTimes
+            || member == M::SinceAdhan)
             emit optionsChanged();
     });
 }

@@ -89,10 +89,10 @@ LocationSearch::LocationSearch(Network &network, Timers &timers, Settings &setti
     , m_clock(clock)
     , m_toast(toast)
 {
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        if (member.isEmpty() || member == QLatin1String("searchOnline"))
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        if (Settings::touches(member, Settings::Member::SearchOnline))
             emit searchOnlineChanged();
-        if (member.isEmpty() || member == QLatin1String("location"))
+        if (Settings::touches(member, Settings::Member::Location))
             emit zoneChanged();
     });
 }

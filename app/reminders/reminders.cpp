@@ -30,10 +30,11 @@ Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, Adh
     , m_settings(settings)
     , m_player(player)
 {
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        static const QStringList placing{"prayerEnabled", "alert", "leadTimes", "iqamah", "iqamahLead",
-                                         "jumuah", "jumuahLead"};
-        if (placing.contains(member) && !m_timeline.empty())
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        using M = Settings::Member;
+        static constexpr M placing[] = {M::PrayerEnabled, M::Alert,  M::LeadTimes, M::Iqamah,
+                                        M::IqamahLead,    M::Jumuah, M::JumuahLead};
+        if (std::ranges::find(placing, member) != std::end(placing) && !m_timeline.empty())
             arm();
     });
     // However the adhan ends (its end, "Stop adhan" in the notification, the tray or the status

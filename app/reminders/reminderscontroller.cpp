@@ -28,11 +28,12 @@ RemindersController::RemindersController(Settings &settings, Clock &clock, I18n 
         emit changed(); // the rows' labels
         emit optionsChanged();
     });
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        // "" also covers a Save: `athan` decides how a prayer without a mode of its own alerts.
-        static const QStringList shown{"", "prayerEnabled", "alert", "leadTimes", "iqamah", "iqamahLead",
-                                       "jumuah", "jumuahLead", "fajrReciter", "fadeIn"};
-        if (shown.contains(member))
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        using M = Settings::Member;
+        // All also covers a Save: `athan` decides how a prayer without a mode of its own alerts.
+        static constexpr M shown[] = {M::All,        M::PrayerEnabled, M::Alert,  M::LeadTimes,   M::Iqamah,
+                                      M::IqamahLead, M::Jumuah,        M::JumuahLead, M::FajrReciter, M::FadeIn};
+        if (std::ranges::find(shown, member) != std::end(shown))
             emit changed();
     });
 }

@@ -19,10 +19,10 @@ Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
     , m_timers(timers)
     , m_settings(settings)
 {
-    connect(&m_settings, &Settings::changed, this, [this](const QString &member) {
-        if (member.isEmpty() || member == QLatin1String("location"))
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        if (Settings::touches(member, Settings::Member::Location))
             m_zone.reset();
-        if (member.isEmpty() || member == QLatin1String("hijriAdjust"))
+        if (Settings::touches(member, Settings::Member::HijriAdjust))
             m_linesDate = QDate(); // the next tick writes the date lines anew
     });
 }

@@ -29,11 +29,27 @@ struct Location
 // The one settings record of the running program. Stored as one JSON text under the key "nv";
 // members the program does not know are carried along and written back by every save. Values are
 // never validated on load: each reader converts leniently at the moment of use, and a number that
-// is out of range counts as missing, so a hand-edited record cannot break anything.
+// is out of range counts as missing, so a hand-edited record cannot break anything. What each
+// member is, how it is read and how it is written is its row of the schema (settingsschema.cpp).
 class Settings : public QObject
 {
     Q_OBJECT
 public:
+    // The record's members, in the schema's order.
+    enum class Member {
+        Eula, Theme, Lang, Hour24, Method, Madhab, Location, Adjust, PrayerEnabled, Reciter, ReciterPer,
+        Athan, Dua, Notify, Volume, Tasbih, Verses, VerseIdx, SearchOnline,
+        Jumuah, JumuahLead, Iqamah,                                                    // Jumu'ah, iqamah
+        LeadTimes, Alert, FajrReciter, FadeIn, IqamahLead,                             // reminders
+        HijriAdjust, HighLatRule, SunnahTimes, SinceAdhan,                             // dashboard
+        TextSize,                                                                      // display
+        MuteUntil,                                                                     // mute
+        All, // not a member: the whole record may have changed (loaded, or the panel saved)
+    };
+    Q_ENUM(Member)
+    // Whether an announced change may have changed a member: the member's own, or the whole record's.
+    static bool touches(Member changed, Member member) { return changed == member || changed == Member::All; }
+
     explicit Settings(Storage &storage, QObject *parent = nullptr);
 
     static QJsonObject defaults();
@@ -52,7 +68,7 @@ public:
     // Why saving fails now; empty while it works.
     QString saveFailure() const { return m_saveFailure; }
 
-    const QJsonObject &record() const { return m_s; }
+    const QJsonObject &record() const { return m_record; }
 
     // What the settings panel saves at once, with one write.
     struct Preferences
@@ -67,129 +83,108 @@ public:
         std::array<double, 5> adjust{}; // minutes, in the order of OBLIGATORY
     };
 
-    // Each setter writes its member, saves the whole record and announces changed(member).
-    void setEula(bool accepted);
-    void setTheme(const QString &theme);
     static constexpr const char *defaultTheme = "dark"; // a new record's theme
-    void setMethod(const QString &methodId);
-    void setMadhab(const QString &madhab);
-    void setLocation(const Location &location);
-    void setPrayerEnabled(Prayer prayer, bool enabled);
-    void setReciter(const QString &voiceId);
-    void setReciterPer(Prayer prayer, const QString &voiceId);
-    void setVolume(int percent);
-    void setPreferences(const Preferences &preferences); // announces changed("")
+    static constexpr std::array<int, 7> leadChoices{5, 10, 15, 20, 30, 45, 60};
+    static constexpr int textSizes[] = {100, 115, 130, 150};
+    enum class Alert { Adhan, Chime, Notify, None };
+    static QString alertName(Alert alert); // "adhan", "chime", "notify", "none"
 
-    bool eula() const;
-    QString theme() const;
-    QString lang() const;
-    bool hour24() const;
-    QString method() const;
-    QString madhab() const;
+    // Each member's reads, by the rules of its row. Each setter writes its member, saves the whole
+    // record and announces changed(member).
+    bool eula() const { return flag(Member::Eula); }
+    void setEula(bool accepted) { set(Member::Eula, accepted); }
+    QString theme() const { return text(Member::Theme); }
+    void setTheme(const QString &theme) { set(Member::Theme, theme); }
+    QString lang() const { return text(Member::Lang); }
+    bool hour24() const { return flag(Member::Hour24); }
+    QString method() const { return text(Member::Method); }
+    void setMethod(const QString &methodId) { set(Member::Method, methodId); }
+    QString madhab() const { return text(Member::Madhab); }
+    void setMadhab(const QString &madhab) { set(Member::Madhab, madhab); }
     Location location() const;
-    // The stored adjustment of a prayer in minutes; 0 when absent, not a number or beyond a day.
+    void setLocation(const Location &location);
     double adjust(Prayer prayer) const;
     // The adjustments as the parameters take them: every key the record holds (as adjust() reads
     // it), nothing for a key it does not hold.
     ParamsInput::Adjust adjustments() const;
-    // Muted only when the member is exactly false.
-    bool prayerEnabled(Prayer prayer) const;
-    QString reciter() const;
-    QString reciterPer(Prayer prayer) const; // "" when absent or empty
-    bool athan() const;
-    bool dua() const;
-    bool notify() const;
-    double volume() const; // percent, 0..100 as stored; 70 for anything else
-    QJsonObject tasbih() const;
-    void setTasbih(const QJsonObject &tasbih);
-    QJsonArray verses() const; // as stored; each reader checks its elements
+    bool prayerEnabled(Prayer prayer) const { return flag(Member::PrayerEnabled, prayer); }
+    void setPrayerEnabled(Prayer prayer, bool enabled) { setFor(Member::PrayerEnabled, prayer, enabled); }
+    QString reciter() const { return text(Member::Reciter); }
+    void setReciter(const QString &voiceId) { set(Member::Reciter, voiceId); }
+    QString reciterPer(Prayer prayer) const { return text(Member::ReciterPer, prayer); }
+    void setReciterPer(Prayer prayer, const QString &voiceId) { setFor(Member::ReciterPer, prayer, voiceId); }
+    bool athan() const { return flag(Member::Athan); }
+    bool dua() const { return flag(Member::Dua); }
+    bool notify() const { return flag(Member::Notify); }
+    double volume() const { return number(Member::Volume); }
+    void setVolume(int percent) { setWhole(Member::Volume, percent); }
+    void setPreferences(const Preferences &preferences); // announces changed(Member::All)
+    QJsonObject tasbih() const { return value(Member::Tasbih).toObject(); }
+    void setTasbih(const QJsonObject &tasbih) { set(Member::Tasbih, tasbih); }
+    QJsonArray verses() const { return value(Member::Verses).toArray(); }
     // The new verse cache, with verseIdx back to 0, in one save.
     void setVerses(const QJsonArray &verses);
-    int verseIdx() const; // 0 when not a whole number ≥ 0
+    int verseIdx() const { return static_cast<int>(whole(Member::VerseIdx)); }
     // Not saved here: it reaches storage with the next save of any member.
-    void setVerseIdx(int idx);
-    // Whether the city search also asks the geocoding service: on unless stored exactly false.
-    bool searchOnline() const;
-    void setSearchOnline(bool on);
+    void setVerseIdx(int idx) { m_record.insert(key(Member::VerseIdx), idx); }
+    bool searchOnline() const { return flag(Member::SearchOnline); }
+    void setSearchOnline(bool on) { set(Member::SearchOnline, on); }
 
-    // Friday's Dhuhr announced as Jumu'ah, with its own notice: off unless stored exactly true,
-    // so a record without it keeps Dhuhr as it always was.
-    bool jumuah() const;
-    void setJumuah(bool on);
-    // Minutes before Jumu'ah for its notice: one of leadChoices, 45 for anything else.
-    int jumuahLead() const;
-    void setJumuahLead(int minutes);
+    bool jumuah() const { return flag(Member::Jumuah); }
+    void setJumuah(bool on) { set(Member::Jumuah, on); }
+    int jumuahLead() const { return static_cast<int>(whole(Member::JumuahLead)); }
+    void setJumuahLead(int minutes) { setWhole(Member::JumuahLead, minutes); }
     // Whether this prayer at this instant is Jumu'ah: Dhuhr on a Friday at the place (whose zone
     // is given), when the setting is on.
     bool jumuahAt(Prayer prayer, Instant at, const QTimeZone &zone) const;
-    static constexpr std::array<int, 7> leadChoices{5, 10, 15, 20, 30, 45, 60};
-    // Minutes from the adhan to the iqamah of a prayer, 0..60; nothing (off) when absent or
-    // not such a whole number.
+    // Nothing: no iqamah for the prayer.
     std::optional<int> iqamah(Prayer prayer) const;
     void setIqamah(Prayer prayer, std::optional<int> minutes);
 
-    // reminders: lead times, how each prayer alerts, the Fajr voice, fade-in, the iqamah notice
-    // Minutes before a prayer for its notices, ascending, each one of leadChoices. Without a
-    // usable member the single 5-minute notice; a stored empty list means no notice.
+    // Ascending, each one of leadChoices. Without a usable member the single 5-minute notice; a
+    // stored empty list means no notice.
     std::vector<int> leadTimes(Prayer prayer) const;
     void setLeadTimes(Prayer prayer, std::vector<int> minutes);
-    enum class Alert { Adhan, Chime, Notify, None };
-    static QString alertName(Alert alert); // "adhan", "chime", "notify", "none"
     // A muted prayer (prayerEnabled false) is None whatever else is stored. Otherwise the stored
     // "adhan", "chime" or "notify"; without one, what an older record means: the adhan when
     // `athan` is on, else a notification only. `athan` off silences every prayer's sound.
     Alert alert(Prayer prayer) const;
     // Writes prayerEnabled too (None is muted, anything else is not), so the card's bell and an
-    // older program read the record the same way. Announces changed("alert").
+    // older program read the record the same way. Announces changed(Member::Alert).
     void setAlert(Prayer prayer, Alert alert);
-    // Fajr's voice when Fajr has no voice of its own; "" (also for an unknown id) = reciter.
-    QString fajrReciter() const;
-    void setFajrReciter(const QString &voiceId);
-    // The adhan at a prayer rises from silence: off unless stored exactly true.
-    bool fadeIn() const;
-    void setFadeIn(bool on);
-    // Minutes before the iqamah for its notice, 0..60 whole; 0 (also for anything else) = none.
-    int iqamahLead() const;
-    void setIqamahLead(int minutes);
-    // dashboard extras
-    // Days added to every Hijri date shown, for places that sight the moon: -2..2, 0 (the
-    // Umm al-Qura date) for anything else.
-    int hijriAdjust() const;
-    void setHijriAdjust(int days);
-    // An id of HIGH_LATITUDE_RULES; the first ("auto", the rule recommended for the place) for
-    // anything else.
-    QString highLatRule() const;
-    void setHighLatRule(const QString &rule);
-    // The middle and last third of the night (and Imsak in Ramadan) on the dashboard: off unless
-    // stored exactly true.
-    bool sunnahTimes() const;
-    void setSunnahTimes(bool on);
+    // "" when Fajr takes the common voice.
+    QString fajrReciter() const { return text(Member::FajrReciter); }
+    void setFajrReciter(const QString &voiceId) { set(Member::FajrReciter, voiceId); }
+    bool fadeIn() const { return flag(Member::FadeIn); }
+    void setFadeIn(bool on) { set(Member::FadeIn, on); }
+    int iqamahLead() const { return static_cast<int>(whole(Member::IqamahLead)); }
+    void setIqamahLead(int minutes) { setWhole(Member::IqamahLead, minutes); }
+
+    int hijriAdjust() const { return static_cast<int>(whole(Member::HijriAdjust)); }
+    void setHijriAdjust(int days) { setWhole(Member::HijriAdjust, days); }
+    QString highLatRule() const { return text(Member::HighLatRule); }
+    void setHighLatRule(const QString &rule) { set(Member::HighLatRule, rule); }
     // Whether the user picked a high-latitude rule at all: only then do the cards say which
     // rule set a time, so a record without the choice shows what it always showed.
     bool highLatRuleChosen() const;
-    // "Dhuhr began 12 min ago" on the dashboard: off unless stored exactly true.
-    bool sinceAdhan() const;
-    void setSinceAdhan(bool on);
+    bool sunnahTimes() const { return flag(Member::SunnahTimes); }
+    void setSunnahTimes(bool on) { set(Member::SunnahTimes, on); }
+    bool sinceAdhan() const { return flag(Member::SinceAdhan); }
+    void setSinceAdhan(bool on) { set(Member::SinceAdhan, on); }
 
-    // The size of every text and of the layout around it, in percent: one of textSizes (100 when
-    // absent or anything else, so an older record shows what it always showed).
-    static constexpr int textSizes[] = {100, 115, 130, 150};
-    int textSize() const;
-    void setTextSize(int percent); // a size not among textSizes is not stored
+    int textSize() const { return static_cast<int>(whole(Member::TextSize)); }
+    void setTextSize(int percent) { setWhole(Member::TextSize, percent); } // a size not among textSizes is not stored
 
-    // mute and tray
-    // Until when the adhan stays silent, in ms since the epoch; 0 (not muted) when absent, not a
-    // whole positive number, or beyond any date. Whether that moment is still ahead is the
-    // reader's question.
-    qint64 muteUntil() const;
-    void setMuteUntil(qint64 ms); // 0 removes the member
+    // Whether that moment is still ahead is the reader's question.
+    qint64 muteUntil() const { return whole(Member::MuteUntil); }
+    void setMuteUntil(qint64 ms) { setWhole(Member::MuteUntil, ms); } // 0 removes the member
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.
     static bool truthy(const QJsonValue &v);
 
 signals:
-    void changed(const QString &member);
+    void changed(Settings::Member member);
     // The stored record could not be read as a whole; it is kept under keptAs (empty: it could
     // not be kept). nothingRead: the defaults stand in for all of it.
     void unreadableKept(const QString &keptAs, bool nothingRead);
@@ -197,11 +192,26 @@ signals:
     void saveRecovered();
 
 private:
-    // set + save, the one way every setter changes the record.
-    void update(const QString &member, const QJsonValue &value);
-    QString string(const char *member) const;
+    static QString key(Member member);
+    QJsonValue value(Member member) const { return m_record.value(key(member)); }
+    QJsonValue value(Member member, Prayer prayer) const;
+    // Read by the member's row; a member whose value is unusable reads as its fallback.
+    bool flag(Member member) const;
+    bool flag(Member member, Prayer prayer) const;
+    QString text(Member member) const;
+    QString text(Member member, Prayer prayer) const;
+    double number(Member member) const;
+    qint64 whole(Member member) const;
+    // set + save + changed(member), the one way every setter changes the record; an undefined
+    // value removes the member.
+    void set(Member member, const QJsonValue &value);
+    // The prayer's value within the member's object (undefined removes it), the other keys kept.
+    void setFor(Member member, Prayer prayer, const QJsonValue &value);
+    // As the member's row writes a whole number: as given, clamped, only a choice, or removed at 0.
+    void setWhole(Member member, qint64 value);
+
     Storage &m_storage;
-    QJsonObject m_s;
+    QJsonObject m_record;
     QString m_saveFailure;
     bool m_mayOverwrite = true; // false: the unreadable record could not be kept aside
 };

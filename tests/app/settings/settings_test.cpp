@@ -2,6 +2,7 @@
 #include "app/settings/lenientjson.h"
 #include "app/settings/prayers.h"
 #include "app/settings/settings.h"
+#include "app/settings/settingsschema.h"
 #include "support/fakehost.h"
 
 #include <QJsonArray>
@@ -265,7 +266,7 @@ TEST(Settings, EachSetterWritesItsMemberOnceAndKeepsWhatItDoesNotOwn)
     Loaded s(R"({"prayerEnabled":{"asr":false,"later":1},"reciterPer":{"isha":"beep"},
                  "adjust":{"sunrise":3,"fajr":1},"futureFeature":true})");
     QStringList announced;
-    QObject::connect(&s.settings, &Settings::changed, [&](const QString &m) { announced << m; });
+    QObject::connect(&s.settings, &Settings::changed, [&](Settings::Member m) { announced << settingsschema::key(m); });
 
     s.settings.setPrayerEnabled(Prayer::Fajr, false);
     s.settings.setReciterPer(Prayer::Fajr, "yahya");
@@ -378,7 +379,7 @@ TEST(Settings, AnAlertModeKeepsTheBellInStepAndOtherMembersAsTheyWere)
         SCOPED_TRACE(c.stored);
         Loaded s(R"({"prayerEnabled":{"asr":false,"isha":false},"alert":{"fajr":"chime"},"reciterPer":{"asr":"yusuf"}})");
         QStringList announced;
-        QObject::connect(&s.settings, &Settings::changed, [&](const QString &m) { announced << m; });
+        QObject::connect(&s.settings, &Settings::changed, [&](Settings::Member m) { announced << settingsschema::key(m); });
         s.settings.setAlert(Prayer::Asr, c.mode);
         EXPECT_EQ(announced, QStringList{"alert"});
         EXPECT_EQ(s.settings.alert(Prayer::Asr), c.mode);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/settings/prayers.h"
 #include "app/settings/settings.h"
+#include "app/settings/settingsschema.h"
 #include "support/fakehost.h"
 
 #include <QCryptographicHash>
@@ -87,7 +88,7 @@ Outcome run(const QString &stored)
     host.storage["nv"] = stored;
     Settings s(host);
     QStringList announced;
-    QObject::connect(&s, &Settings::changed, [&](const QString &m) { announced << m; });
+    QObject::connect(&s, &Settings::changed, [&](Settings::Member m) { announced << settingsschema::key(m); });
     s.load();
     Outcome out;
     s.save();
