@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 #include "app/calendar/calendarcontroller.h"
 #include "app/calendar/ramadancontroller.h"
 #include "app/companion/duas.h"
@@ -16,7 +16,7 @@
 #include "app/dashboard/dashboardextras.h"
 #include "app/dashboard/qiblah.h"
 #include "app/i18n/i18n.h"
-#include "app/location/location.h"
+#include "app/location/locationsearch.h"
 #include "app/reminders/adhanmute.h"
 #include "app/reminders/reminders.h"
 #include "app/reminders/reminderscontroller.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/location/cities/geonamescitysource.h"
 #include "app/noorvale.h"
-#include "autostart.h"
+#include "autostartentry.h"
 #include "qthost.h"
 #include "singleinstance.h"
 #include "traywatch.h"

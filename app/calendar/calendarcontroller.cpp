@@ -71,10 +71,10 @@ QString CalendarController::asrText() const
 // runs this first.
 void CalendarController::prepareOpen()
 {
-    if (m_y == 0) {
+    if (m_year == 0) {
         const DateComponents today = m_clock.ymd();
-        m_y = today.year;
-        m_m = today.month;
+        m_year = today.year;
+        m_month = today.month;
     }
     renderCalendar();
 }
@@ -83,14 +83,14 @@ void CalendarController::openCalendar() { m_shell.openView(QString::fromLatin1(v
 
 void CalendarController::renderCalendar()
 {
-    if (m_y == 0)
+    if (m_year == 0)
         return; // never opened: nothing to draw
     const Location l = m_settings.location();
     const CalculationParameters p = m_clock.params();
-    const int days = daysInMonth(m_y, m_m);
+    const int days = daysInMonth(m_year, m_month);
     const DateComponents today = m_clock.ymd();
-    const QString month = monthName(m_m);
-    const QString year = QString::number(m_y);
+    const QString month = monthName(m_month);
+    const QString year = QString::number(m_year);
 
     m_monthLabel = month + QLatin1Char(' ') + year;
     const QString sep = QStringLiteral(" · ");
@@ -104,9 +104,9 @@ void CalendarController::renderCalendar()
     m_rows.reserve(static_cast<std::size_t>(days));
     m_body.clear();
     // The month as one run of consecutive days: each day reuses what the one before computed.
-    PrayerTimesRun run({l.lat, l.lon}, {m_y, m_m, 1}, p);
+    PrayerTimesRun run({l.lat, l.lon}, {m_year, m_month, 1}, p);
     for (int d = 1; d <= days; ++d, run.advance()) {
-        Row row{{m_y, m_m, d}, run.today(), {}, false, false};
+        Row row{{m_year, m_month, d}, run.today(), {}, false, false};
         // Noon UTC of the civil date: the cell belongs to that date whatever the computer's zone.
         const qint64 noon = startOfDayUtc(row.date).ms() + 12 * 3600 * 1000;
         const std::optional<HijriDate> h = hijri::dateAt(noon, 0, m_settings.hijriAdjust());
@@ -135,29 +135,29 @@ void CalendarController::renderCalendar()
 
 void CalendarController::calPrev()
 {
-    if (m_y == 0)
+    if (m_year == 0)
         return;
-    if (--m_m < 1) {
-        m_m = 12;
-        --m_y;
+    if (--m_month < 1) {
+        m_month = 12;
+        --m_year;
     }
     renderCalendar();
 }
 
 void CalendarController::calNext()
 {
-    if (m_y == 0)
+    if (m_year == 0)
         return;
-    if (++m_m > 12) {
-        m_m = 1;
-        ++m_y;
+    if (++m_month > 12) {
+        m_month = 1;
+        ++m_year;
     }
     renderCalendar();
 }
 
 void CalendarController::calToday()
 {
-    m_y = 0;
+    m_year = 0;
     openCalendar();
 }
 
@@ -235,14 +235,14 @@ QString CalendarController::suggestedFileName(const QString &extension) const
 
 void CalendarController::calPrint()
 {
-    if (m_y == 0)
+    if (m_year == 0)
         return;
     m_host.printDocument(printHtml(), [](bool) {});
 }
 
 void CalendarController::calSavePdf()
 {
-    if (m_y == 0)
+    if (m_year == 0)
         return;
     m_host.savePdf(printHtml(), suggestedFileName(QStringLiteral("pdf")), [this](std::optional<bool> written) {
         if (written)
@@ -263,7 +263,7 @@ QByteArray CalendarController::icsText() const
 
 void CalendarController::calSaveIcs()
 {
-    if (m_y == 0)
+    if (m_year == 0)
         return;
     m_host.saveFile(icsText(), suggestedFileName(QStringLiteral("ics")), QStringLiteral("iCalendar (*.ics)"),
                     [this](std::optional<bool> written) {

@@ -73,8 +73,8 @@ public:
     QString printTitle() const { return m_printTitle; }
     QString printFoot() const;
     QVariantList calBody() const { return m_body; }
-    int calY() const { return m_y; }
-    int calM() const { return m_m; }
+    int calY() const { return m_year; }
+    int calM() const { return m_month; }
 
 signals:
     void rendered();
@@ -91,8 +91,8 @@ private:
     Shell &m_shell;
     Toast &m_toast;
 
-    int m_y = 0; // the viewed month; 0 until the view is first opened
-    int m_m = 0; // 1..12
+    int m_year = 0; // the viewed month; 0 until the view is first opened
+    int m_month = 0; // 1..12
     std::vector<Row> m_rows;
     QString m_monthLabel;
     QString m_locLine;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/companion/tasbih.h"
 
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 #include "app/content/content.h"
 #include "app/core/toast.h"
 #include "app/i18n/i18n.h"

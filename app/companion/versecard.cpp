@@ -192,9 +192,9 @@ void VerseCard::finish(int n, const HttpReply &reply)
         } else {
             m_shown.reset();
             m_ref = QStringLiteral("Connect to the internet once to load verses");
-            m_ar.clear();
-            m_tr.clear();
-            m_en.clear();
+            m_arabic.clear();
+            m_translation.clear();
+            m_english.clear();
             m_note.clear();
             m_status = QStringLiteral("Waiting for connection");
         }
@@ -211,18 +211,18 @@ void VerseCard::showVerse(const std::optional<QuranVerse> &v, bool builtInText)
     m_shownBuiltIn = builtInText;
     m_ref = v->surah + QStringLiteral(" (") + QString::number(v->surahNo) + QLatin1Char(':')
         + QString::number(v->ayah) + QLatin1Char(')');
-    m_ar = v->ar;
-    m_tr = v->tr;
+    m_arabic = v->ar;
+    m_translation = v->tr;
 
     // The translation in the interface language where the built-in text has one.
     QString translator = builtInText ? QuranText::translator(QStringLiteral("en")) : serviceTranslator;
-    m_en = v->en;
+    m_english = v->en;
     m_enLang = QStringLiteral("en");
     const QString lang = m_i18n.lang();
     bool packaged = builtInText;
     if (lang != QLatin1String("en") && QuranText::translationLanguages().contains(lang)) {
         if (const auto t = QuranText::translation(v->n, lang); t && t->lang == lang) {
-            m_en = withoutFootnoteMarks(t->text);
+            m_english = withoutFootnoteMarks(t->text);
             m_enLang = lang;
             translator = t->translator;
             packaged = true;
@@ -240,7 +240,7 @@ void VerseCard::copyVerse()
     // The verse on the card, with the translation line as shown.
     if (!m_shown)
         return;
-    const QString text = m_ar + QLatin1Char('\n') + m_tr + QLatin1Char('\n') + m_en + QStringLiteral("\n— Quran ")
+    const QString text = m_arabic + QLatin1Char('\n') + m_translation + QLatin1Char('\n') + m_english + QStringLiteral("\n— Quran ")
         + QString::number(m_shown->surahNo) + QLatin1Char(':') + QString::number(m_shown->ayah);
     if (m_host.writeClipboard(text))
         m_toast.show(QStringLiteral("Verse copied"));

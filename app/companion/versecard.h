@@ -61,9 +61,9 @@ public:
     Q_INVOKABLE void copyVerse();
 
     QString verseRef() const { return m_ref; }
-    QString verseAr() const { return m_ar; }
-    QString verseTr() const { return m_tr; }
-    QString verseEn() const { return m_en; }
+    QString verseAr() const { return m_arabic; }
+    QString verseTr() const { return m_translation; }
+    QString verseEn() const { return m_english; }
     QString verseNote() const { return m_note; }
     QString verseEnLang() const { return m_enLang; }
     QString stVerse() const { return m_status; }
@@ -87,9 +87,9 @@ private:
     bool m_shownBuiltIn = false;
 
     QString m_ref = QStringLiteral("—");
-    QString m_ar = QStringLiteral("…");
-    QString m_tr = QStringLiteral("…");
-    QString m_en = QStringLiteral("…");
+    QString m_arabic = QStringLiteral("…");
+    QString m_translation = QStringLiteral("…");
+    QString m_english = QStringLiteral("…");
     QString m_note;
     QString m_enLang = QStringLiteral("en");
     QString m_status = QStringLiteral("—");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reminders/adhanmute.h"
 
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 #include "app/i18n/i18n.h"
 #include "app/schedule/clock.h"
 #include "app/settings/settings.h"

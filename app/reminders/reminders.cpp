@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reminders/reminders.h"
 
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 #include "app/i18n/translations.h"
 #include "app/reminders/adhanmute.h"
 #include "app/schedule/timefmt.h"

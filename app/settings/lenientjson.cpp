@@ -14,7 +14,7 @@ namespace {
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &text) : m_p(text.constData()), m_end(text.constData() + text.size()) {}
+    explicit Reader(const QByteArray &text) : m_pos(text.constData()), m_end(text.constData() + text.size()) {}
 
     // What reading one value gave.
     enum class Got { Value, Missing, TooDeep, Error };
@@ -34,31 +34,31 @@ public:
             return got != Got::Error;
         }, 1);
         skipSpace();
-        if (!ok || m_p != m_end)
+        if (!ok || m_pos != m_end)
             return std::nullopt;
         return out;
     }
 
 private:
-    char peek() const { return m_p < m_end ? *m_p : '\0'; }
+    char peek() const { return m_pos < m_end ? *m_pos : '\0'; }
     void skipSpace()
     {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
+        while (m_pos < m_end && (*m_pos == ' ' || *m_pos == '\t' || *m_pos == '\n' || *m_pos == '\r'))
+            ++m_pos;
     }
     bool take(char c)
     {
         skipSpace();
         if (peek() != c)
             return false;
-        ++m_p;
+        ++m_pos;
         return true;
     }
 
     // An object's members after its '{' up to its '}'; each(key, depth) reads the value.
     template <typename Each> bool members(Each each, int depth)
     {
-        ++m_p; // '{'
+        ++m_pos; // '{'
         if (take('}'))
             return true;
         do {
@@ -91,7 +91,7 @@ private:
             return !ok ? Got::Error : tooDeep ? Got::TooDeep : Got::Value;
         }
         if (c == '[') {
-            ++m_p;
+            ++m_pos;
             QJsonArray a;
             bool tooDeep = false;
             if (!take(']')) {
@@ -118,11 +118,11 @@ private:
             return Got::Value;
         }
         if (c == '-' || (c >= '0' && c <= '9')) {
-            const char *start = m_p;
+            const char *start = m_pos;
             if (!number())
                 return Got::Error;
             bool ok = false;
-            const double d = QByteArray::fromRawData(start, m_p - start).toDouble(&ok);
+            const double d = QByteArray::fromRawData(start, m_pos - start).toDouble(&ok);
             if (!ok)
                 return Got::Missing; // beyond a double's range
             out = d;
@@ -141,9 +141,9 @@ private:
     bool literal(const char *word)
     {
         const qsizetype n = qsizetype(qstrlen(word));
-        if (m_end - m_p < n || qstrncmp(m_p, word, n) != 0)
+        if (m_end - m_pos < n || qstrncmp(m_pos, word, n) != 0)
             return false;
-        m_p += n;
+        m_pos += n;
         return true;
     }
 
@@ -151,26 +151,26 @@ private:
     bool number()
     {
         const auto digits = [this] {
-            const char *start = m_p;
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-            return m_p > start;
+            const char *start = m_pos;
+            while (m_pos < m_end && *m_pos >= '0' && *m_pos <= '9')
+                ++m_pos;
+            return m_pos > start;
         };
         if (peek() == '-')
-            ++m_p;
+            ++m_pos;
         if (peek() == '0')
-            ++m_p;
+            ++m_pos;
         else if (!digits())
             return false;
         if (peek() == '.') {
-            ++m_p;
+            ++m_pos;
             if (!digits())
                 return false;
         }
         if (peek() == 'e' || peek() == 'E') {
-            ++m_p;
+            ++m_pos;
             if (peek() == '+' || peek() == '-')
-                ++m_p;
+                ++m_pos;
             if (!digits())
                 return false;
         }
@@ -191,52 +191,52 @@ private:
     // A string from its opening quote; into out unless out is null (only checked).
     bool string(QString *out)
     {
-        ++m_p; // '"'
-        const char *run = m_p; // bytes taken as they are, up to the next escape or the end
+        ++m_pos; // '"'
+        const char *run = m_pos; // bytes taken as they are, up to the next escape or the end
         const auto flush = [&] {
-            if (out && m_p > run)
-                out->append(QString::fromUtf8(run, m_p - run));
+            if (out && m_pos > run)
+                out->append(QString::fromUtf8(run, m_pos - run));
         };
-        while (m_p < m_end) {
-            const auto c = static_cast<unsigned char>(*m_p);
+        while (m_pos < m_end) {
+            const auto c = static_cast<unsigned char>(*m_pos);
             if (c == '"') {
                 flush();
-                ++m_p;
+                ++m_pos;
                 return true;
             }
             if (c < 0x20)
                 return false;
             if (c != '\\') {
-                ++m_p;
+                ++m_pos;
                 continue;
             }
             flush();
-            if (m_end - m_p < 2)
+            if (m_end - m_pos < 2)
                 return false;
-            const char e = m_p[1];
-            m_p += 2;
+            const char e = m_pos[1];
+            m_pos += 2;
             static const char plain[] = "\"\\/bfnrt";
             static const char meant[] = "\"\\/\b\f\n\r\t";
             if (const char *at = std::strchr(plain, e); at && e) {
                 if (out)
                     out->append(QLatin1Char(meant[at - plain]));
             } else if (e == 'u') {
-                if (m_end - m_p < 4)
+                if (m_end - m_pos < 4)
                     return false;
                 int code = 0;
                 for (int i = 0; i < 4; ++i) {
-                    const int h = hex(m_p[i]);
+                    const int h = hex(m_pos[i]);
                     if (h < 0)
                         return false;
                     code = code * 16 + h;
                 }
-                m_p += 4;
+                m_pos += 4;
                 if (out)
                     out->append(QChar(static_cast<char16_t>(code))); // a surrogate half as it is, as Qt does
             } else {
                 return false;
             }
-            run = m_p;
+            run = m_pos;
         }
         return false;
     }
@@ -248,8 +248,8 @@ private:
         std::vector<char> open; // the closing bracket of each container entered
         const auto enter = [&]() -> bool {
             // At '{' or '['; false once the container is empty and closed at once.
-            const char close = *m_p == '{' ? '}' : ']';
-            ++m_p;
+            const char close = *m_pos == '{' ? '}' : ']';
+            ++m_pos;
             if (take(close))
                 return false;
             open.push_back(close);
@@ -303,7 +303,7 @@ private:
         return literal("true") || literal("false") || literal("null");
     }
 
-    const char *m_p;
+    const char *m_pos;
     const char *m_end;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/settingspanel.h"
 
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 #include "app/core/toast.h"
 #include "app/i18n/i18n.h"
 #include "app/schedule/clock.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 #include "audiotest.h"
 #include "dsp.h"
 #include "host/mediaaudio.h"

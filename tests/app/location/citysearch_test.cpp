@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/i18n/translations.h"
 #include "app/location/cities/coordinateinput.h"
-#include "app/location/location.h"
+#include "app/location/locationsearch.h"
 #include "locationfixture.h"
 #include "support/cannedcitysource.h"
 

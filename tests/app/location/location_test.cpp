@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/location/location.h"
+#include "app/location/locationsearch.h"
 #include "app/schedule/timefmt.h"
 #include "locationfixture.h"
 

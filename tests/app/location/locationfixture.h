@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/location/location.h"
+#include "app/location/locationsearch.h"
 #include "appfixture.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/audio/player.h"
+#include "app/audio/adhanplayer.h"
 
 #include "app/core/toast.h"
 #include "app/schedule/timefmt.h"
