@@ -39,21 +39,21 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     connect(&clock, &Clock::computed, &reminders, [this] { reminders.schedule(clock.timeline(), clock.zone()); });
     // The armed prayer's moment moves the timeline on, which arms the next one.
     connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
-    shell.setOpener(QStringLiteral("settings"), [this] {
+    shell.setOpener(QString::fromLatin1(views::settings), [this] {
         settingsPanel.fill();
         autostart.refresh();
     });
     // An open calendar follows a new day, place, method, clock format or language.
     connect(&clock, &Clock::computed, &calendar, [this] {
-        if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
+        if (shell.isOpen(QString::fromLatin1(views::calendar)))
             calendar.renderCalendar();
     });
     // Every Hijri date shown follows the user's adjustment.
     ramadan.setHijriAdjust([this] { return settings.hijriAdjust(); });
     tools.setHijriAdjust([this] { return settings.hijriAdjust(); });
-    shell.setOpener(QStringLiteral("duaView"), [this] { duas.openDua(); });
-    shell.setOpener(QStringLiteral("prayersView"), [this] { prayerReference.openPrayers(); });
-    shell.setOpener(QStringLiteral("guidesView"), [this] { guides.openGuides(); });
+    shell.setOpener(QString::fromLatin1(views::dua), [this] { duas.openDua(); });
+    shell.setOpener(QString::fromLatin1(views::prayers), [this] { prayerReference.openPrayers(); });
+    shell.setOpener(QString::fromLatin1(views::guides), [this] { guides.openGuides(); });
     // The mute's texts and the tray follow a new timeline too (a new day moves "tomorrow's Fajr").
     connect(&clock, &Clock::computed, &mute, &AdhanMute::refresh);
     connect(&clock, &Clock::computed, &tray, &TrayStatus::update);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/host.h"
+#include "app/shell/views.h"
 #include "engine/civil.h"
 #include "engine/prayertimes.h"
 
@@ -34,7 +35,7 @@ class CalendarController : public QObject
     Q_PROPERTY(int calY READ calY NOTIFY rendered)
     Q_PROPERTY(int calM READ calM NOTIFY rendered)
 public:
-    static constexpr const char *view = "calendarView";
+    static constexpr const char *view = views::calendar;
 
     struct Row
     {

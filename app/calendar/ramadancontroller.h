@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/host.h"
+#include "app/shell/views.h"
 
 #include <QLocale>
 #include <QObject>
@@ -27,7 +28,7 @@ class RamadanController : public QObject
     Q_PROPERTY(QString rmdSecs READ rmdSecs NOTIFY ticked)
     Q_PROPERTY(QString rmdDate READ rmdDate NOTIFY ticked)
 public:
-    static constexpr const char *view = "ramadanView";
+    static constexpr const char *view = views::ramadan;
     static constexpr qint64 periodMs = 1000;
 
     struct Target

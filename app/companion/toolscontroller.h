@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/host.h"
+#include "app/shell/views.h"
 
 #include <QLocale>
 #include <QObject>
@@ -32,7 +33,7 @@ class ToolsController : public QObject
     Q_PROPERTY(QString zAmount READ zAmount NOTIFY zakatChanged)
     Q_PROPERTY(QString zResult READ zResult NOTIFY zakatChanged)
 public:
-    static constexpr const char *view = "toolsView";
+    static constexpr const char *view = views::tools;
 
     ToolsController(Host &host, Shell &shell, QObject *parent = nullptr);
 

@@ -61,7 +61,7 @@ void SettingsPanel::fill()
     emit filled();
 }
 
-void SettingsPanel::openSettings() { m_shell.openView(QStringLiteral("settings")); }
+void SettingsPanel::openSettings() { m_shell.openView(QString::fromLatin1(views::settings)); }
 
 void SettingsPanel::setMethod(const QString &id)
 {
@@ -131,12 +131,12 @@ void SettingsPanel::save()
     m_settings.setPreferences(p);
 
     m_i18n.applyLang(m_settings.lang());
-    m_shell.closeView(QStringLiteral("settings"));
+    m_shell.closeView(QString::fromLatin1(views::settings));
     m_clock.compute();
     m_toast.show(QStringLiteral("Settings saved"));
 }
 
-void SettingsPanel::close() { m_shell.closeView(QStringLiteral("settings")); }
+void SettingsPanel::close() { m_shell.closeView(QString::fromLatin1(views::settings)); }
 
 QVariantList SettingsPanel::madhabOptions() const { return noorvale::madhabOptions(); }
 

@@ -9,8 +9,8 @@
 
 namespace noorvale {
 
-const QStringList Shell::escapeOrder = {"settings",    "calendarView", "tasbihView", "duaView",
-                                        "prayersView", "ramadanView",  "toolsView",  "guidesView"};
+const QStringList Shell::escapeOrder = {views::settings, views::calendar, views::tasbih, views::dua,
+                                        views::prayers,  views::ramadan,  views::tools,  views::guides};
 
 namespace {
 struct NavItem
@@ -22,11 +22,11 @@ struct NavItem
 };
 // The sidebar, top to bottom.
 constexpr NavItem NAV[] = {
-    {"dashboard", "navDashboard", "🕰️", nullptr},   {"dua", "navDua", "🤲", "duaView"},
-    {"prayers", "navPrayers", "🕌", "prayersView"}, {"ramadan", "navRamadan", "🌙", "ramadanView"},
-    {"calendar", "navCalendar", "📅", "calendarView"}, {"tasbih", "navTasbih", "📿", "tasbihView"},
-    {"tools", "navTools", "🧮", "toolsView"},       {"guides", "navGuides", "📗", "guidesView"},
-    {"settings", "navSettings", "⚙️", "settings"},
+    {"dashboard", "navDashboard", "🕰️", nullptr},      {"dua", "navDua", "🤲", views::dua},
+    {"prayers", "navPrayers", "🕌", views::prayers},   {"ramadan", "navRamadan", "🌙", views::ramadan},
+    {"calendar", "navCalendar", "📅", views::calendar}, {"tasbih", "navTasbih", "📿", views::tasbih},
+    {"tools", "navTools", "🧮", views::tools},         {"guides", "navGuides", "📗", views::guides},
+    {"settings", "navSettings", "⚙️", views::settings},
 };
 
 struct ThemeItem

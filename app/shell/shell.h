@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/host.h"
+#include "app/shell/views.h"
 
 #include <QObject>
 #include <QVariantList>
