@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/location/cities/geonamescitysource.h"
+#include "app/location/citylistlifetime.h"
 #include "app/noorvale.h"
 #include "autostartentry.h"
 #include "qthost.h"
@@ -55,23 +56,7 @@ int main(int argc, char *argv[])
     noorvale::GeonamesCitySource cities;
     noorvale::Noorvale core(host);
     core.location.setCitySource(&cities);
-    // The city list takes a noticeable moment to read and a few MiB to keep: it is read once the
-    // settings are open and drawn, so the first keystroke does not wait, and given back when
-    // they close. Never on the start-up path.
-    bool citiesRead = false;
-    QObject::connect(&core.shell, &noorvale::Shell::viewsChanged, [&] {
-        const bool open = core.shell.isOpen(QStringLiteral("settings"));
-        if (open && !citiesRead) {
-            citiesRead = true;
-            host.setTimeout(200, [&] {
-                if (core.shell.isOpen(QStringLiteral("settings")))
-                    cities.load();
-            });
-        } else if (!open && citiesRead) {
-            citiesRead = false;
-            cities.release();
-        }
-    });
+    noorvale::CityListLifetime cityList(host, core.shell, [&cities] { cities.load(); }, [&cities] { cities.release(); });
     noorvale::exposeToQml(core);
     noorvale::loadFonts();
 
