@@ -14,6 +14,7 @@
 #include "app/core/toast.h"
 #include "app/dashboard/dashboardcontroller.h"
 #include "app/dashboard/dashboardextras.h"
+#include "app/dashboard/displayoptions.h"
 #include "app/dashboard/qiblah.h"
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
@@ -57,6 +58,7 @@ public:
     Clock clock;
     DashboardController dashboard;
     DashboardExtras extras;
+    DisplayOptions displayOptions;
     Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;

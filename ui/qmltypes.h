@@ -73,6 +73,14 @@ struct DashboardExtrasSingleton : Part<DashboardExtras, &Noorvale::extras>
     QML_SINGLETON
 };
 
+struct DisplayOptionsSingleton : Part<DisplayOptions, &Noorvale::displayOptions>
+{
+    Q_GADGET
+    QML_FOREIGN(noorvale::DisplayOptions)
+    QML_NAMED_ELEMENT(DisplayOptions)
+    QML_SINGLETON
+};
+
 struct QiblahSingleton : Part<Qiblah, &Noorvale::qiblah>
 {
     Q_GADGET

@@ -10,8 +10,6 @@
 
 #include <QDate>
 
-#include <algorithm>
-#include <cstdlib>
 
 namespace noorvale {
 
@@ -43,18 +41,15 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
 {
     connect(&m_clock, &Clock::computed, this, &DashboardExtras::render);
     connect(&m_clock, &Clock::ticked, this, &DashboardExtras::onTick);
-    connect(&m_i18n, &I18n::languageChanged, this, [this] {
-        render();
-        emit optionsChanged(); // the rule names
-    });
-    // Jumu'ah and the iqamah offsets are set elsewhere; the cards follow them at once.
+    connect(&m_i18n, &I18n::languageChanged, this, &DashboardExtras::render);
+    // Jumu'ah, the iqamah offsets and the display options are set elsewhere; the dashboard
+    // follows them at once.
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         using M = Settings::Member;
-        if (member == M::Jumuah || member == M::Iqamah)
+        if (member == M::Jumuah || member == M::Iqamah || member == M::SunnahTimes)
             render();
-        if (member == M::All || member == M::HijriAdjust || member == M::HighLatRule || member == M::SunnahTimes
-            || member == M::SinceAdhan)
-            emit optionsChanged();
+        if (member == M::SinceAdhan)
+            refreshLines();
     });
 }
 
@@ -214,71 +209,6 @@ QString DashboardExtras::duration(qint64 ms) const
         return mins;
     const QString hours = m_i18n.t(QStringLiteral("hoursShort")).arg(h);
     return m == 0 ? hours : hours + QLatin1Char(' ') + mins;
-}
-
-int DashboardExtras::hijriAdjust() const { return m_settings.hijriAdjust(); }
-
-// Each option applies at once, like the place: the dashboard, calendar and reminders follow.
-void DashboardExtras::setHijriAdjust(int days)
-{
-    if (days < -2 || days > 2 || days == hijriAdjust())
-        return;
-    m_settings.setHijriAdjust(days);
-    if (m_clock.times())
-        m_clock.compute();
-}
-
-QString DashboardExtras::highLatRule() const { return m_settings.highLatRule(); }
-
-void DashboardExtras::setHighLatRule(const QString &rule)
-{
-    if (rule == highLatRule() || !highLatitudeChoice(rule.toStdString()))
-        return;
-    m_settings.setHighLatRule(rule);
-    if (m_clock.times())
-        m_clock.compute();
-}
-
-bool DashboardExtras::sinceAdhan() const { return m_settings.sinceAdhan(); }
-
-void DashboardExtras::setSinceAdhan(bool on)
-{
-    if (on == sinceAdhan())
-        return;
-    m_settings.setSinceAdhan(on);
-    refreshLines();
-}
-
-bool DashboardExtras::sunnahTimes() const { return m_settings.sunnahTimes(); }
-
-void DashboardExtras::setSunnahTimes(bool on)
-{
-    if (on == sunnahTimes())
-        return;
-    m_settings.setSunnahTimes(on);
-    render();
-}
-
-QVariantList DashboardExtras::highLatOptions() const
-{
-    QVariantList options;
-    for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
-        options.append(
-            QVariantMap{{"value", QString::fromUtf8(c.id)}, {"text", m_i18n.t(QString::fromUtf8(c.labelKey))}});
-    return options;
-}
-
-QVariantList DashboardExtras::hijriAdjustOptions() const
-{
-    QVariantList options;
-    for (int d = -2; d <= 2; ++d) {
-        const int n = std::abs(d);
-        const QString text = d == 0 ? m_i18n.t(QStringLiteral("hijriAdjustNone"))
-                                    : (d > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                + m_i18n.t(n == 1 ? QStringLiteral("oneDay") : QStringLiteral("manyDays")).arg(n);
-        options.append(QVariantMap{{"value", QString::number(d)}, {"text", text}});
-    }
-    return options;
 }
 
 } // namespace noorvale

@@ -17,8 +17,8 @@ class Settings;
 
 // What the dashboard shows beyond its own lines, each from a setting the user chose: Jumu'ah on
 // Friday, the iqamah under a prayer's time, why a time follows the high-latitude rule, how long
-// ago the prayer began, and the night's Sunnah times. Also the display options of the settings
-// panel that feed them (Hijri adjustment, high-latitude rule, Sunnah times), applied at once.
+// ago the prayer began, and the night's Sunnah times. The settings panel's DisplayOptions turn
+// them on and off.
 class DashboardExtras : public QObject
 {
     Q_OBJECT
@@ -30,14 +30,6 @@ class DashboardExtras : public QObject
     Q_PROPERTY(QString since READ since NOTIFY changed)
     // [{key, label, time}] of the night in progress or the coming one; empty unless asked for.
     Q_PROPERTY(QVariantList sunnah READ sunnah NOTIFY changed)
-
-    Q_PROPERTY(int hijriAdjust READ hijriAdjust WRITE setHijriAdjust NOTIFY optionsChanged)
-    Q_PROPERTY(QString highLatRule READ highLatRule WRITE setHighLatRule NOTIFY optionsChanged)
-    Q_PROPERTY(bool sunnahTimes READ sunnahTimes WRITE setSunnahTimes NOTIFY optionsChanged)
-    Q_PROPERTY(bool sinceAdhan READ sinceAdhan WRITE setSinceAdhan NOTIFY optionsChanged)
-    Q_PROPERTY(QVariantList highLatOptions READ highLatOptions NOTIFY optionsChanged)
-    // -2 … +2 days, {value, text}; 0 is the Umm al-Qura date.
-    Q_PROPERTY(QVariantList hijriAdjustOptions READ hijriAdjustOptions NOTIFY optionsChanged)
 public:
     static constexpr qint64 imsakBeforeFajrMs = 10 * 60'000;
 
@@ -51,23 +43,11 @@ public:
     QString since() const { return m_since; }
     QVariantList sunnah() const;
 
-    int hijriAdjust() const;
-    void setHijriAdjust(int days);
-    QString highLatRule() const;
-    void setHighLatRule(const QString &rule);
-    bool sunnahTimes() const;
-    void setSunnahTimes(bool on);
-    bool sinceAdhan() const;
-    void setSinceAdhan(bool on);
-    QVariantList highLatOptions() const;
-    QVariantList hijriAdjustOptions() const;
-
     // "1 h 5 min", "12 min" in the interface language.
     QString duration(qint64 ms) const;
 
 signals:
     void changed();
-    void optionsChanged();
 
 private:
     // One night from Maghrib to Fajr, as the dashboard lists it.

@@ -131,7 +131,7 @@ TEST(DashboardExtras, BeganAgoCountsFromThePrayerUntilTheNextAcrossMidnight)
     // Off unless asked for, and at once when asked.
     AppFixture older(at(chicago, 2025, 3, 14, 13, 44));
     EXPECT_EQ(older.app->extras.since(), "");
-    older.app->extras.setSinceAdhan(true);
+    older.app->displayOptions.setSinceAdhan(true);
     EXPECT_EQ(older.stored().value("sinceAdhan"), true);
     EXPECT_EQ(older.app->extras.since(), "Dhuhr began 12 min ago");
 }
@@ -167,11 +167,11 @@ TEST(DashboardExtras, HijriAdjustmentMovesTheDashboardLineAndStripAcrossTheMonth
 
     // Chosen while running: the line and the strip change at once, and the choice is stored.
     AppFixture f(at(chicago, 2025, 3, 29, 12, 0));
-    f.app->extras.setHijriAdjust(1);
+    f.app->displayOptions.setHijriAdjust(1);
     EXPECT_EQ(f.app->clock.hijriDate(), "Shawwal 1, 1446 AH");
     EXPECT_EQ(f.app->dashboard.hijriMonth(), "Shaw.");
     EXPECT_EQ(f.stored().value("hijriAdjust"), 1);
-    f.app->extras.setHijriAdjust(5); // not a choice
+    f.app->displayOptions.setHijriAdjust(5); // not a choice
     EXPECT_EQ(f.stored().value("hijriAdjust"), 1);
 }
 
@@ -182,7 +182,7 @@ TEST(DashboardExtras, HijriAdjustmentReachesTheCalendarRamadanAndTools)
     cal.app->calendar.openCalendar();
     EXPECT_EQ(cal.app->calendar.calBody().at(29).toMap().value("hijri"), "29 Ram.");
     EXPECT_EQ(cal.app->calendar.calBody().at(0).toMap().value("hijri"), "29 Sha."); // 1 Ramadan in Umm al-Qura; Sha'ban had 29 days
-    cal.app->extras.setHijriAdjust(0);
+    cal.app->displayOptions.setHijriAdjust(0);
     EXPECT_EQ(cal.app->calendar.calBody().at(29).toMap().value("hijri"), "1 Shaw.") << "the open calendar follows";
 
     // Ramadan: 28 February is the last day of Sha'ban; a day later by sighting it is already Ramadan.
@@ -203,7 +203,7 @@ TEST(DashboardExtras, HijriAdjustmentReachesTheCalendarRamadanAndTools)
     EXPECT_EQ(tools.app->tools.hToday(), "16 Ramadan 1446 AH");
     tools.app->tools.convertGregorian("2025-03-29");
     EXPECT_EQ(tools.app->tools.hResult(), "1 Shawwal 1446 AH");
-    tools.app->extras.setHijriAdjust(-2);
+    tools.app->displayOptions.setHijriAdjust(-2);
     tools.app->tools.convertGregorian("2025-03-01");
     EXPECT_EQ(tools.app->tools.hResult(), "28 Sha'ban 1446 AH") << "1 Ramadan in Umm al-Qura";
 }
@@ -260,11 +260,11 @@ TEST(DashboardExtras, EachHighLatitudeRuleSetsIshaAsTheEngineDoesAndTheCardSaysS
     EXPECT_EQ(london.card("fajr").value("time"), "03:40");
 
     // The rule chosen while running moves the time at once and is stored.
-    london.app->extras.setHighLatRule("middle");
+    london.app->displayOptions.setHighLatRule("middle");
     EXPECT_EQ(london.stored().value("highLatRule"), "middle");
     EXPECT_EQ(london.app->clock.times()->calculationParameters.highLatitudeRule, HighLatitudeRule::MiddleOfTheNight);
     EXPECT_EQ(extra(london, "isha").value("note"), "Isha by middle of the night");
-    london.app->extras.setHighLatRule("polar"); // not a choice
+    london.app->displayOptions.setHighLatRule("polar"); // not a choice
     EXPECT_EQ(london.stored().value("highLatRule"), "middle");
 }
 
@@ -346,10 +346,10 @@ TEST(DashboardExtras, SunnahTimesOfTheNightInProgressAndImsakInRamadan)
     }
 
     // Turned on and off while running.
-    off.app->extras.setSunnahTimes(true);
+    off.app->displayOptions.setSunnahTimes(true);
     EXPECT_EQ(off.app->extras.sunnah().size(), 3);
     EXPECT_EQ(off.stored().value("sunnahTimes"), true);
-    off.app->extras.setSunnahTimes(false);
+    off.app->displayOptions.setSunnahTimes(false);
     EXPECT_TRUE(off.app->extras.sunnah().isEmpty());
 }
 
@@ -364,8 +364,8 @@ TEST(DashboardExtras, AnOlderRecordShowsNothingNew)
         EXPECT_FALSE(card.toMap().contains("iqamah"));
     }
     EXPECT_TRUE(f.app->extras.sunnah().isEmpty());
-    EXPECT_EQ(f.app->extras.hijriAdjust(), 0);
-    EXPECT_EQ(f.app->extras.highLatRule(), "auto");
+    EXPECT_EQ(f.app->displayOptions.hijriAdjust(), 0);
+    EXPECT_EQ(f.app->displayOptions.highLatRule(), "auto");
     EXPECT_EQ(f.app->clock.times()->calculationParameters.highLatitudeRule,
               recommendedHighLatitudeRule({55.0, 12.6}));
     const QJsonObject stored = f.stored();

@@ -33,10 +33,10 @@ ColumnLayout {
                 id: selHijriAdjust
                 objectName: "selHijriAdjust"
                 Layout.fillWidth: true
-                model: DashboardExtras.hijriAdjustOptions
-                value: String(DashboardExtras.hijriAdjust)
+                model: DisplayOptions.hijriAdjustOptions
+                value: String(DisplayOptions.hijriAdjust)
                 label: I18n.strings.hijriAdjustLbl
-                onSelected: v => DashboardExtras.hijriAdjust = Number(v)
+                onSelected: v => DisplayOptions.hijriAdjust = Number(v)
             }
             NvText {
                 text: I18n.strings.hijriAdjustHint
@@ -62,10 +62,10 @@ ColumnLayout {
                 id: selHighLat
                 objectName: "selHighLat"
                 Layout.fillWidth: true
-                model: DashboardExtras.highLatOptions
-                value: DashboardExtras.highLatRule
+                model: DisplayOptions.highLatOptions
+                value: DisplayOptions.highLatRule
                 label: I18n.strings.highLatLbl
-                onSelected: v => DashboardExtras.highLatRule = v
+                onSelected: v => DisplayOptions.highLatRule = v
             }
             NvText {
                 text: I18n.strings.highLatHint
@@ -100,11 +100,11 @@ ColumnLayout {
         id: sunnahTimes
         objectName: "sunnahTimes"
         text: I18n.strings.sunnahLbl
-        checked: DashboardExtras.sunnahTimes
-        onToggled: DashboardExtras.sunnahTimes = checked
+        checked: DisplayOptions.sunnahTimes
+        onToggled: DisplayOptions.sunnahTimes = checked
         Connections {
-            target: DashboardExtras
-            function onOptionsChanged() { sunnahTimes.checked = DashboardExtras.sunnahTimes }
+            target: DisplayOptions
+            function onChanged() { sunnahTimes.checked = DisplayOptions.sunnahTimes }
         }
     }
     NvText {
@@ -120,11 +120,11 @@ ColumnLayout {
         id: sinceAdhan
         objectName: "sinceAdhan"
         text: I18n.strings.sinceLbl
-        checked: DashboardExtras.sinceAdhan
-        onToggled: DashboardExtras.sinceAdhan = checked
+        checked: DisplayOptions.sinceAdhan
+        onToggled: DisplayOptions.sinceAdhan = checked
         Connections {
-            target: DashboardExtras
-            function onOptionsChanged() { sinceAdhan.checked = DashboardExtras.sinceAdhan }
+            target: DisplayOptions
+            function onChanged() { sinceAdhan.checked = DisplayOptions.sinceAdhan }
         }
     }
 }
