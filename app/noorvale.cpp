@@ -79,7 +79,6 @@ void Noorvale::boot()
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
     host.setClockChangeHandler([this] { clock.compute(); });
     verse.start();
-    m_booted = true;
 }
 
 } // namespace noorvale

@@ -48,7 +48,6 @@ public:
     // The start-up sequence: load the settings, apply theme and language, wait at the agreement
     // gate, then compute and start the clock.
     void start();
-    bool booted() const { return m_booted; }
 
     Host &host;
     Settings settings;
@@ -84,7 +83,6 @@ public:
 
 private:
     void boot();
-    bool m_booted = false;
 };
 
 } // namespace noorvale
