@@ -114,15 +114,53 @@ quint64 initialsOf(QStringView folded)
     return bits;
 }
 
-struct Hit
+// How one of a city's names meets the search text (its tokens: the words of the text), with the
+// region and country it lies in to complete the words.
+CityMatch nameMatch(QStringView name, QStringView place, const QString &query, const QStringList &tokens)
+{
+    if (name == query)
+        return CityMatch::Exact;
+    if (name.startsWith(query))
+        return CityMatch::Prefix;
+    if (everyTokenStartsAWord(tokens, name))
+        return CityMatch::Words;
+    if (tokens.size() > 1) {
+        bool inName = false;
+        const bool covered = std::all_of(tokens.begin(), tokens.end(), [&](const QString &t) {
+            const bool n = startsAWord(name, t);
+            inName = inName || n;
+            return n || startsAWord(place, t);
+        });
+        if (covered && inName)
+            return CityMatch::Place;
+    }
+    return CityMatch::None;
+}
+
+// The fewest edits that take the text to the start of one of the name's words; more than `most`
+// when none is that close. The first letter is seldom the slip, and checking it skips most words.
+int fewestEditsFromAWord(const QString &query, QStringView name, int most)
+{
+    int fewest = most + 1;
+    for (qsizetype start = 0; start >= 0;) {
+        if (name[start] == query[0])
+            fewest = std::min(fewest, editsToAStart(query, name.sliced(start), most));
+        start = name.indexOf(u' ', start);
+        if (start >= 0)
+            ++start;
+    }
+    return fewest;
+}
+
+} // namespace
+
+struct CityIndex::Hit
 {
     CityMatch match;
     int edits;
     quint32 population;
     std::size_t index;
 };
-
-} // namespace
 
 QString CityIndex::fold(const QString &text)
 {
@@ -217,72 +255,59 @@ std::vector<City> CityIndex::search(const QString &text, int limit) const
     const QString query = fold(text);
     if (limit <= 0 || query.isEmpty())
         return {};
+    std::vector<Hit> hits = matches(query);
+    // Nothing at all: allow a slip of the finger, once the text is long enough to mean something.
+    if (hits.empty() && query.size() >= 4)
+        hits = nearMisses(query);
+    return best(std::move(hits), limit);
+}
+
+std::vector<CityIndex::Hit> CityIndex::matches(const QString &query) const
+{
     const QStringList tokens = query.split(u' ');
     quint64 wanted = 0;
     for (const QString &t : tokens)
         wanted |= initialBit(t[0]);
-
     std::vector<Hit> hits;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries[i];
         if ((e.initials & wanted) != wanted)
             continue;
         const QStringView place = m_labels[e.place];
-        CityMatch best = CityMatch::None;
+        CityMatch found = CityMatch::None;
         for (quint32 k = 0; k < e.nameCount; ++k) {
-            const QStringView name = str(m_names[e.firstName + k]);
-            CityMatch m = CityMatch::None;
-            if (name == query)
-                m = CityMatch::Exact;
-            else if (name.startsWith(query))
-                m = CityMatch::Prefix;
-            else if (everyTokenStartsAWord(tokens, name))
-                m = CityMatch::Words;
-            else if (tokens.size() > 1) {
-                bool inName = false;
-                const bool covered = std::all_of(tokens.begin(), tokens.end(), [&](const QString &t) {
-                    const bool n = startsAWord(name, t);
-                    inName = inName || n;
-                    return n || startsAWord(place, t);
-                });
-                if (covered && inName)
-                    m = CityMatch::Place;
-            }
-            if (m != CityMatch::None && (best == CityMatch::None || m < best))
-                best = m;
+            const CityMatch m = nameMatch(str(m_names[e.firstName + k]), place, query, tokens);
+            if (m != CityMatch::None && (found == CityMatch::None || m < found))
+                found = m;
         }
-        if (best == CityMatch::None && everyTokenStartsAWord(tokens, place))
-            best = CityMatch::Region;
-        if (best != CityMatch::None)
-            hits.push_back({best, 0, e.population, i});
+        if (found == CityMatch::None && everyTokenStartsAWord(tokens, place))
+            found = CityMatch::Region;
+        if (found != CityMatch::None)
+            hits.push_back({found, 0, e.population, i});
     }
+    return hits;
+}
 
-    // Nothing at all: allow a slip of the finger, once the text is long enough to mean something.
-    if (hits.empty() && query.size() >= 4) {
-        const int most = query.size() >= 8 ? 2 : 1;
-        const quint64 first = initialBit(query[0]);
-        for (std::size_t i = 0; i < m_entries.size(); ++i) {
-            if (!(m_entries[i].initials & first))
-                continue;
-            const Entry &e = m_entries[i];
-            int fewest = most + 1;
-            for (quint32 k = 0; k < e.nameCount; ++k) {
-                const QStringView name = str(m_names[e.firstName + k]);
-                // from the start of each word; the first letter is seldom the slip, and checking
-                // it skips most words
-                for (qsizetype start = 0; start >= 0;) {
-                    if (name[start] == query[0])
-                        fewest = std::min(fewest, editsToAStart(query, name.sliced(start), most));
-                    start = name.indexOf(u' ', start);
-                    if (start >= 0)
-                        ++start;
-                }
-            }
-            if (fewest <= most)
-                hits.push_back({CityMatch::Fuzzy, fewest, e.population, i});
-        }
+std::vector<CityIndex::Hit> CityIndex::nearMisses(const QString &query) const
+{
+    const int most = query.size() >= 8 ? 2 : 1;
+    const quint64 first = initialBit(query[0]);
+    std::vector<Hit> hits;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (!(m_entries[i].initials & first))
+            continue;
+        const Entry &e = m_entries[i];
+        int fewest = most + 1;
+        for (quint32 k = 0; k < e.nameCount; ++k)
+            fewest = std::min(fewest, fewestEditsFromAWord(query, str(m_names[e.firstName + k]), most));
+        if (fewest <= most)
+            hits.push_back({CityMatch::Fuzzy, fewest, e.population, i});
     }
+    return hits;
+}
 
+std::vector<City> CityIndex::best(std::vector<Hit> hits, int limit) const
+{
     const auto better = [](const Hit &a, const Hit &b) {
         if (a.match != b.match)
             return a.match < b.match;

@@ -49,6 +49,15 @@ private:
         quint32 population;
         quint64 initials;            // a hashed set of the first letters of every word above
     };
+    struct Hit; // a city the text met, and how well
+    // Every city the text meets by a name (whole, its start, the start of each word) or by its
+    // region and country.
+    std::vector<Hit> matches(const QString &query) const;
+    // For a text that meets no city: the cities a slip or two of the finger away.
+    std::vector<Hit> nearMisses(const QString &query) const;
+    // The `limit` best, best first.
+    std::vector<City> best(std::vector<Hit> hits, int limit) const;
+
     QStringView str(Span s) const { return QStringView(m_text).sliced(s.at, s.size); }
     Span store(QStringView s);
     quint32 label(const QString &s);

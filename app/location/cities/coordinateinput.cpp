@@ -178,27 +178,41 @@ QString number(double v)
     return s == u"-0" ? QStringLiteral("0") : s;
 }
 
-} // namespace
-
-CoordinateInput parseCoordinates(const QString &text)
+// Whether the tokens may be coordinates at all: a word makes them a name, whatever digits it
+// holds, and a lone number (or one with a hemisphere letter) is not a place yet.
+bool mayBeCoordinates(const std::vector<Token> &tokens)
 {
-    const std::vector<Token> tokens = tokenize(plain(text.trimmed()));
     int numbers = 0;
     bool letters = false;
     for (const Token &t : tokens) {
         if (t.kind == Tok::Word)
-            return {}; // a name, whatever digits it holds
+            return false;
         numbers += t.kind == Tok::Number || t.kind == Tok::BadNumber;
         letters = letters || t.kind == Tok::Hemisphere || (t.kind == Tok::BadNumber && t.text[0].isLetter());
     }
-    if (numbers == 0 || (letters && numbers < 2))
-        return {};
+    return numbers > 0 && !(letters && numbers < 2);
+}
 
+// The tokens grouped into coordinates, each its degrees with their minutes, seconds and
+// hemisphere letter; or why they cannot be (a mark out of place, a letter with no number).
+struct Grouping
+{
     std::vector<Part> parts;
+    std::optional<CoordinateInput> failure;
+};
+
+Grouping group(const std::vector<Token> &tokens, const QString &typed)
+{
+    Grouping g;
+    const auto fail = [&g](CoordinateInput failure) {
+        g.failure = std::move(failure);
+        return g;
+    };
+    const auto misplaced = [&] { return fail(invalid(CoordinateError::NotANumber, typed.left(24))); };
     std::optional<Part> cur;
     const auto finish = [&] {
         if (cur && cur->degrees)
-            parts.push_back(*cur);
+            g.parts.push_back(*cur);
         cur.reset();
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -206,18 +220,18 @@ CoordinateInput parseCoordinates(const QString &text)
         const Tok next = i + 1 < tokens.size() ? tokens[i + 1].kind : Tok::Symbol;
         switch (t.kind) {
         case Tok::BadNumber:
-            return invalid(CoordinateError::NotANumber, t.text.left(24));
+            return fail(invalid(CoordinateError::NotANumber, t.text.left(24)));
         case Tok::Symbol:
-            return invalid(CoordinateError::NotANumber, t.text);
+            return fail(invalid(CoordinateError::NotANumber, t.text));
         case Tok::Number:
             if (next == Tok::Minute) {
                 if (!cur || !cur->degrees || cur->minutes)
-                    return invalid(CoordinateError::NotANumber, text.trimmed().left(24));
+                    return misplaced();
                 cur->minutes = t;
                 ++i; // the mark is read with its number
             } else if (next == Tok::Second) {
                 if (!cur || !cur->minutes || cur->seconds)
-                    return invalid(CoordinateError::NotANumber, text.trimmed().left(24));
+                    return misplaced();
                 cur->seconds = t;
                 ++i;
             } else if (cur && !cur->degrees) { // after a leading letter
@@ -230,12 +244,12 @@ CoordinateInput parseCoordinates(const QString &text)
             break;
         case Tok::Degree:
             if (!cur || !cur->degrees || cur->degreeSign || cur->minutes)
-                return invalid(CoordinateError::NotANumber, text.trimmed().left(24));
+                return misplaced();
             cur->degreeSign = true;
             break;
         case Tok::Minute:
         case Tok::Second:
-            return invalid(CoordinateError::NotANumber, text.trimmed().left(24));
+            return misplaced();
         case Tok::Separator:
             finish();
             break;
@@ -244,7 +258,7 @@ CoordinateInput parseCoordinates(const QString &text)
                 cur->hemisphere = t.text[0];
                 finish();
             } else if (cur && !cur->degrees) {
-                return invalid(CoordinateError::Hemispheres);
+                return fail(invalid(CoordinateError::Hemispheres));
             } else {
                 finish();
                 cur = Part{};
@@ -253,59 +267,95 @@ CoordinateInput parseCoordinates(const QString &text)
             }
             break;
         case Tok::Word:
-            return {};
+            return fail(CoordinateInput{}); // not coordinates
         }
     }
     finish();
     if (cur) // a letter with no number after it
-        return invalid(CoordinateError::Incomplete);
-    if (parts.size() < 2)
-        return invalid(CoordinateError::Incomplete);
-    if (parts.size() > 2)
-        return invalid(CoordinateError::TooManyNumbers);
+        return fail(invalid(CoordinateError::Incomplete));
+    return g;
+}
 
-    double values[2];
-    for (int k = 0; k < 2; ++k) {
-        const Part &p = parts[std::size_t(k)];
-        double v = p.degrees->value;
-        if (p.minutes) {
-            if (!p.degrees->integral || p.minutes->value >= 60 || (p.seconds && !p.minutes->integral))
-                return invalid(CoordinateError::MinutesSeconds);
-            v += p.minutes->value / 60;
-        }
-        if (p.seconds) {
-            if (p.seconds->value >= 60)
-                return invalid(CoordinateError::MinutesSeconds);
-            v += p.seconds->value / 3600;
-        }
-        if (p.minutes && p.minutes->minus)
-            return invalid(CoordinateError::NotANumber, p.minutes->text);
-        if (p.seconds && p.seconds->minus)
-            return invalid(CoordinateError::NotANumber, p.seconds->text);
-        if (!p.hemisphere.isNull() && p.degrees->minus)
-            return invalid(CoordinateError::SignAndHemisphere);
-        if (p.degrees->minus)
-            v = -v;
-        if (p.hemisphere == u's' || p.hemisphere == u'w')
-            v = -v;
-        values[k] = v;
+// One coordinate in signed degrees: minutes and seconds added, negative for a minus sign or
+// for S and W; or what is wrong with it.
+struct Degrees
+{
+    double value = 0;
+    std::optional<CoordinateInput> failure;
+};
+
+Degrees degreesOf(const Part &p)
+{
+    const auto fail = [](CoordinateInput failure) { return Degrees{0, std::move(failure)}; };
+    double v = p.degrees->value;
+    if (p.minutes) {
+        if (!p.degrees->integral || p.minutes->value >= 60 || (p.seconds && !p.minutes->integral))
+            return fail(invalid(CoordinateError::MinutesSeconds));
+        v += p.minutes->value / 60;
     }
+    if (p.seconds) {
+        if (p.seconds->value >= 60)
+            return fail(invalid(CoordinateError::MinutesSeconds));
+        v += p.seconds->value / 3600;
+    }
+    if (p.minutes && p.minutes->minus)
+        return fail(invalid(CoordinateError::NotANumber, p.minutes->text));
+    if (p.seconds && p.seconds->minus)
+        return fail(invalid(CoordinateError::NotANumber, p.seconds->text));
+    if (!p.hemisphere.isNull() && p.degrees->minus)
+        return fail(invalid(CoordinateError::SignAndHemisphere));
+    if (p.degrees->minus)
+        v = -v;
+    if (p.hemisphere == u's' || p.hemisphere == u'w')
+        v = -v;
+    return {v, std::nullopt};
+}
 
+// The two coordinates as latitude and longitude: in the order typed, unless their letters say
+// the longitude came first; each within its range.
+CoordinateInput placed(QChar firstHemisphere, QChar secondHemisphere, double first, double second)
+{
     const auto isLat = [](QChar h) { return h == u'n' || h == u's'; };
     const auto isLon = [](QChar h) { return h == u'e' || h == u'w'; };
-    const QChar h0 = parts[0].hemisphere, h1 = parts[1].hemisphere;
-    if ((isLat(h0) && isLat(h1)) || (isLon(h0) && isLon(h1)))
+    if ((isLat(firstHemisphere) && isLat(secondHemisphere)) || (isLon(firstHemisphere) && isLon(secondHemisphere)))
         return invalid(CoordinateError::Hemispheres);
-    const bool lonFirst = isLon(h0) || isLat(h1);
+    const bool lonFirst = isLon(firstHemisphere) || isLat(secondHemisphere);
     CoordinateInput r;
-    r.lat = values[lonFirst ? 1 : 0];
-    r.lon = values[lonFirst ? 0 : 1];
+    r.lat = lonFirst ? second : first;
+    r.lon = lonFirst ? first : second;
     if (!(std::abs(r.lat) <= 90))
         return invalid(CoordinateError::LatitudeRange, number(r.lat));
     if (!(std::abs(r.lon) <= 180))
         return invalid(CoordinateError::LongitudeRange, number(r.lon));
     r.kind = CoordinateInput::Kind::Valid;
     return r;
+}
+
+
+} // namespace
+
+CoordinateInput parseCoordinates(const QString &text)
+{
+    const QString typed = text.trimmed();
+    const std::vector<Token> tokens = tokenize(plain(typed));
+    if (!mayBeCoordinates(tokens))
+        return {};
+    const Grouping grouping = group(tokens, typed);
+    if (grouping.failure)
+        return *grouping.failure;
+    const std::vector<Part> &parts = grouping.parts;
+    if (parts.size() < 2)
+        return invalid(CoordinateError::Incomplete);
+    if (parts.size() > 2)
+        return invalid(CoordinateError::TooManyNumbers);
+    double values[2];
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Degrees d = degreesOf(parts[k]);
+        if (d.failure)
+            return *d.failure;
+        values[k] = d.value;
+    }
+    return placed(parts[0].hemisphere, parts[1].hemisphere, values[0], values[1]);
 }
 
 QString coordinatesText(double lat, double lon)
