@@ -29,7 +29,7 @@ Settings::Settings(Storage &storage, QObject *parent)
 QJsonObject Settings::defaults()
 {
     QJsonObject record;
-    for (const schema::MemberSpec &m : schema::members())
+    for (const schema::MemberRow &m : schema::members())
         if (!m.initial.isUndefined())
             record.insert(QLatin1String(m.key), m.initial);
     return record;
@@ -70,7 +70,7 @@ void Settings::load()
     if (stored) {
         for (auto it = stored->begin(); it != stored->end(); ++it)
             m_record.insert(it.key(), it.value());
-        for (const schema::MemberSpec &m : schema::members())
+        for (const schema::MemberRow &m : schema::members())
             if (m.merged)
                 m_record.insert(QLatin1String(m.key), merged(m.initial.toObject(), stored->value(QLatin1String(m.key))));
     }
@@ -123,7 +123,7 @@ void Settings::setFor(Member member, Prayer prayer, const QJsonValue &v)
 
 void Settings::setWhole(Member member, qint64 v)
 {
-    if (const std::optional<QJsonValue> stored = schema::written(schema::spec(member), v))
+    if (const std::optional<QJsonValue> stored = schema::written(schema::row(member), v))
         set(member, *stored);
 }
 
@@ -132,29 +132,29 @@ QJsonValue Settings::value(Member member, Prayer prayer) const
     return value(member).toObject().value(prayerKey(prayer));
 }
 
-bool Settings::flag(Member member) const { return schema::flag(schema::spec(member), value(member)); }
+bool Settings::flag(Member member) const { return schema::flag(schema::row(member), value(member)); }
 
 bool Settings::flag(Member member, Prayer prayer) const
 {
-    return schema::flag(schema::spec(member), value(member, prayer));
+    return schema::flag(schema::row(member), value(member, prayer));
 }
 
-QString Settings::text(Member member) const { return schema::text(schema::spec(member), value(member)); }
+QString Settings::text(Member member) const { return schema::text(schema::row(member), value(member)); }
 
 QString Settings::text(Member member, Prayer prayer) const
 {
-    return schema::text(schema::spec(member), value(member, prayer));
+    return schema::text(schema::row(member), value(member, prayer));
 }
 
 double Settings::number(Member member) const
 {
-    const schema::MemberSpec &m = schema::spec(member);
+    const schema::MemberRow &m = schema::row(member);
     return schema::number(m, value(member)).value_or(m.fallback.toDouble());
 }
 
 qint64 Settings::whole(Member member) const
 {
-    const schema::MemberSpec &m = schema::spec(member);
+    const schema::MemberRow &m = schema::row(member);
     return schema::whole(m, value(member)).value_or(static_cast<qint64>(m.fallback.toDouble()));
 }
 
@@ -210,7 +210,7 @@ Location Settings::location() const
 
 double Settings::adjust(Prayer prayer) const
 {
-    const schema::MemberSpec &m = schema::spec(Member::Adjust);
+    const schema::MemberRow &m = schema::row(Member::Adjust);
     return schema::number(m, value(Member::Adjust, prayer)).value_or(m.fallback.toDouble());
 }
 
@@ -240,7 +240,7 @@ bool Settings::jumuahAt(Prayer prayer, Instant at, const QTimeZone &zone) const
 
 std::optional<int> Settings::iqamah(Prayer prayer) const
 {
-    const std::optional<qint64> minutes = schema::whole(schema::spec(Member::Iqamah), value(Member::Iqamah, prayer));
+    const std::optional<qint64> minutes = schema::whole(schema::row(Member::Iqamah), value(Member::Iqamah, prayer));
     return minutes ? std::optional(static_cast<int>(*minutes)) : std::nullopt;
 }
 
@@ -254,7 +254,7 @@ std::vector<int> Settings::leadTimes(Prayer prayer) const
     const QJsonValue v = value(Member::LeadTimes, prayer);
     if (!v.isArray())
         return {5};
-    const schema::MemberSpec &each = schema::spec(Member::LeadTimes);
+    const schema::MemberRow &each = schema::row(Member::LeadTimes);
     const QJsonArray stored = v.toArray();
     std::vector<int> minutes;
     for (const QJsonValue &m : stored) {

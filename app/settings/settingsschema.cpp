@@ -43,10 +43,10 @@ constexpr double lastInstantMs = 253'402'300'799'000.0;
 
 // The record's members. A member a release added has no initial value, so a record saved
 // without it stays as it was, and its fallback is what the program did before it existed.
-const std::array<MemberSpec, static_cast<std::size_t>(Member::All)> &table()
+const std::array<MemberRow, static_cast<std::size_t>(Member::All)> &table()
 {
     using K = Kind;
-    static const std::array<MemberSpec, static_cast<std::size_t>(Member::All)> rows{{
+    static const std::array<MemberRow, static_cast<std::size_t>(Member::All)> rows{{
         {.member = Member::Eula, .key = "eula", .kind = K::Flag, .initial = false,
          .meaning = "The licence agreement was accepted; nothing is computed before."},
         {.member = Member::Theme, .key = "theme", .kind = K::Text, .initial = Settings::defaultTheme,
@@ -131,16 +131,16 @@ const std::array<MemberSpec, static_cast<std::size_t>(Member::All)> &table()
 
 } // namespace
 
-std::span<const MemberSpec> members() { return table(); }
+std::span<const MemberRow> members() { return table(); }
 
-const MemberSpec &spec(Member member) { return table().at(static_cast<std::size_t>(member)); }
+const MemberRow &row(Member member) { return table().at(static_cast<std::size_t>(member)); }
 
 QString key(Member member)
 {
-    return member == Member::All ? QString() : QString::fromLatin1(spec(member).key);
+    return member == Member::All ? QString() : QString::fromLatin1(row(member).key);
 }
 
-bool flag(const MemberSpec &member, const QJsonValue &stored)
+bool flag(const MemberRow &member, const QJsonValue &stored)
 {
     switch (member.kind) {
     case Kind::OnUnlessFalse: return !(stored.isBool() && !stored.toBool());
@@ -149,7 +149,7 @@ bool flag(const MemberSpec &member, const QJsonValue &stored)
     }
 }
 
-QString text(const MemberSpec &member, const QJsonValue &stored)
+QString text(const MemberRow &member, const QJsonValue &stored)
 {
     QString t;
     if (stored.isString())
@@ -173,12 +173,12 @@ std::optional<double> numberWithin(const QJsonValue &stored, double low, double 
     return d >= low && d <= high ? std::optional(d) : std::nullopt; // NaN fails both
 }
 
-std::optional<double> number(const MemberSpec &member, const QJsonValue &stored)
+std::optional<double> number(const MemberRow &member, const QJsonValue &stored)
 {
     return numberWithin(stored, member.low, member.high);
 }
 
-std::optional<qint64> whole(const MemberSpec &member, const QJsonValue &stored)
+std::optional<qint64> whole(const MemberRow &member, const QJsonValue &stored)
 {
     const std::optional<double> d = number(member, stored);
     if (!d || std::floor(*d) != *d)
@@ -189,7 +189,7 @@ std::optional<qint64> whole(const MemberSpec &member, const QJsonValue &stored)
     return w;
 }
 
-std::optional<QJsonValue> written(const MemberSpec &member, qint64 value)
+std::optional<QJsonValue> written(const MemberRow &member, qint64 value)
 {
     switch (member.write) {
     case Write::AsGiven: return QJsonValue(value);

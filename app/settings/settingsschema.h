@@ -36,7 +36,7 @@ enum class Write {
 };
 
 // One member of the record.
-struct MemberSpec
+struct MemberRow
 {
     Member member;
     const char *key; // its name in the file
@@ -53,20 +53,20 @@ struct MemberSpec
 };
 
 // Every member, in the order of Settings::Member.
-std::span<const MemberSpec> members();
-const MemberSpec &spec(Member member);
+std::span<const MemberRow> members();
+const MemberRow &row(Member member);
 // The name in the file; "" for Member::All.
 QString key(Member member);
 
 // A stored value read by its member's rules.
-bool flag(const MemberSpec &member, const QJsonValue &stored);
-QString text(const MemberSpec &member, const QJsonValue &stored);
-std::optional<double> number(const MemberSpec &member, const QJsonValue &stored);
+bool flag(const MemberRow &member, const QJsonValue &stored);
+QString text(const MemberRow &member, const QJsonValue &stored);
+std::optional<double> number(const MemberRow &member, const QJsonValue &stored);
 // A stored number within [low, high]; anything else (a string, infinity, 1e308) counts as missing.
 std::optional<double> numberWithin(const QJsonValue &stored, double low, double high);
-std::optional<qint64> whole(const MemberSpec &member, const QJsonValue &stored);
+std::optional<qint64> whole(const MemberRow &member, const QJsonValue &stored);
 // What a setter stores for a whole number by the member's write: undefined removes the member,
 // nothing leaves the record as it is.
-std::optional<QJsonValue> written(const MemberSpec &member, qint64 value);
+std::optional<QJsonValue> written(const MemberRow &member, qint64 value);
 
 } // namespace noorvale::settingsschema

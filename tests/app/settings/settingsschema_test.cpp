@@ -34,7 +34,7 @@ TEST(SettingsSchema, OneRowPerMemberInTheEnumsOrderEachWithItsOwnName)
 TEST(SettingsSchema, EveryInitialValueReadsAsItself)
 {
     using K = settingsschema::Kind;
-    for (const settingsschema::MemberSpec &m : settingsschema::members()) {
+    for (const settingsschema::MemberRow &m : settingsschema::members()) {
         SCOPED_TRACE(m.key);
         if (m.initial.isUndefined() || m.perPrayer)
             continue;
@@ -50,7 +50,7 @@ TEST(SettingsSchema, EveryInitialValueReadsAsItself)
         case K::List: EXPECT_TRUE(m.initial.isArray()); break;
         }
     }
-    for (const settingsschema::MemberSpec &m : settingsschema::members()) {
+    for (const settingsschema::MemberRow &m : settingsschema::members()) {
         if (!m.choices.empty() && !m.perPrayer) {
             EXPECT_EQ(settingsschema::whole(m, m.fallback), m.fallback.toInteger()) << m.key << ": not a choice";
         }
