@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places.h"
 
-#include "app/prayers.h"
-#include "app/settings.h"
-#include "app/timefmt.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/prayers.h"
+#include "app/settings/settings.h"
 #include "citymemory.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/cities/citysource.h"
+#include "app/location/cities/citysource.h"
 #include "options.h"
 
 #include <QString>

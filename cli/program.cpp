@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
-#include "app/cities/geonamescitysource.h"
+#include "app/location/cities/geonamescitysource.h"
 #include "citymemory.h"
 #include "formats.h"
 #include "match.h"

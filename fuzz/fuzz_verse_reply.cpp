@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any reply of the verse service to a request for the first verse, then Copy.
-#include "app/qurantext.h"
+#include "app/content/qurantext.h"
 #include "fuzzapp.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qthost.h"
 
-#include "autostart.h"
+#include "autostartentry.h"
 #include "datafiles.h"
 #include "printpage.h"
 

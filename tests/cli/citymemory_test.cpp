@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // noorvale-times remembering the cities --city found: the same answers as the city list's, the
 // list not read again for a remembered name, and nothing remembered once a source changes.
-#include "app/cities/geonamescitysource.h"
+#include "app/location/cities/geonamescitysource.h"
 #include "cli/citymemory.h"
 #include "cli/options.h"
 #include "cli/places.h"

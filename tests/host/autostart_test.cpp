@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "host/autostart.h"
+#include "host/autostartentry.h"
 #include "host/qthost.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/companion/versecard.h"
+#include "app/content/qurantext.h"
 #include "app/noorvale.h"
-#include "app/qurantext.h"
-#include "app/versecard.h"
 #include "host/httpclient.h"
 #include "localserver.h"
 #include "support/fakehost.h"

@@ -297,8 +297,8 @@ int main(int argc, char *argv[])
     core.settings.setJumuah(true);
     core.settings.setIqamah(Prayer::Dhuhr, 15);
     core.settings.setIqamah(Prayer::Isha, 10);
-    core.extras.setSunnahTimes(true);
-    core.extras.setSinceAdhan(true);
+    core.displayOptions.setSunnahTimes(true);
+    core.displayOptions.setSinceAdhan(true);
     core.settings.setHighLatRule(QStringLiteral("auto"));
     const auto extrasShots = [&](const QString &scene) {
         for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {

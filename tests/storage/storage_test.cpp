@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/host.h"
+#include "app/core/host.h"
 #include "app/noorvale.h"
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "host/filestorage.h"
 #include "host/qthost.h"
 #include "support/filesizelimit.h"
