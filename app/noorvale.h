@@ -19,6 +19,7 @@
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
 #include "app/reminders/adhanmute.h"
+#include "app/reminders/daynotices.h"
 #include "app/reminders/reminders.h"
 #include "app/reminders/reminderscontroller.h"
 #include "app/schedule/clock.h"
@@ -62,6 +63,7 @@ public:
     AdhanPlayer player;
     Reminders reminders;
     RemindersController remindersController;
+    DayNotices dayNotices;
     Shell shell;
     SettingsPanel settingsPanel;
     LocationSearch location;
