@@ -14,6 +14,7 @@
 #include "app/core/toast.h"
 #include "app/dashboard/dashboardcontroller.h"
 #include "app/dashboard/dashboardextras.h"
+#include "app/dashboard/dayoptions.h"
 #include "app/dashboard/displayoptions.h"
 #include "app/dashboard/qiblah.h"
 #include "app/i18n/i18n.h"
@@ -59,6 +60,7 @@ public:
     DashboardController dashboard;
     DashboardExtras extras;
     DisplayOptions displayOptions;
+    DayOptions dayOptions;
     Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;

@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 
 namespace noorvale {
 
@@ -46,7 +48,9 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
     // follows them at once.
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         using M = Settings::Member;
-        if (member == M::Jumuah || member == M::Iqamah || member == M::SunnahTimes)
+        static constexpr M rendering[] = {M::Jumuah,      M::Iqamah,      M::SunnahTimes, M::Makruh,  M::MakruhSunrise,
+                                          M::MakruhZawal, M::MakruhSunset, M::TimeLeft,    M::IshaEnds};
+        if (std::ranges::find(rendering, member) != std::end(rendering))
             render();
         if (member == M::SinceAdhan)
             refreshLines();
@@ -100,8 +104,20 @@ void DashboardExtras::render()
         m_lastNight = night(yesterday, *times);
         m_tonight = night(*times, tomorrow);
     }
+    m_parts.reset();
+    if (m_settings.makruh() || m_settings.timeLeft()) {
+        DayParts::Options o;
+        o.sunriseMinutes = m_settings.makruhSunrise();
+        o.zawalMinutes = m_settings.makruhZawal();
+        o.sunsetMinutes = m_settings.makruhSunset();
+        o.ishaEnd = m_settings.ishaEnds() == QLatin1String("fajr") ? DayParts::IshaEnd::Fajr
+                                                                    : DayParts::IshaEnd::MiddleOfTheNight;
+        m_parts.emplace(*times, o);
+    }
     m_showLastNight = false;
     m_since.clear();
+    m_makruh.clear();
+    m_timeLeft.clear();
     m_nextName.clear();
     m_minute = -1; // the next tick, which shows the new timeline, refreshes the lines too
     refreshLines();
@@ -161,11 +177,11 @@ void DashboardExtras::refreshLines()
         m_nextName = name;
         dirty = true;
     }
-    const QString since = sinceText();
-    if (since != m_since) {
-        m_since = since;
-        dirty = true;
-    }
+    for (auto [line, text] : {std::pair{&m_since, sinceText()}, {&m_makruh, makruhText()}, {&m_timeLeft, timeLeftText()}})
+        if (text != *line) {
+            *line = text;
+            dirty = true;
+        }
     // Until today's Fajr the night in progress is last night's.
     const std::optional<PrayerTimes> &times = m_clock.times();
     const bool lastNight = times && Instant::fromMs(m_clock.nowMs()) < times->fajr;
@@ -198,6 +214,33 @@ QString DashboardExtras::sinceText() const
     if (ms < 60'000)
         return m_i18n.t(QStringLiteral("beganNow")).arg(name);
     return m_i18n.t(QStringLiteral("beganAgo")).arg(name, duration(ms));
+}
+
+QString DashboardExtras::makruhText() const
+{
+    if (!m_parts || !m_settings.makruh())
+        return {};
+    const Instant now = Instant::fromMs(m_clock.nowMs());
+    if (const std::optional<DayParts::Span> in = m_parts->windowAt(now))
+        return m_i18n.t(DayParts::isMakruh(in->window) ? QStringLiteral("makruhUntil") : QStringLiteral("duhaUntil"))
+            .arg(m_clock.fmt(in->until));
+    if (const std::optional<DayParts::Span> next = m_parts->nextWindow(now, false))
+        return m_i18n.t(DayParts::isMakruh(next->window) ? QStringLiteral("makruhFrom") : QStringLiteral("duhaFrom"))
+            .arg(m_clock.fmt(next->from));
+    return {};
+}
+
+QString DashboardExtras::timeLeftText() const
+{
+    if (!m_parts || !m_settings.timeLeft())
+        return {};
+    const Instant now = Instant::fromMs(m_clock.nowMs());
+    const std::optional<DayParts::PrayerSpan> p = m_parts->prayerAt(now);
+    if (!p)
+        return {};
+    // Whole minutes, rounded up: "1 min" until the very end, never "0 min" while time remains.
+    const qint64 left = (p->until.ms() - now.ms() + 59'999) / 60'000 * 60'000;
+    return m_i18n.t(QStringLiteral("endsIn")).arg(prayerName(p->prayer, p->from), duration(left));
 }
 
 QString DashboardExtras::duration(qint64 ms) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/schedule/dayparts.h"
 #include "engine/prayertimes.h"
 
 #include <QObject>
@@ -30,6 +31,11 @@ class DashboardExtras : public QObject
     Q_PROPERTY(QString since READ since NOTIFY changed)
     // [{key, label, time}] of the night in progress or the coming one; empty unless asked for.
     Q_PROPERTY(QVariantList sunnah READ sunnah NOTIFY changed)
+    // "Makruh until 7:47 AM", "Duha until 1:27 PM", else the next window: "Makruh from 7:14 PM";
+    // "" unless asked for, or where the day has no such window.
+    Q_PROPERTY(QString makruh READ makruh NOTIFY changed)
+    // "Fajr ends in 32 min"; "" unless asked for, or while no prayer's time runs.
+    Q_PROPERTY(QString timeLeft READ timeLeft NOTIFY changed)
 public:
     static constexpr qint64 imsakBeforeFajrMs = 10 * 60'000;
 
@@ -41,6 +47,8 @@ public:
     QString nextName() const { return m_nextName; }
     QVariantMap cards() const { return m_cards; }
     QString since() const { return m_since; }
+    QString makruh() const { return m_makruh; }
+    QString timeLeft() const { return m_timeLeft; }
     QVariantList sunnah() const;
 
     // "1 h 5 min", "12 min" in the interface language.
@@ -62,6 +70,8 @@ private:
     QString prayerName(Prayer prayer, Instant at) const;
     Night night(const PrayerTimes &evening, const PrayerTimes &morning) const;
     QString sinceText() const;
+    QString makruhText() const;
+    QString timeLeftText() const;
 
     Clock &m_clock;
     Settings &m_settings;
@@ -70,6 +80,9 @@ private:
     QString m_nextName;
     QVariantMap m_cards;
     QString m_since;
+    QString m_makruh;
+    QString m_timeLeft;
+    std::optional<DayParts> m_parts; // while the makruh or time-left line is asked for
     std::optional<Night> m_lastNight; // yesterday's Maghrib to today's Fajr
     std::optional<Night> m_tonight;   // today's Maghrib to tomorrow's Fajr
     bool m_showLastNight = false;

@@ -86,15 +86,19 @@ QVariantList RemindersController::alertOptions() const
     return out;
 }
 
-QVariantList RemindersController::minutesOptions(const QString &offText) const
+QVariantList minuteOptions(const I18n &i18n, const QString &offText, std::span<const int> choices)
 {
     QVariantList out;
     if (!offText.isEmpty())
         out.append(QVariantMap{{"value", QStringLiteral("0")}, {"text", offText}});
-    for (int m : Settings::leadChoices)
-        out.append(QVariantMap{{"value", QString::number(m)},
-                               {"text", m_i18n.shown(QStringLiteral("remMinutes")).arg(m)}});
+    for (int m : choices)
+        out.append(QVariantMap{{"value", QString::number(m)}, {"text", i18n.shown(QStringLiteral("remMinutes")).arg(m)}});
     return out;
+}
+
+QVariantList RemindersController::minutesOptions(const QString &offText) const
+{
+    return minuteOptions(m_i18n, offText, Settings::leadChoices);
 }
 
 QVariantList RemindersController::iqamahLeadOptions() const { return minutesOptions(m_i18n.shown(QStringLiteral("remOff"))); }

@@ -231,3 +231,49 @@ TEST(DayNotices, SunnahFastsOnlyWhenAskedForAndNeverOnTheForbiddenDays)
     EXPECT_EQ(fastOn({1, 10, 1446}, 1), Fast::None);
     EXPECT_EQ(fastOn({2, 10, 1446}, 1), Fast::Monday);
 }
+
+// A record saved before these options existed: the same notifications at the same moments, the
+// same dashboard, nothing new armed or written, as a record that holds each new member at its
+// default (on a Friday of Ramadan, where every one of them would have something to say).
+TEST(DayNotices, AnOlderRecordBehavesExactlyAsBefore)
+{
+    const QJsonObject older{{"eula", true}, {"jumuah", true}, {"sinceAdhan", true}, {"sunnahTimes", true}};
+    QJsonObject explicitDefaults = older;
+    for (const auto &[k, v] : std::initializer_list<std::pair<const char *, QJsonValue>>{
+             {"makruh", false}, {"makruhSunrise", 15}, {"makruhZawal", 5}, {"makruhSunset", 15},
+             {"timeLeft", false}, {"ishaEnds", "middle"}, {"endsLead", 0}, {"suhoor", false},
+             {"suhoorLead", 30}, {"iftar", false}, {"sunnahFasts", false}})
+        explicitDefaults.insert(k, v);
+
+    struct Run
+    {
+        QStringList notifications;
+        QStringList dashboard;
+        QJsonObject stored;
+        std::size_t armed = 0;
+    };
+    const auto run = [](const QJsonObject &stored) {
+        AppFixture f(at(chicago, 2025, 3, 14, 5, 30), stored);
+        Run r;
+        r.armed = f.app->dayNotices.armedTimers();
+        // Suhoor's moment, Fajr, Fajr's end notice, Jumu'ah, Dhuhr's end notice, Asr, Iftar, Isha.
+        for (auto [h, m] : {std::pair{5, 57}, {6, 27}, {7, 17}, {13, 32}, {16, 41}, {16, 56}, {19, 29}, {20, 35}})
+            visit(f, at(chicago, 2025, 3, 14, h, m));
+        f.app->settings.setTheme("light"); // a save of the whole record
+        for (const auto &n : f.host.notifications)
+            r.notifications << QString::number(n.at) + " " + n.title + " | " + n.body;
+        r.dashboard << f.app->extras.since() << f.app->extras.nextName() << f.app->extras.makruh()
+                    << f.app->extras.timeLeft() << QString::number(f.app->extras.sunnah().size());
+        r.stored = f.stored();
+        return r;
+    };
+    const Run before = run(older), now = run(explicitDefaults);
+    EXPECT_EQ(before.armed, 0u);
+    EXPECT_EQ(before.notifications, now.notifications);
+    EXPECT_EQ(before.notifications.size(), 5) << before.notifications.join("\n").toStdString();
+    EXPECT_EQ(before.dashboard, now.dashboard);
+    EXPECT_EQ(before.dashboard.mid(2, 2), QStringList({"", ""}));
+    for (const char *member : {"makruh", "makruhSunrise", "timeLeft", "ishaEnds", "endsLead", "suhoor", "iftar",
+                               "sunnahFasts"})
+        EXPECT_FALSE(before.stored.contains(member)) << member << " is not written until chosen";
+}
