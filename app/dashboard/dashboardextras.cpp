@@ -221,12 +221,16 @@ QString DashboardExtras::makruhText() const
     if (!m_parts || !m_settings.makruh())
         return {};
     const Instant now = Instant::fromMs(m_clock.nowMs());
+    // "7:47 AM" is one left-to-right run inside a right-to-left line.
+    const auto time = [this](Instant t) {
+        return m_i18n.rtl() ? QChar(0x202A) + m_clock.fmt(t) + QChar(0x202C) : m_clock.fmt(t);
+    };
     if (const std::optional<DayParts::Span> in = m_parts->windowAt(now))
         return m_i18n.t(DayParts::isMakruh(in->window) ? QStringLiteral("makruhUntil") : QStringLiteral("duhaUntil"))
-            .arg(m_clock.fmt(in->until));
+            .arg(time(in->until));
     if (const std::optional<DayParts::Span> next = m_parts->nextWindow(now, false))
         return m_i18n.t(DayParts::isMakruh(next->window) ? QStringLiteral("makruhFrom") : QStringLiteral("duhaFrom"))
-            .arg(m_clock.fmt(next->from));
+            .arg(time(next->from));
     return {};
 }
 

@@ -55,7 +55,7 @@ ColumnLayout {
         onStoredChanged: checked = stored
     }
 
-    //% "Prayer windows and fasting"
+    //% "PRAYER WINDOWS AND FASTING"
     SectionLabel { text: qsTrId("secDay") }
 
     Box {
