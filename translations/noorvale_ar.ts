@@ -36,29 +36,42 @@
         <source>%1 in %2</source>
         <translation>%1 بعد %2</translation>
     </message>
-    <message id="a11yHour">
-        <source>%1 hour</source>
-        <translation>%1 ساعة</translation>
-    </message>
-    <message id="a11yHours">
-        <source>%1 hours</source>
-        <translation>%1 ساعات</translation>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+        </translation>
     </message>
     <message id="a11yIsNext">
         <source>%1, %2, next</source>
         <translation>%1، %2، التالية</translation>
     </message>
-    <message id="a11yLeadFor">
-        <source>Notify %1 min before %2</source>
-        <translation>تنبيه قبل %2 بـ%1 دقيقة</translation>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>تنبيه قبل %2 بـ%n دقيقة</numerusform>
+            <numerusform>تنبيه قبل %2 بدقيقة واحدة</numerusform>
+            <numerusform>تنبيه قبل %2 بدقيقتين</numerusform>
+            <numerusform>تنبيه قبل %2 بـ%n دقائق</numerusform>
+            <numerusform>تنبيه قبل %2 بـ%n دقيقة</numerusform>
+            <numerusform>تنبيه قبل %2 بـ%n دقيقة</numerusform>
+        </translation>
     </message>
-    <message id="a11yMinute">
-        <source>%1 minute</source>
-        <translation>%1 دقيقة</translation>
-    </message>
-    <message id="a11yMinutes">
-        <source>%1 minutes</source>
-        <translation>%1 دقائق</translation>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
     </message>
     <message id="a11yMute">
         <source>Mute %1</source>
@@ -84,13 +97,16 @@
         <source>Previous month</source>
         <translation>الشهر السابق</translation>
     </message>
-    <message id="a11ySecond">
-        <source>%1 second</source>
-        <translation>%1 ثانية</translation>
-    </message>
-    <message id="a11ySeconds">
-        <source>%1 seconds</source>
-        <translation>%1 ثوانٍ</translation>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
     </message>
     <message id="a11yStop">
         <source>Stop</source>
@@ -240,17 +256,20 @@
         <source>Current</source>
         <translation>الموقع الحالي</translation>
     </message>
-    <message id="cycleCompleted">
-        <source>cycle completed</source>
-        <translation>دورة مكتملة</translation>
-    </message>
     <message id="cycleDone">
         <source>Cycle complete — count reset</source>
         <translation>اكتملت الدورة — تم تصفير العدّاد</translation>
     </message>
-    <message id="cyclesCompleted">
-        <source>cycles completed</source>
-        <translation>دورات مكتملة</translation>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n دورة مكتملة</numerusform>
+            <numerusform>دورة واحدة مكتملة</numerusform>
+            <numerusform>دورتان مكتملتان</numerusform>
+            <numerusform>%n دورات مكتملة</numerusform>
+            <numerusform>%n دورة مكتملة</numerusform>
+            <numerusform>%n دورة مكتملة</numerusform>
+        </translation>
     </message>
     <message id="detectNetwork">
         <source>detect from network</source>
@@ -324,9 +343,16 @@
         <source>24-hour clock</source>
         <translation>نظام 24 ساعة</translation>
     </message>
-    <message id="hoursShort">
-        <source>%1 h</source>
-        <translation>%1 س</translation>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n س</numerusform>
+            <numerusform>%n س</numerusform>
+            <numerusform>%n س</numerusform>
+            <numerusform>%n س</numerusform>
+            <numerusform>%n س</numerusform>
+            <numerusform>%n س</numerusform>
+        </translation>
     </message>
     <message id="imsak">
         <source>Imsak</source>
@@ -376,9 +402,16 @@
         <source>TIME FORMAT</source>
         <translation>تنسيق الوقت</translation>
     </message>
-    <message id="manyDays">
-        <source>%1 days</source>
-        <translation>%1 أيام</translation>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
     </message>
     <message id="methodFreeNote">
         <source>All methods are free — pick what your local mosque follows.</source>
@@ -396,9 +429,16 @@
         <source>Minimize</source>
         <translation>تصغير</translation>
     </message>
-    <message id="minutesShort">
-        <source>%1 min</source>
-        <translation>%1 د</translation>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n د</numerusform>
+            <numerusform>%n د</numerusform>
+            <numerusform>%n د</numerusform>
+            <numerusform>%n د</numerusform>
+            <numerusform>%n د</numerusform>
+            <numerusform>%n د</numerusform>
+        </translation>
     </message>
     <message id="monthly">
         <source>Monthly</source>
@@ -496,10 +536,6 @@
         <source>of</source>
         <translation>من</translation>
     </message>
-    <message id="oneDay">
-        <source>%1 day</source>
-        <translation>%1 يوم</translation>
-    </message>
     <message id="playAdhan">
         <source>Play Adhan at prayer time</source>
         <translation>تشغيل الأذان عند دخول وقت الصلاة</translation>
@@ -568,9 +604,16 @@
         <source>Notify before (min)</source>
         <translation>التنبيه قبلها (دقيقة)</translation>
     </message>
-    <message id="remMinutes">
-        <source>%1 min</source>
-        <translation>%1 دقيقة</translation>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
     </message>
     <message id="remNone">
         <source>Nothing</source>
@@ -728,17 +771,38 @@
         <source>Islamic Tools</source>
         <translation>أدوات إسلامية</translation>
     </message>
-    <message id="trayInHours">
-        <source>in %1 h</source>
-        <translation>بعد %1 س</translation>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>بعد %n س</numerusform>
+            <numerusform>بعد %n س</numerusform>
+            <numerusform>بعد %n س</numerusform>
+            <numerusform>بعد %n س</numerusform>
+            <numerusform>بعد %n س</numerusform>
+            <numerusform>بعد %n س</numerusform>
+        </translation>
     </message>
-    <message id="trayInHoursMin">
-        <source>in %1 h %2 min</source>
-        <translation>بعد %1 س %2 د</translation>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>بعد %n س %2 د</numerusform>
+            <numerusform>بعد %n س %2 د</numerusform>
+            <numerusform>بعد %n س %2 د</numerusform>
+            <numerusform>بعد %n س %2 د</numerusform>
+            <numerusform>بعد %n س %2 د</numerusform>
+            <numerusform>بعد %n س %2 د</numerusform>
+        </translation>
     </message>
-    <message id="trayInMin">
-        <source>in %1 min</source>
-        <translation>بعد %1 د</translation>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>بعد %n د</numerusform>
+            <numerusform>بعد %n د</numerusform>
+            <numerusform>بعد %n د</numerusform>
+            <numerusform>بعد %n د</numerusform>
+            <numerusform>بعد %n د</numerusform>
+            <numerusform>بعد %n د</numerusform>
+        </translation>
     </message>
     <message id="trayNote">
         <source>Closing the window keeps Noorvale running in the system tray.</source>

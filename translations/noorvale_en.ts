@@ -36,29 +36,30 @@
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
-    <message id="a11yHour">
-        <source>%1 hour</source>
-        <translation>%1 hour</translation>
-    </message>
-    <message id="a11yHours">
-        <source>%1 hours</source>
-        <translation>%1 hours</translation>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
     </message>
     <message id="a11yIsNext">
         <source>%1, %2, next</source>
         <translation>%1, %2, next</translation>
     </message>
-    <message id="a11yLeadFor">
-        <source>Notify %1 min before %2</source>
-        <translation>Notify %1 min before %2</translation>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>Notify %n min before %2</numerusform>
+            <numerusform>Notify %n min before %2</numerusform>
+        </translation>
     </message>
-    <message id="a11yMinute">
-        <source>%1 minute</source>
-        <translation>%1 minute</translation>
-    </message>
-    <message id="a11yMinutes">
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message id="a11yMute">
         <source>Mute %1</source>
@@ -84,13 +85,12 @@
         <source>Previous month</source>
         <translation>Previous month</translation>
     </message>
-    <message id="a11ySecond">
-        <source>%1 second</source>
-        <translation>%1 second</translation>
-    </message>
-    <message id="a11ySeconds">
-        <source>%1 seconds</source>
-        <translation>%1 seconds</translation>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
     </message>
     <message id="a11yStop">
         <source>Stop</source>
@@ -240,17 +240,16 @@
         <source>Current</source>
         <translation>Current</translation>
     </message>
-    <message id="cycleCompleted">
-        <source>cycle completed</source>
-        <translation>cycle completed</translation>
-    </message>
     <message id="cycleDone">
         <source>Cycle complete — count reset</source>
         <translation>Cycle complete — count reset</translation>
     </message>
-    <message id="cyclesCompleted">
-        <source>cycles completed</source>
-        <translation>cycles completed</translation>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n cycle completed</numerusform>
+            <numerusform>%n cycles completed</numerusform>
+        </translation>
     </message>
     <message id="detectNetwork">
         <source>detect from network</source>
@@ -324,9 +323,12 @@
         <source>24-hour clock</source>
         <translation>24-hour clock</translation>
     </message>
-    <message id="hoursShort">
-        <source>%1 h</source>
-        <translation>%1 h</translation>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
     <message id="imsak">
         <source>Imsak</source>
@@ -376,9 +378,12 @@
         <source>TIME FORMAT</source>
         <translation>TIME FORMAT</translation>
     </message>
-    <message id="manyDays">
-        <source>%1 days</source>
-        <translation>%1 days</translation>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
     <message id="methodFreeNote">
         <source>All methods are free — pick what your local mosque follows.</source>
@@ -396,9 +401,12 @@
         <source>Minimize</source>
         <translation>Minimize</translation>
     </message>
-    <message id="minutesShort">
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="monthly">
         <source>Monthly</source>
@@ -496,10 +504,6 @@
         <source>of</source>
         <translation>of</translation>
     </message>
-    <message id="oneDay">
-        <source>%1 day</source>
-        <translation>%1 day</translation>
-    </message>
     <message id="playAdhan">
         <source>Play Adhan at prayer time</source>
         <translation>Play Adhan at prayer time</translation>
@@ -568,9 +572,12 @@
         <source>Notify before (min)</source>
         <translation>Notify before (min)</translation>
     </message>
-    <message id="remMinutes">
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="remNone">
         <source>Nothing</source>
@@ -728,17 +735,26 @@
         <source>Islamic Tools</source>
         <translation>Islamic Tools</translation>
     </message>
-    <message id="trayInHours">
-        <source>in %1 h</source>
-        <translation>in %1 h</translation>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>in %n h</numerusform>
+            <numerusform>in %n h</numerusform>
+        </translation>
     </message>
-    <message id="trayInHoursMin">
-        <source>in %1 h %2 min</source>
-        <translation>in %1 h %2 min</translation>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>in %n h %2 min</numerusform>
+            <numerusform>in %n h %2 min</numerusform>
+        </translation>
     </message>
-    <message id="trayInMin">
-        <source>in %1 min</source>
-        <translation>in %1 min</translation>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>in %n min</numerusform>
+            <numerusform>in %n min</numerusform>
+        </translation>
     </message>
     <message id="trayNote">
         <source>Closing the window keeps Noorvale running in the system tray.</source>

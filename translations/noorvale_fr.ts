@@ -36,29 +36,30 @@
         <source>%1 in %2</source>
         <translation>%1 dans %2</translation>
     </message>
-    <message id="a11yHour">
-        <source>%1 hour</source>
-        <translation>%1 heure</translation>
-    </message>
-    <message id="a11yHours">
-        <source>%1 hours</source>
-        <translation>%1 heures</translation>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
     </message>
     <message id="a11yIsNext">
         <source>%1, %2, next</source>
         <translation>%1, %2, suivante</translation>
     </message>
-    <message id="a11yLeadFor">
-        <source>Notify %1 min before %2</source>
-        <translation>Prévenir %1&#xa0;min avant %2</translation>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>Prévenir %n&#xa0;min avant %2</numerusform>
+            <numerusform>Prévenir %n&#xa0;min avant %2</numerusform>
+        </translation>
     </message>
-    <message id="a11yMinute">
-        <source>%1 minute</source>
-        <translation>%1 minute</translation>
-    </message>
-    <message id="a11yMinutes">
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message id="a11yMute">
         <source>Mute %1</source>
@@ -84,13 +85,12 @@
         <source>Previous month</source>
         <translation>Mois précédent</translation>
     </message>
-    <message id="a11ySecond">
-        <source>%1 second</source>
-        <translation>%1 seconde</translation>
-    </message>
-    <message id="a11ySeconds">
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
     <message id="a11yStop">
         <source>Stop</source>
@@ -240,17 +240,16 @@
         <source>Current</source>
         <translation>Position actuelle</translation>
     </message>
-    <message id="cycleCompleted">
-        <source>cycle completed</source>
-        <translation>cycle terminé</translation>
-    </message>
     <message id="cycleDone">
         <source>Cycle complete — count reset</source>
         <translation>Cycle terminé — compteur remis à zéro</translation>
     </message>
-    <message id="cyclesCompleted">
-        <source>cycles completed</source>
-        <translation>cycles terminés</translation>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n cycle terminé</numerusform>
+            <numerusform>%n cycles terminés</numerusform>
+        </translation>
     </message>
     <message id="detectNetwork">
         <source>detect from network</source>
@@ -324,9 +323,12 @@
         <source>24-hour clock</source>
         <translation>Format 24&#xa0;heures</translation>
     </message>
-    <message id="hoursShort">
-        <source>%1 h</source>
-        <translation>%1 h</translation>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
     <message id="imsak">
         <source>Imsak</source>
@@ -376,9 +378,12 @@
         <source>TIME FORMAT</source>
         <translation>FORMAT DE L’HEURE</translation>
     </message>
-    <message id="manyDays">
-        <source>%1 days</source>
-        <translation>%1 jours</translation>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message id="methodFreeNote">
         <source>All methods are free — pick what your local mosque follows.</source>
@@ -396,9 +401,12 @@
         <source>Minimize</source>
         <translation>Réduire</translation>
     </message>
-    <message id="minutesShort">
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="monthly">
         <source>Monthly</source>
@@ -496,10 +504,6 @@
         <source>of</source>
         <translation>sur</translation>
     </message>
-    <message id="oneDay">
-        <source>%1 day</source>
-        <translation>%1 jour</translation>
-    </message>
     <message id="playAdhan">
         <source>Play Adhan at prayer time</source>
         <translation>Diffuser l’adhan à l’heure de la prière</translation>
@@ -568,9 +572,12 @@
         <source>Notify before (min)</source>
         <translation>Avis avant (min)</translation>
     </message>
-    <message id="remMinutes">
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="remNone">
         <source>Nothing</source>
@@ -728,17 +735,26 @@
         <source>Islamic Tools</source>
         <translation>Outils islamiques</translation>
     </message>
-    <message id="trayInHours">
-        <source>in %1 h</source>
-        <translation>dans %1 h</translation>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>dans %n h</numerusform>
+            <numerusform>dans %n h</numerusform>
+        </translation>
     </message>
-    <message id="trayInHoursMin">
-        <source>in %1 h %2 min</source>
-        <translation>dans %1 h %2 min</translation>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>dans %n h %2 min</numerusform>
+            <numerusform>dans %n h %2 min</numerusform>
+        </translation>
     </message>
-    <message id="trayInMin">
-        <source>in %1 min</source>
-        <translation>dans %1 min</translation>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>dans %n min</numerusform>
+            <numerusform>dans %n min</numerusform>
+        </translation>
     </message>
     <message id="trayNote">
         <source>Closing the window keeps Noorvale running in the system tray.</source>

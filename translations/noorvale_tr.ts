@@ -36,29 +36,27 @@
         <source>%1 in %2</source>
         <translation>%2 sonra %1</translation>
     </message>
-    <message id="a11yHour">
-        <source>%1 hour</source>
-        <translation>%1 saat</translation>
-    </message>
-    <message id="a11yHours">
-        <source>%1 hours</source>
-        <translation>%1 saat</translation>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n saat</numerusform>
+        </translation>
     </message>
     <message id="a11yIsNext">
         <source>%1, %2, next</source>
         <translation>%1, %2, sıradaki</translation>
     </message>
-    <message id="a11yLeadFor">
-        <source>Notify %1 min before %2</source>
-        <translation>%2 vaktinden %1 dakika önce bildir</translation>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>%2 vaktinden %n dakika önce bildir</numerusform>
+        </translation>
     </message>
-    <message id="a11yMinute">
-        <source>%1 minute</source>
-        <translation>%1 dakika</translation>
-    </message>
-    <message id="a11yMinutes">
-        <source>%1 minutes</source>
-        <translation>%1 dakika</translation>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
     </message>
     <message id="a11yMute">
         <source>Mute %1</source>
@@ -84,13 +82,11 @@
         <source>Previous month</source>
         <translation>Önceki ay</translation>
     </message>
-    <message id="a11ySecond">
-        <source>%1 second</source>
-        <translation>%1 saniye</translation>
-    </message>
-    <message id="a11ySeconds">
-        <source>%1 seconds</source>
-        <translation>%1 saniye</translation>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
     </message>
     <message id="a11yStop">
         <source>Stop</source>
@@ -240,17 +236,15 @@
         <source>Current</source>
         <translation>Mevcut konum</translation>
     </message>
-    <message id="cycleCompleted">
-        <source>cycle completed</source>
-        <translation>tur tamamlandı</translation>
-    </message>
     <message id="cycleDone">
         <source>Cycle complete — count reset</source>
         <translation>Tur tamamlandı — sayaç sıfırlandı</translation>
     </message>
-    <message id="cyclesCompleted">
-        <source>cycles completed</source>
-        <translation>tur tamamlandı</translation>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n tur tamamlandı</numerusform>
+        </translation>
     </message>
     <message id="detectNetwork">
         <source>detect from network</source>
@@ -324,9 +318,11 @@
         <source>24-hour clock</source>
         <translation>24 saat biçimi</translation>
     </message>
-    <message id="hoursShort">
-        <source>%1 h</source>
-        <translation>%1 sa</translation>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n sa</numerusform>
+        </translation>
     </message>
     <message id="imsak">
         <source>Imsak</source>
@@ -376,9 +372,11 @@
         <source>TIME FORMAT</source>
         <translation>SAAT BİÇİMİ</translation>
     </message>
-    <message id="manyDays">
-        <source>%1 days</source>
-        <translation>%1 gün</translation>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
     </message>
     <message id="methodFreeNote">
         <source>All methods are free — pick what your local mosque follows.</source>
@@ -396,9 +394,11 @@
         <source>Minimize</source>
         <translation>Küçült</translation>
     </message>
-    <message id="minutesShort">
-        <source>%1 min</source>
-        <translation>%1 dk</translation>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n dk</numerusform>
+        </translation>
     </message>
     <message id="monthly">
         <source>Monthly</source>
@@ -496,10 +496,6 @@
         <source>of</source>
         <translation>/</translation>
     </message>
-    <message id="oneDay">
-        <source>%1 day</source>
-        <translation>%1 gün</translation>
-    </message>
     <message id="playAdhan">
         <source>Play Adhan at prayer time</source>
         <translation>Namaz vaktinde ezan okunsun</translation>
@@ -568,9 +564,11 @@
         <source>Notify before (min)</source>
         <translation>Önceden bildir (dk)</translation>
     </message>
-    <message id="remMinutes">
-        <source>%1 min</source>
-        <translation>%1 dk</translation>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n dk</numerusform>
+        </translation>
     </message>
     <message id="remNone">
         <source>Nothing</source>
@@ -728,17 +726,23 @@
         <source>Islamic Tools</source>
         <translation>İslami Araçlar</translation>
     </message>
-    <message id="trayInHours">
-        <source>in %1 h</source>
-        <translation>%1 sa sonra</translation>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>%n sa sonra</numerusform>
+        </translation>
     </message>
-    <message id="trayInHoursMin">
-        <source>in %1 h %2 min</source>
-        <translation>%1 sa %2 dk sonra</translation>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>%n sa %2 dk sonra</numerusform>
+        </translation>
     </message>
-    <message id="trayInMin">
-        <source>in %1 min</source>
-        <translation>%1 dk sonra</translation>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>%n dk sonra</numerusform>
+        </translation>
     </message>
     <message id="trayNote">
         <source>Closing the window keeps Noorvale running in the system tray.</source>

@@ -36,29 +36,30 @@
         <source>%1 in %2</source>
         <translation>%1، %2 میں</translation>
     </message>
-    <message id="a11yHour">
-        <source>%1 hour</source>
-        <translation>%1 گھنٹہ</translation>
-    </message>
-    <message id="a11yHours">
-        <source>%1 hours</source>
-        <translation>%1 گھنٹے</translation>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
+        </translation>
     </message>
     <message id="a11yIsNext">
         <source>%1, %2, next</source>
         <translation>%1، %2، اگلی</translation>
     </message>
-    <message id="a11yLeadFor">
-        <source>Notify %1 min before %2</source>
-        <translation>%2 سے %1 منٹ پہلے اطلاع</translation>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>%2 سے %n منٹ پہلے اطلاع</numerusform>
+            <numerusform>%2 سے %n منٹ پہلے اطلاع</numerusform>
+        </translation>
     </message>
-    <message id="a11yMinute">
-        <source>%1 minute</source>
-        <translation>%1 منٹ</translation>
-    </message>
-    <message id="a11yMinutes">
-        <source>%1 minutes</source>
-        <translation>%1 منٹ</translation>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
+        </translation>
     </message>
     <message id="a11yMute">
         <source>Mute %1</source>
@@ -84,13 +85,12 @@
         <source>Previous month</source>
         <translation>پچھلا مہینہ</translation>
     </message>
-    <message id="a11ySecond">
-        <source>%1 second</source>
-        <translation>%1 سیکنڈ</translation>
-    </message>
-    <message id="a11ySeconds">
-        <source>%1 seconds</source>
-        <translation>%1 سیکنڈ</translation>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n سیکنڈ</numerusform>
+            <numerusform>%n سیکنڈ</numerusform>
+        </translation>
     </message>
     <message id="a11yStop">
         <source>Stop</source>
@@ -240,17 +240,16 @@
         <source>Current</source>
         <translation>موجودہ</translation>
     </message>
-    <message id="cycleCompleted">
-        <source>cycle completed</source>
-        <translation>دور مکمل ہوا</translation>
-    </message>
     <message id="cycleDone">
         <source>Cycle complete — count reset</source>
         <translation>دور مکمل — گنتی صفر ہو گئی</translation>
     </message>
-    <message id="cyclesCompleted">
-        <source>cycles completed</source>
-        <translation>دور مکمل ہوئے</translation>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n دور مکمل ہوا</numerusform>
+            <numerusform>%n دور مکمل ہوئے</numerusform>
+        </translation>
     </message>
     <message id="detectNetwork">
         <source>detect from network</source>
@@ -324,9 +323,12 @@
         <source>24-hour clock</source>
         <translation>24 گھنٹے کی گھڑی</translation>
     </message>
-    <message id="hoursShort">
-        <source>%1 h</source>
-        <translation>%1 گھنٹے</translation>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
+        </translation>
     </message>
     <message id="imsak">
         <source>Imsak</source>
@@ -376,9 +378,12 @@
         <source>TIME FORMAT</source>
         <translation>وقت کا فارمیٹ</translation>
     </message>
-    <message id="manyDays">
-        <source>%1 days</source>
-        <translation>%1 دن</translation>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n دن</numerusform>
+            <numerusform>%n دن</numerusform>
+        </translation>
     </message>
     <message id="methodFreeNote">
         <source>All methods are free — pick what your local mosque follows.</source>
@@ -396,9 +401,12 @@
         <source>Minimize</source>
         <translation>چھوٹا کریں</translation>
     </message>
-    <message id="minutesShort">
-        <source>%1 min</source>
-        <translation>%1 منٹ</translation>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
+        </translation>
     </message>
     <message id="monthly">
         <source>Monthly</source>
@@ -496,10 +504,6 @@
         <source>of</source>
         <translation>/</translation>
     </message>
-    <message id="oneDay">
-        <source>%1 day</source>
-        <translation>%1 دن</translation>
-    </message>
     <message id="playAdhan">
         <source>Play Adhan at prayer time</source>
         <translation>نماز کے وقت اذان چلائیں</translation>
@@ -568,9 +572,12 @@
         <source>Notify before (min)</source>
         <translation>پہلے اطلاع (منٹ)</translation>
     </message>
-    <message id="remMinutes">
-        <source>%1 min</source>
-        <translation>%1 منٹ</translation>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
+        </translation>
     </message>
     <message id="remNone">
         <source>Nothing</source>
@@ -728,17 +735,26 @@
         <source>Islamic Tools</source>
         <translation>اسلامی ٹولز</translation>
     </message>
-    <message id="trayInHours">
-        <source>in %1 h</source>
-        <translation>%1 گھنٹے میں</translation>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>%n گھنٹے میں</numerusform>
+            <numerusform>%n گھنٹے میں</numerusform>
+        </translation>
     </message>
-    <message id="trayInHoursMin">
-        <source>in %1 h %2 min</source>
-        <translation>%1 گھنٹے %2 منٹ میں</translation>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>%n گھنٹے %2 منٹ میں</numerusform>
+            <numerusform>%n گھنٹے %2 منٹ میں</numerusform>
+        </translation>
     </message>
-    <message id="trayInMin">
-        <source>in %1 min</source>
-        <translation>%1 منٹ میں</translation>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>%n منٹ میں</numerusform>
+            <numerusform>%n منٹ میں</numerusform>
+        </translation>
     </message>
     <message id="trayNote">
         <source>Closing the window keeps Noorvale running in the system tray.</source>

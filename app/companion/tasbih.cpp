@@ -89,12 +89,8 @@ QString Tasbih::tasbihTarget() const { return qtTrId("of") + QLatin1Char(' ') + 
 
 QString Tasbih::tasbihCycles() const
 {
-    const int c = cycles();
-    //% "cycle completed"
-    const char *one = QT_TRID_NOOP("cycleCompleted");
-    //% "cycles completed"
-    const char *many = QT_TRID_NOOP("cyclesCompleted");
-    return QString::number(c) + QLatin1Char(' ') + qtTrId(c == 1 ? one : many);
+    //% "%n cycles completed"
+    return qtTrId("cyclesCompleted", cycles());
 }
 
 double Tasbih::ringOffset() const

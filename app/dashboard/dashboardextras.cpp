@@ -219,12 +219,12 @@ QString DashboardExtras::duration(qint64 ms) const
 {
     const qint64 minutes = ms / 60'000;
     const qint64 h = minutes / 60, m = minutes % 60;
-    //% "%1 min"
-    const QString mins = qtTrId("minutesShort").arg(m);
+    //% "%n min"
+    const QString mins = qtTrId("minutesShort", int(m));
     if (h == 0)
         return mins;
-    //% "%1 h"
-    const QString hours = qtTrId("hoursShort").arg(h);
+    //% "%n h"
+    const QString hours = qtTrId("hoursShort", int(h));
     return m == 0 ? hours : hours + QLatin1Char(' ') + mins;
 }
 

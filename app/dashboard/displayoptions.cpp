@@ -75,16 +75,13 @@ QVariantList DisplayOptions::highLatOptions() const
 QVariantList DisplayOptions::hijriAdjustOptions() const
 {
     QVariantList options;
-    //% "%1 day"
-    const char *one = QT_TRID_NOOP("oneDay");
-    //% "%1 days"
-    const char *many = QT_TRID_NOOP("manyDays");
     for (int d = -2; d <= 2; ++d) {
         const int n = std::abs(d);
         //% "None (Umm al-Qura)"
         const QString text = d == 0 ? qtTrId("hijriAdjustNone")
                                     : (d > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                + qtTrId(n == 1 ? one : many).arg(n);
+                //% "%n days"
+                + qtTrId("manyDays", n);
         options.append(QVariantMap{{"value", QString::number(d)}, {"text", text}});
     }
     return options;

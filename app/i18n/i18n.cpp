@@ -20,7 +20,8 @@ QString I18n::Translator::translate(const char *context, const char *sourceText,
     QString text = own.translate(context, sourceText, disambiguation, n);
     if (text.isEmpty())
         text = english.translate(context, sourceText, disambiguation, n);
-    if (rtl && !text.isEmpty() && !text.isRightToLeft())
+    // (The n of a count's %n is not a Latin word.)
+    if (rtl && !text.isEmpty() && !QString(text).remove(QLatin1String("%n")).isRightToLeft())
         text.prepend(QChar(0x200F));
     return text;
 }

@@ -97,8 +97,8 @@ QVariantList RemindersController::minutesOptions(const QString &offText) const
         out.append(QVariantMap{{"value", QStringLiteral("0")}, {"text", offText}});
     for (int m : Settings::leadChoices)
         out.append(QVariantMap{{"value", QString::number(m)},
-                               //% "%1 min"
-                               {"text", qtTrId("remMinutes").arg(m)}});
+                               //% "%n min"
+                               {"text", qtTrId("remMinutes", m)}});
     return out;
 }
 

@@ -80,13 +80,14 @@ QString TrayStatus::inMinutes(qint64 ms) const
     // Rounded up: at 4:42:30 a prayer at 4:56 is "in 14 min", as it was at 4:42.
     const qint64 minutes = std::max<qint64>(1, (ms + minuteMs - 1) / minuteMs);
     if (minutes < 60)
-        //% "in %1 min"
-        return qtTrId("trayInMin").arg(minutes);
+        //% "in %n min"
+        return qtTrId("trayInMin", int(minutes));
     if (minutes % 60 == 0)
-        //% "in %1 h"
-        return qtTrId("trayInHours").arg(minutes / 60);
-    //% "in %1 h %2 min"
-    return qtTrId("trayInHoursMin").arg(minutes / 60).arg(minutes % 60);
+        //% "in %n h"
+        return qtTrId("trayInHours", int(minutes / 60));
+    // The count is the hours; the minutes fill %2.
+    //% "in %n h %2 min"
+    return qtTrId("trayInHoursMin", int(minutes / 60)).arg(minutes % 60);
 }
 
 TrayMenu TrayStatus::menu() const

@@ -34,13 +34,16 @@ QStringList referenceKeys()
 }
 
 // A language's texts as its translator wrote them (for a numerus text, its first form).
-QHash<QString, QString> record(const QString &lang)
+const QHash<QString, QString> &record(const QString &lang)
 {
-    QHash<QString, QString> out;
-    const QMap<QString, TsMessage> messages = tsMessages(lang);
-    for (auto it = messages.constBegin(); it != messages.constEnd(); ++it)
-        out.insert(it.key(), it->text());
-    return out;
+    static QHash<QString, QHash<QString, QString>> read;
+    if (!read.contains(lang)) {
+        QHash<QString, QString> &out = read[lang];
+        const QMap<QString, TsMessage> messages = tsMessages(lang);
+        for (auto it = messages.constBegin(); it != messages.constEnd(); ++it)
+            out.insert(it.key(), it->text());
+    }
+    return read[lang];
 }
 
 bool isRtl(const QString &lang)
@@ -85,8 +88,34 @@ TEST(Languages, EveryFileIsBuiltIn)
     EXPECT_EQ(QSet<QString>(files.begin(), files.end()), QSet<QString>(CODES.begin(), CODES.end()));
 }
 
+// The texts with a count: each took the place of a pair (or of a text the code put a number
+// before), whose English it must still give.
+struct Counted
+{
+    const char *id, *one, *many; // the old keys for 1 and for more
+    bool numberBefore = false;   // the code wrote the number and a space before the old text
+};
+const Counted COUNTED[] = {
+    {"remMinutes", "remMinutes", "remMinutes"},       {"minutesShort", "minutesShort", "minutesShort"},
+    {"hoursShort", "hoursShort", "hoursShort"},       {"manyDays", "oneDay", "manyDays"},
+    {"cyclesCompleted", "cycleCompleted", "cyclesCompleted", true},
+    {"trayInMin", "trayInMin", "trayInMin"},          {"trayInHours", "trayInHours", "trayInHours"},
+    {"trayInHoursMin", "trayInHoursMin", "trayInHoursMin"},
+    {"a11yHours", "a11yHour", "a11yHours"},           {"a11yMinutes", "a11yMinute", "a11yMinutes"},
+    {"a11ySeconds", "a11ySecond", "a11ySeconds"},     {"a11yLeadFor", "a11yLeadFor", "a11yLeadFor"},
+};
+
+bool replacedByACount(const QString &oldKey)
+{
+    return std::any_of(std::begin(COUNTED), std::end(COUNTED), [&](const Counted &c) {
+        return oldKey == QLatin1String(c.one) || oldKey == QLatin1String(c.many);
+    });
+}
+
 // The texts moved from a C++ table to the Linguist files; every one is shown as it was, in every
 // language, through the program's own translator (the English fallback, the right-to-left mark).
+// Those with a count now agree with it in every language (see Plurals); in English they read
+// as before.
 TEST(Linguist, EveryTextIsShownAsBeforeTheMove)
 {
     const QJsonObject before = textsBefore();
@@ -100,7 +129,7 @@ TEST(Linguist, EveryTextIsShownAsBeforeTheMove)
         ASSERT_GT(texts.size(), 190) << lang.toStdString();
         EXPECT_EQ(i18n.rtl(), texts.value("dir").toString() == "rtl") << lang.toStdString();
         for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
-            if (it.key() == QLatin1String("dir"))
+            if (it.key() == QLatin1String("dir") || replacedByACount(it.key()))
                 continue;
             EXPECT_EQ(i18n.t(it.key()), it.value().toString()) << lang.toStdString() << " " << it.key().toStdString();
             EXPECT_EQ(qtTrId(it.key().toUtf8().constData()), it.value().toString())
@@ -108,7 +137,18 @@ TEST(Linguist, EveryTextIsShownAsBeforeTheMove)
             ++compared;
         }
     }
-    EXPECT_GT(compared, 6 * 190);
+    EXPECT_GT(compared, 6 * 170);
+
+    i18n.applyLang("en");
+    const QJsonObject english = before.value("en").toObject();
+    for (const Counted &c : COUNTED) {
+        for (const int n : {1, 2, 5, 11}) {
+            QString old = english.value(QLatin1String(n == 1 ? c.one : c.many)).toString().arg(n);
+            if (c.numberBefore)
+                old.prepend(QString::number(n) + QLatin1Char(' '));
+            EXPECT_EQ(i18n.t(c.id, n), old) << c.id << " " << n;
+        }
+    }
 }
 
 TEST(Linguist, AnUnknownLanguageShowsEnglishAndAnUnknownIdItself)
@@ -142,7 +182,7 @@ TEST(Linguist, SwitchingTellsTheInterfaceOnce)
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_GT(keys.size(), 190);
+    ASSERT_GT(keys.size(), 180);
     const QSet<QString> reference(keys.begin(), keys.end());
     for (const QString &lang : CODES) {
         const auto r = record(lang);
@@ -162,20 +202,22 @@ TEST(TranslationTable, EnglishIsTheSourceText)
     const QMap<QString, TsMessage> en = tsMessages("en");
     for (auto it = en.constBegin(); it != en.constEnd(); ++it) {
         if (it.key() != "languageName") {
-            EXPECT_EQ(it->forms, QStringList(it->source)) << it.key().toStdString();
+            // (A text with a count has a form for 1 and one, the source, for the rest.)
+            EXPECT_EQ(it->forms.last(), it->source) << it.key().toStdString();
+            EXPECT_EQ(it->forms.size(), it->numerus ? 2 : 1) << it.key().toStdString();
         }
     }
     // Every file translates the same source.
-    for (const QString &lang : TRANSLATED)
+    for (const QString &lang : TRANSLATED) {
+        const QMap<QString, TsMessage> other = tsMessages(lang);
         for (auto it = en.constBegin(); it != en.constEnd(); ++it)
-            EXPECT_EQ(tsMessages(lang).value(it.key()).source, it->source) << lang.toStdString() << " " << it.key().toStdString();
+            EXPECT_EQ(other.value(it.key()).source, it->source) << lang.toStdString() << " " << it.key().toStdString();
+    }
 }
 
 TEST(TranslationTable, FixedRows)
 {
     EXPECT_EQ(record("tr").value("of"), "/");
-    for (const char *lang : {"id", "tr"})
-        EXPECT_EQ(record(lang).value("cycleCompleted"), record(lang).value("cyclesCompleted")) << lang;
 }
 
 // Each language may leave only these texts as in English (shared loanwords and names).
@@ -317,4 +359,82 @@ TEST(TranslationTable, ReadersCorrections)
     // The adhan "is heard" (سنائی جاتی ہے), not "runs" (چلتی ہے).
     EXPECT_TRUE(record("ur").value("adhanSub").contains(QString::fromUtf8("سنائی جاتی ہے")));
     EXPECT_FALSE(record("ur").value("adhanSub").contains(QString::fromUtf8("چلتی ہے")));
+}
+
+// Which form a count takes, from CLDR's cardinal plural rules for integers (unicode.org, "Language
+// Plural Rules"), for n = 0, 1, 2, 3, 5, 10, 11, 100:
+//   en, tr: one n = 1; ur: one i = 1 (v = 0); fr: one i = 0,1; id, ms: other only;
+//   fa, bn: one i = 0 or n = 1; ar: zero n = 0, one n = 1, two n = 2, few n % 100 = 3..10,
+//   many n % 100 = 11..99, other the rest (100).
+const int COUNTS[] = {0, 1, 2, 3, 5, 10, 11, 100};
+const QMap<QString, QStringList> CATEGORY = {
+    {"en", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+    {"ar", {"zero", "one", "two", "few", "few", "few", "many", "other"}},
+    {"ur", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+    {"fr", {"one", "one", "other", "other", "other", "other", "other", "other"}},
+    {"id", {"other", "other", "other", "other", "other", "other", "other", "other"}},
+    {"tr", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+};
+// The categories each file's forms stand for, in the order Linguist writes them. A language
+// whose nouns do not change after a number has one form for all (Turkish, Indonesian).
+const QMap<QString, QList<QStringList>> FORMS = {
+    {"en", {{"one"}, {"other"}}},
+    {"ar", {{"zero"}, {"one"}, {"two"}, {"few"}, {"many"}, {"other"}}},
+    {"ur", {{"one"}, {"other"}}},
+    {"fr", {{"one"}, {"other"}}},
+    {"id", {{"other"}}},
+    {"tr", {{"one", "other"}}},
+};
+
+TEST(Plurals, EveryCountTakesTheFormOfItsCategoryInEveryLanguage)
+{
+    I18n i18n;
+    int numerus = 0;
+    for (const QString &lang : tsLanguages()) {
+        ASSERT_TRUE(CATEGORY.contains(lang) && FORMS.contains(lang)) << lang.toStdString() << ": its plural rules";
+        i18n.applyLang(lang);
+        const QMap<QString, TsMessage> messages = tsMessages(lang);
+        for (auto m = messages.constBegin(); m != messages.constEnd(); ++m) {
+            if (!m->numerus)
+                continue;
+            ++numerus;
+            const QList<QStringList> forms = FORMS.value(lang);
+            ASSERT_EQ(m->forms.size(), forms.size()) << lang.toStdString() << " " << m.key().toStdString();
+            for (std::size_t i = 0; i < std::size(COUNTS); ++i) {
+                const int n = COUNTS[i];
+                const QString category = CATEGORY.value(lang)[qsizetype(i)];
+                const auto form = std::find_if(forms.begin(), forms.end(), [&](const QStringList &f) { return f.contains(category); });
+                ASSERT_NE(form, forms.end()) << lang.toStdString() << ": no form for " << category.toStdString();
+                QString expected = m->forms[form - forms.begin()];
+                expected.replace("%n", QString::number(n));
+                if (i18n.rtl() && !QString(m->forms[form - forms.begin()]).remove("%n").isRightToLeft())
+                    expected.prepend(QChar(0x200F));
+                EXPECT_EQ(i18n.t(m.key(), n), expected)
+                    << lang.toStdString() << " " << m.key().toStdString() << " n=" << n << " (" << category.toStdString() << ")";
+            }
+        }
+    }
+    EXPECT_GE(numerus, 12 * 6) << "every count is a numerus text in every language";
+}
+
+// What the single text of before got wrong in Arabic: the dual, 3–10 with the plural, 11–99
+// with the singular.
+TEST(Plurals, ArabicCountsAgreeWithTheirNumber)
+{
+    I18n i18n;
+    i18n.applyLang("ar");
+    const struct
+    {
+        const char *id;
+        int n;
+        const char *text;
+    } cases[] = {
+        {"remMinutes", 5, "5 دقائق"},        {"remMinutes", 10, "10 دقائق"},    {"remMinutes", 15, "15 دقيقة"},
+        {"remMinutes", 2, "دقيقتان"},         {"remMinutes", 1, "دقيقة واحدة"},   {"remMinutes", 100, "100 دقيقة"},
+        {"manyDays", 2, "يومان"},             {"manyDays", 11, "11 يومًا"},       {"manyDays", 3, "3 أيام"},
+        {"cyclesCompleted", 0, "0 دورة مكتملة"}, {"cyclesCompleted", 2, "دورتان مكتملتان"},
+        {"cyclesCompleted", 7, "7 دورات مكتملة"}, {"a11yHours", 2, "ساعتان"}, {"a11ySeconds", 30, "30 ثانية"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(i18n.t(c.id, c.n), QString::fromUtf8(c.text)) << c.id << " " << c.n;
 }

@@ -23,30 +23,20 @@ QtObject {
         const key = String(english).toLowerCase().replace("'", "")
         return named(key === "jumuah" ? key : "col" + english, english)
     }
-    function unit(n, one, many) { return (n === 1 ? one : many).arg(n) }
     // "00:14:52" → "14 minutes 52 seconds" (the zero parts left out, the seconds always said).
     function duration(hms) {
         const parts = String(hms).split(":").map(Number)
         if (parts.length !== 3 || parts.some(isNaN))
             return hms
         const words = []
-        //% "%1 hour"
-        const hour = qsTrId("a11yHour")
-        //% "%1 hours"
-        const hours = qsTrId("a11yHours")
-        //% "%1 minute"
-        const minute = qsTrId("a11yMinute")
-        //% "%1 minutes"
-        const minutes = qsTrId("a11yMinutes")
-        //% "%1 second"
-        const second = qsTrId("a11ySecond")
-        //% "%1 seconds"
-        const seconds = qsTrId("a11ySeconds")
         if (parts[0] > 0)
-            words.push(unit(parts[0], hour, hours))
+            //% "%n hours"
+            words.push(qsTrId("a11yHours", parts[0]))
         if (parts[1] > 0)
-            words.push(unit(parts[1], minute, minutes))
-        words.push(unit(parts[2], second, seconds))
+            //% "%n minutes"
+            words.push(qsTrId("a11yMinutes", parts[1]))
+        //% "%n seconds"
+        words.push(qsTrId("a11ySeconds", parts[2]))
         return words.join(" ")
     }
     //% "%1 in %2"

@@ -119,8 +119,8 @@ ColumnLayout {
                         height: Theme.px(30)
                         hoverEnabled: true
                         checked: chosen
-                        //% "Notify %1 min before %2"
-                        Accessible.name: qsTrId("a11yLeadFor").arg(modelData).arg(row.entry.label)
+                        //% "Notify %n min before %2"
+                        Accessible.name: qsTrId("a11yLeadFor", modelData).arg(row.entry.label)
                         onToggled: RemindersController.toggleLead(row.modelData, modelData)
                         background: Rectangle {
                             radius: 9
