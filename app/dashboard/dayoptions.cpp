@@ -42,14 +42,15 @@ int DayOptions::suhoorLead() const { return m_settings.suhoorLead(); }
 bool DayOptions::iftar() const { return m_settings.iftar(); }
 bool DayOptions::sunnahFasts() const { return m_settings.sunnahFasts(); }
 
-QVariantList DayOptions::makruhSunriseOptions() const { return minuteOptions(m_i18n, {}, sunriseChoices); }
-QVariantList DayOptions::makruhZawalOptions() const { return minuteOptions(m_i18n, {}, zawalChoices); }
-QVariantList DayOptions::makruhSunsetOptions() const { return minuteOptions(m_i18n, {}, sunsetChoices); }
+QVariantList DayOptions::makruhSunriseOptions() const { return minuteOptions({}, sunriseChoices); }
+QVariantList DayOptions::makruhZawalOptions() const { return minuteOptions({}, zawalChoices); }
+QVariantList DayOptions::makruhSunsetOptions() const { return minuteOptions({}, sunsetChoices); }
 QVariantList DayOptions::endsLeadOptions() const
 {
-    return minuteOptions(m_i18n, m_i18n.shown(QStringLiteral("remOff")), endsChoices);
+    //% "Off"
+    return minuteOptions(qtTrId("remOff"), endsChoices);
 }
-QVariantList DayOptions::suhoorLeadOptions() const { return minuteOptions(m_i18n, {}, Settings::suhoorLeads); }
+QVariantList DayOptions::suhoorLeadOptions() const { return minuteOptions({}, Settings::suhoorLeads); }
 
 void DayOptions::setMakruh(bool on)
 {
