@@ -96,8 +96,9 @@ QVariantList minuteOptions(const QString &offText, std::span<const int> choices)
     if (!offText.isEmpty())
         out.append(QVariantMap{{"value", QStringLiteral("0")}, {"text", offText}});
     for (int m : choices)
-        //% "%n min"
-        out.append(QVariantMap{{"value", QString::number(m)}, {"text", qtTrId("remMinutes", m)}});
+        out.append(QVariantMap{{"value", QString::number(m)},
+                               //% "%n min"
+                               {"text", qtTrId("remMinutes", m)}});
     return out;
 }
 
