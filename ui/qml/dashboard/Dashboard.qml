@@ -127,7 +127,7 @@ Item {
                         }
                         NvText {
                             id: timeLeft
-                            objectName: "timeLeft"
+                            objectName: "timeLeftLine"
                             visible: text !== ""
                             text: DashboardExtras.timeLeft
                             color: Theme.goldText
@@ -139,7 +139,7 @@ Item {
                         // Quiet: a line to read, never a prayer with its adhan.
                         NvText {
                             id: makruh
-                            objectName: "makruh"
+                            objectName: "makruhLine"
                             visible: text !== ""
                             text: DashboardExtras.makruh
                             color: Theme.textMuted

@@ -154,7 +154,6 @@ ColumnLayout {
         }
         NvComboBox {
             objectName: "selSuhoorLead"
-            enabled: DayOptions.suhoor
             Layout.preferredWidth: Theme.px(120)
             model: DayOptions.suhoorLeadOptions
             value: String(DayOptions.suhoorLead)
@@ -173,7 +172,6 @@ ColumnLayout {
     Box {
         id: sunnahFasts
         objectName: "sunnahFasts"
-        enabled: DayOptions.suhoor || DayOptions.iftar
         //% "The same on the sunnah fasts"
         text: qsTrId("sunnahFastsLbl")
         stored: DayOptions.sunnahFasts
