@@ -806,7 +806,7 @@
     </message>
     <message id="makruhHint">
         <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
-        <translation>La prière surérogatoire est déconseillée du lever du soleil jusqu’à ce qu’il se soit élevé d’une lance, dans les minutes avant Dhohr où le soleil est au plus haut (zawal), et du jaunissement du soleil jusqu’à son coucher ; elle l’est aussi après avoir prié Fajr, jusqu’au lever, et après Asr, jusqu’au coucher. Doha (Ichraq) va de la fin de la première plage jusqu’au zawal. Rien de cela n’est annoncé.</translation>
+        <translation>La prière surérogatoire est déconseillée du lever du soleil jusqu’à ce qu’il se soit élevé d’une lance, dans les minutes avant Dhohr où le soleil est au plus haut (zawal), et du jaunissement du soleil jusqu’à son coucher&#xa0;; elle l’est aussi après avoir prié Fajr, jusqu’au lever, et après Asr, jusqu’au coucher. Doha (Ichraq) va de la fin de la première plage jusqu’au zawal. Rien de cela n’est annoncé.</translation>
     </message>
     <message id="secDay">
         <source>PRAYER WINDOWS AND FASTING</source>
@@ -866,7 +866,7 @@
     </message>
     <message id="sunnahFastsHint">
         <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
-        <translation>Les lundis et jeudis, du 13 au 15 de chaque mois de l’hégire, le jour d’Arafat et Achoura ; jamais les deux Aïds ni les jours de Tachriq. Les jours du Ramadan suivent la date de l’hégire avec votre ajustement.</translation>
+        <translation>Les lundis et jeudis, du 13 au 15 de chaque mois de l’hégire, le jour d’Arafat et Achoura&#xa0;; jamais les deux Aïds ni les jours de Tachriq. Les jours du Ramadan suivent la date de l’hégire avec votre ajustement.</translation>
     </message>
     <message id="makruhUntil">
         <source>Makruh until %1</source>

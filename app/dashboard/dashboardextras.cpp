@@ -114,15 +114,8 @@ void DashboardExtras::render()
         m_tonight = night(*times, tomorrow);
     }
     m_parts.reset();
-    if (m_settings.makruh() || m_settings.timeLeft()) {
-        DayParts::Options o;
-        o.sunriseMinutes = m_settings.makruhSunrise();
-        o.zawalMinutes = m_settings.makruhZawal();
-        o.sunsetMinutes = m_settings.makruhSunset();
-        o.ishaEnd = m_settings.ishaEnds() == QLatin1String("fajr") ? DayParts::IshaEnd::Fajr
-                                                                    : DayParts::IshaEnd::MiddleOfTheNight;
-        m_parts.emplace(*times, o);
-    }
+    if (m_settings.makruh() || m_settings.timeLeft())
+        m_parts.emplace(*times, DayParts::optionsOf(m_settings));
     m_showLastNight = false;
     m_since.clear();
     m_makruh.clear();

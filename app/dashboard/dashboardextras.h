@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/schedule/dayparts.h"
+#include "app/schedule/fastdays.h"
 #include "engine/prayertimes.h"
 
 #include <QObject>
@@ -18,8 +19,8 @@ class Settings;
 
 // What the dashboard shows beyond its own lines, each from a setting the user chose: Jumu'ah on
 // Friday, the iqamah under a prayer's time, why a time follows the high-latitude rule, how long
-// ago the prayer began, and the night's Sunnah times. The settings panel's DisplayOptions turn
-// them on and off.
+// ago the prayer began and how long it has left, the disliked times and Duha, and the night's
+// Sunnah times. The settings panel's DisplayOptions and DayOptions turn them on and off.
 class DashboardExtras : public QObject
 {
     Q_OBJECT
@@ -37,7 +38,7 @@ class DashboardExtras : public QObject
     // "Fajr ends in 32 min"; "" unless asked for, or while no prayer's time runs.
     Q_PROPERTY(QString timeLeft READ timeLeft NOTIFY changed)
 public:
-    static constexpr qint64 imsakBeforeFajrMs = 10 * 60'000;
+    static constexpr qint64 imsakBeforeFajrMs = noorvale::imsakBeforeFajrMs;
 
     DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, QObject *parent = nullptr);
 

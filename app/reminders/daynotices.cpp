@@ -18,7 +18,6 @@ namespace noorvale {
 namespace {
 
 constexpr qint64 minuteMs = 60'000;
-constexpr qint64 imsakBeforeFajrMs = 10 * minuteMs;
 // What is remembered as given is kept this long (the timeline reaches a day back).
 constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
 
@@ -124,10 +123,7 @@ void DayNotices::arm()
     const bool any = m_settings.endsLead() > 0 || m_settings.suhoor() || m_settings.iftar();
     if (!any)
         return;
-    DayParts::Options options;
-    options.ishaEnd = m_settings.ishaEnds() == QLatin1String("fajr") ? DayParts::IshaEnd::Fajr
-                                                                      : DayParts::IshaEnd::MiddleOfTheNight;
-    const DayParts parts(*today, options);
+    const DayParts parts(*today, DayParts::optionsOf(m_settings));
     for (const Planned &p : plan(parts)) {
         const auto key = p.key();
         // A moment already here is never announced late, nor one given before (a clock set back).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/schedule/dayparts.h"
 
+#include "app/settings/settings.h"
 #include "engine/civil.h"
 
 #include <algorithm>
@@ -27,6 +28,14 @@ Instant endOf(Prayer prayer, const PrayerTimes &day, const PrayerTimes &next, Da
 }
 
 } // namespace
+
+DayParts::Options DayParts::optionsOf(const Settings &settings)
+{
+    return {.sunriseMinutes = settings.makruhSunrise(),
+            .zawalMinutes = settings.makruhZawal(),
+            .sunsetMinutes = settings.makruhSunset(),
+            .ishaEnd = settings.ishaEnds() == QLatin1String("fajr") ? IshaEnd::Fajr : IshaEnd::MiddleOfTheNight};
+}
 
 DayParts::DayParts(const PrayerTimes &today, const Options &options)
 {

@@ -8,6 +8,8 @@
 
 namespace noorvale {
 
+class Settings;
+
 // What lies between the prayer instants of yesterday, today and tomorrow at one place: how long
 // each prayer's time lasts, the three windows in which voluntary prayer is disliked (makruh), and
 // Duha between the first two. A plain value made from the clock's day; it never reads a clock.
@@ -34,6 +36,9 @@ public:
         Prayer prayer;
         Instant from, until;
     };
+
+    // The lengths and Isha's end as the user chose them.
+    static Options optionsOf(const Settings &settings);
 
     DayParts() = default;
     DayParts(const PrayerTimes &today, const Options &options);

@@ -47,10 +47,12 @@ ColumnLayout {
             onSelected: v => choice.selected(v)
         }
     }
-    // A box whose state is the record's, also when the record changes elsewhere.
+    // A box whose state is the record's, also when the record changes elsewhere, and whose label
+    // wraps within the section.
     component Box: NvCheckBox {
         id: box
         property bool stored
+        Layout.fillWidth: true
         checked: stored
         onStoredChanged: checked = stored
     }
