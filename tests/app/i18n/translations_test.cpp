@@ -229,8 +229,8 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"fr",
          {"asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
           "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "hoursShort",
-          "minutesShort", "imsak", "a11yMinute", "a11yMinutes", "ok"}},
-        {"id", {"statusTitle", "navTasbih", "navRamadan", "imsak", "ok"}},
+          "minutesShort", "imsak", "a11yMinutes", "ok", "toolZakat", "toolQibla", "rmdUnitMins", "rmdUnitSecs"}},
+        {"id", {"statusTitle", "navTasbih", "navRamadan", "imsak", "ok", "toolZakat"}},
         {"tr", {}},
     };
     const auto en = record("en");

@@ -26,7 +26,8 @@ ViewLayer {
             id: duaSearch
             objectName: "duaSearch"
             Layout.fillWidth: true
-            placeholderText: "Search by situation…"
+            //% "Search by situation…"
+            placeholderText: qsTrId("duaSearch")
             Accessible.name: placeholderText
             Accessible.ignored: parent !== null && !parent.enabled
             placeholderTextColor: Theme.textFaint

@@ -18,7 +18,8 @@ ColumnLayout {
         objectName: "citySearch"
         Layout.fillWidth: true
         z: 1 // its result list lies over the lines below it
-        placeholderText: "Search any city…"
+        //% "Search any city…"
+        placeholderText: qsTrId("cityPlaceholder")
         //% "Search for a city"
         Accessible.name: qsTrId("a11yCity")
         Accessible.ignored: parent !== null && !parent.enabled
