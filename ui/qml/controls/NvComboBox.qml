@@ -51,6 +51,7 @@ ComboBox {
         x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
+        font.family: Theme.symbolFamily
         color: control.quick ? Theme.goldText : Theme.textMuted
         font.pixelSize: Theme.px(12)
     }
