@@ -25,6 +25,7 @@ ViewLayer {
         TextField {
             id: duaSearch
             objectName: "duaSearch"
+            font.family: Theme.uiFamily
             Layout.fillWidth: true
             //% "Search by situation…"
             placeholderText: qsTrId("duaSearch")

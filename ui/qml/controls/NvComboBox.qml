@@ -17,6 +17,7 @@ ComboBox {
     signal selected(string value)
     textRole: "text"
     valueRole: "value"
+    font.family: Theme.uiFamily
     font.pixelSize: Theme.px(quick ? 13 : 13)
     font.weight: quick ? Font.ExtraBold : Font.DemiBold
     hoverEnabled: true

@@ -143,6 +143,9 @@ Card {
         }
         Row {
             spacing: 4
+            // The distance first in the reading order.
+            LayoutMirroring.enabled: false
+            layoutDirection: I18n.rtl ? Qt.RightToLeft : Qt.LeftToRight
             NvText {
                 objectName: "qDist"
                 text: Qiblah.qDist

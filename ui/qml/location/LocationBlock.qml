@@ -16,6 +16,7 @@ ColumnLayout {
     TextField {
         id: citySearch
         objectName: "citySearch"
+        font.family: Theme.uiFamily
         Layout.fillWidth: true
         z: 1 // its result list lies over the lines below it
         //% "Search any city…"
