@@ -21,6 +21,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cstdio>
@@ -322,6 +323,28 @@ std::optional<QByteArray> QtHost::readAsset(const QString &path)
         return std::nullopt;
     return f.readAll();
 }
+
+bool QtHost::writeDataFile(const QString &name, const QByteArray &bytes)
+{
+    if (!isPlainName(name) || !ensureDataDir(m_dataDir.path()))
+        return false;
+    AtomicFileWriter out(m_dataDir.path(), name);
+    if (out.write(bytes) && out.commit())
+        return true;
+    std::fprintf(stderr, "noorvale: could not write %s (%s); the previous one is kept\n",
+                 qPrintable(m_dataDir.filePath(name)), qPrintable(out.error()));
+    return false;
+}
+
+void QtHost::removeDataFile(const QString &name)
+{
+    if (isPlainName(name))
+        m_dataDir.remove(name);
+}
+
+QString QtHost::systemTimeZone() { return QString::fromLatin1(QTimeZone::systemTimeZoneId()); }
+
+bool QtHost::microphoneInUse() { return false; }
 
 double QtHost::random() { return QRandomGenerator::global()->generateDouble(); }
 

@@ -22,11 +22,12 @@ constexpr qint64 minuteMs = 60'000;
 constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
 } // namespace
 
-Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
-                     QObject *parent)
+Reminders::Reminders(Timers &timers, Notifier &notifier, Surroundings &surroundings, Settings &settings,
+                     AdhanPlayer &player, QObject *parent)
     : QObject(parent)
     , m_timers(timers)
     , m_notifier(notifier)
+    , m_surroundings(surroundings)
     , m_settings(settings)
     , m_player(player)
 {
@@ -194,16 +195,42 @@ void Reminders::fire(const Planned &p)
     }
 }
 
+Reminders::Sound Reminders::soundAt(Prayer prayer) const
+{
+    const Settings::Alert alert = m_settings.alert(prayer);
+    // "Play Adhan at prayer time" off silences every prayer, whatever its own mode; so does a
+    // mute for a while (the notification still comes).
+    if (!m_settings.athan() || AdhanMute::mutedAt(m_settings, m_timers.now())
+        || (alert != Settings::Alert::Adhan && alert != Settings::Alert::Chime))
+        return {};
+    Sound s{alert == Settings::Alert::Adhan, alert == Settings::Alert::Chime, {}};
+    // The desktop is asked only when an answer would change something.
+    const Settings::Alert quiet = m_settings.quietAlert();
+    if (quiet != Settings::Alert::Adhan && (s.adhan || quiet == Settings::Alert::None)
+        && m_surroundings.doNotDisturb()) {
+        const bool chime = quiet == Settings::Alert::Chime;
+        return {false, chime, chime ? QStringLiteral("chime only, do not disturb was on")
+                                    : QStringLiteral("silent, do not disturb was on")};
+    }
+    if (s.adhan && m_settings.micChime() && m_surroundings.microphoneInUse())
+        return {false, true, QStringLiteral("chime only, a microphone was in use")};
+    return s;
+}
+
 // The prayer-time action: the notification, then the prayer's sound, then the recompute.
 void Reminders::act(Prayer prayer, Instant at)
 {
     const QString name = nameAt(prayer, at);
-    const Settings::Alert alert = m_settings.alert(prayer);
-    // "Play Adhan at prayer time" off silences every prayer, whatever its own mode; so does a
-    // mute for a while (the notification still comes).
-    const bool sound = m_settings.athan() && !AdhanMute::mutedAt(m_settings, m_timers.now())
-        && (alert == Settings::Alert::Adhan || alert == Settings::Alert::Chime);
-    const bool adhan = sound && alert == Settings::Alert::Adhan;
+    const Sound chosen = soundAt(prayer);
+    const bool sound = chosen.adhan || chosen.chime;
+    const bool adhan = chosen.adhan;
+    const QString quiet = chosen.quietBecause.isEmpty()
+        ? QString()
+        : QStringLiteral("%1 at %2: %3").arg(name, fmt(at), chosen.quietBecause);
+    if (quiet != m_stQuiet) {
+        m_stQuiet = quiet;
+        emit statusChanged();
+    }
     std::vector<NotificationAction> actions;
     if (adhan)
         actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
