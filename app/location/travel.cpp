@@ -25,7 +25,7 @@ Travel::Travel(Surroundings &surroundings, Desktop &desktop, Settings &settings,
     // Switched on where the computer already is: that zone is known, not a journey.
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         if (member == Settings::Member::TravelPrompt && m_settings.travelPrompt())
-            m_settings.setTravelZone(canonicalZone(m_surroundings.systemTimeZone()));
+            m_settings.setTravelZone(m_surroundings.systemTimeZone());
     });
 }
 
@@ -48,7 +48,7 @@ void Travel::check()
 {
     if (!m_settings.travelPrompt() || m_asking)
         return;
-    const QString system = canonicalZone(m_surroundings.systemTimeZone());
+    const QString system = m_surroundings.systemTimeZone();
     if (system.isEmpty())
         return;
     if (sameZone(system, m_settings.location().tz)) {
@@ -57,10 +57,13 @@ void Travel::check()
             m_settings.setTravelZone(QString());
         return;
     }
-    if (sameZone(system, m_settings.travelZone()))
-        return; // asked already
+    if (sameZone(system, m_settings.travelZone()) || !m_cityOfZone)
+        return; // asked already, or no city list to offer from
     m_settings.setTravelZone(system); // before asking: a restart does not ask twice
-    const std::optional<City> city = m_cityOfZone ? m_cityOfZone(system) : std::nullopt;
+    // The list may know the zone under its other name (ICU's canonical names keep some older ones).
+    std::optional<City> city = m_cityOfZone(system);
+    if (!city && canonicalZone(system) != system)
+        city = m_cityOfZone(canonicalZone(system));
     if (city)
         ask(system, *city);
 }

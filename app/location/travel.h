@@ -36,7 +36,7 @@ public:
 
     // The same zone under either name (an alias such as Asia/Calcutta for Asia/Kolkata counts).
     static bool sameZone(const QString &a, const QString &b);
-    // The zone's own name where it has another (Asia/Kolkata for Asia/Calcutta).
+    // One name for all the names of a zone (ICU's: Asia/Calcutta for Asia/Kolkata too).
     static QString canonicalZone(const QString &tz);
 
 private:
