@@ -344,7 +344,10 @@ void QtHost::removeDataFile(const QString &name)
 
 QString QtHost::systemTimeZone() { return QString::fromLatin1(QTimeZone::systemTimeZoneId()); }
 
-bool QtHost::microphoneInUse() { return false; }
+void QtHost::askMicrophoneInUse(std::function<void(bool)> answer)
+{
+    QTimer::singleShot(0, this, [answer = std::move(answer)] { answer(false); });
+}
 
 double QtHost::random() { return QRandomGenerator::global()->generateDouble(); }
 

@@ -111,8 +111,8 @@ public:
     double random() override;
 
     QString systemTimeZone() override;
-    bool doNotDisturb() override { return m_quiet.doNotDisturb(); }
-    bool microphoneInUse() override;
+    void askDoNotDisturb(std::function<void(bool)> answer) override { m_quiet.ask(std::move(answer)); }
+    void askMicrophoneInUse(std::function<void(bool)> answer) override;
 
 private:
     struct Timer;

@@ -8,29 +8,45 @@
 #include "quietstate.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QTimer>
 
 namespace noorvale {
 
-QuietState::QuietState(QDBusConnection sessionBus)
-    : m_bus(std::move(sessionBus))
+QuietState::QuietState(QDBusConnection sessionBus, QObject *parent)
+    : QObject(parent)
+    , m_bus(std::move(sessionBus))
 {}
 
-bool QuietState::doNotDisturb() const { return serverInhibited() || gnomeBannersOff(); }
-
-bool QuietState::serverInhibited() const
+void QuietState::ask(std::function<void(bool)> answer)
 {
-    if (!m_bus.isConnected())
-        return false;
+    if (gnomeBannersOff()) {
+        QTimer::singleShot(0, this, [answer = std::move(answer)] { answer(true); });
+        return;
+    }
+    askServer(std::move(answer));
+}
+
+void QuietState::askServer(std::function<void(bool)> answer)
+{
+    if (!m_bus.isConnected()) {
+        QTimer::singleShot(0, this, [answer = std::move(answer)] { answer(false); });
+        return;
+    }
     QDBusMessage get = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral("Inhibited");
-    const QDBusMessage reply = m_bus.call(get, QDBus::Block, replyTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false; // no server, or one without the property
-    const QVariant value = reply.arguments().constFirst().value<QDBusVariant>().variant();
-    return value.typeId() == QMetaType::Bool && value.toBool();
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get, replyTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [answer = std::move(answer)](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *w;
+        // No server, one without the property, one too slow or one that answers nonsense: no quiet.
+        const QVariant value = reply.isError() ? QVariant() : reply.value().variant();
+        answer(value.typeId() == QMetaType::Bool && value.toBool());
+    });
 }
 
 bool QuietState::gnomeBannersOff()

@@ -227,7 +227,8 @@ public:
 };
 
 // What the desktop says about the user's situation, asked at the moment it matters. What a
-// desktop does not expose reads as empty or false.
+// desktop does not expose reads as empty or false. The answers that need another program come
+// later on the event loop, exactly once, within a second.
 class Surroundings
 {
 public:
@@ -236,9 +237,9 @@ public:
     virtual QString systemTimeZone() = 0;
     // The desktop's do-not-disturb is on (the notification server's Inhibited property, GNOME's
     // show-banners off).
-    virtual bool doNotDisturb() = 0;
+    virtual void askDoNotDisturb(std::function<void(bool)> answer) = 0;
     // Some program records from a microphone now (a call, a recording).
-    virtual bool microphoneInUse() = 0;
+    virtual void askMicrophoneInUse(std::function<void(bool)> answer) = 0;
 };
 
 // All roles at once: what the program's wiring and the fake of the tests implement.

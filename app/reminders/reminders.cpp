@@ -9,6 +9,7 @@
 #include "app/settings/settings.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -203,26 +204,50 @@ Reminders::Sound Reminders::soundAt(Prayer prayer) const
     if (!m_settings.athan() || AdhanMute::mutedAt(m_settings, m_timers.now())
         || (alert != Settings::Alert::Adhan && alert != Settings::Alert::Chime))
         return {};
-    Sound s{alert == Settings::Alert::Adhan, alert == Settings::Alert::Chime, {}};
-    // The desktop is asked only when an answer would change something.
-    const Settings::Alert quiet = m_settings.quietAlert();
-    if (quiet != Settings::Alert::Adhan && (s.adhan || quiet == Settings::Alert::None)
-        && m_surroundings.doNotDisturb()) {
-        const bool chime = quiet == Settings::Alert::Chime;
-        return {false, chime, chime ? QStringLiteral("chime only, do not disturb was on")
-                                    : QStringLiteral("silent, do not disturb was on")};
-    }
-    if (s.adhan && m_settings.micChime() && m_surroundings.microphoneInUse())
-        return {false, true, QStringLiteral("chime only, a microphone was in use")};
-    return s;
+    return {alert == Settings::Alert::Adhan, alert == Settings::Alert::Chime, {}};
 }
 
-// The prayer-time action: the notification, then the prayer's sound, then the recompute.
+// The prayer-time action: what the desktop says about quiet (asked only when its answer would
+// change the sound), then the notification, the prayer's sound and the recompute.
 void Reminders::act(Prayer prayer, Instant at)
 {
+    // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
+    m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
+    const Sound planned = soundAt(prayer);
+    const Settings::Alert quiet = m_settings.quietAlert();
+    QPointer<Reminders> self(this);
+    const auto askMicrophone = [self, prayer, at](Sound s) {
+        if (!s.adhan || !self->m_settings.micChime()) {
+            self->announce(prayer, at, s);
+            return;
+        }
+        self->m_surroundings.askMicrophoneInUse([self, prayer, at, s](bool recording) {
+            if (self)
+                self->announce(prayer, at,
+                               recording ? Sound{false, true, QStringLiteral("chime only, a microphone was in use")} : s);
+        });
+    };
+    if (quiet == Settings::Alert::Adhan || !(planned.adhan || (planned.chime && quiet == Settings::Alert::None))) {
+        askMicrophone(planned);
+        return;
+    }
+    m_surroundings.askDoNotDisturb([self, planned, quiet, askMicrophone](bool dnd) {
+        if (!self)
+            return;
+        if (!dnd) {
+            askMicrophone(planned);
+            return;
+        }
+        const bool chime = quiet == Settings::Alert::Chime;
+        askMicrophone({false, chime,
+                       chime ? QStringLiteral("chime only, do not disturb was on")
+                             : QStringLiteral("silent, do not disturb was on")});
+    });
+}
+
+void Reminders::announce(Prayer prayer, Instant at, const Sound &chosen)
+{
     const QString name = nameAt(prayer, at);
-    const Sound chosen = soundAt(prayer);
-    const bool sound = chosen.adhan || chosen.chime;
     const bool adhan = chosen.adhan;
     const QString quiet = chosen.quietBecause.isEmpty()
         ? QString()
@@ -240,20 +265,16 @@ void Reminders::act(Prayer prayer, Instant at)
                                                           actions, {NotificationKind::Prayer, adhan});
     if (adhan)
         m_adhanNotice = id;
-    if (sound) {
-        if (adhan) {
-            QString voice = m_settings.reciterPer(prayer);
-            if (voice.isEmpty() && prayer == Prayer::Fajr)
-                voice = m_settings.fajrReciter();
-            if (voice.isEmpty())
-                voice = m_settings.reciter();
-            m_player.playAthan(voice, true, m_settings.fadeIn());
-        } else {
-            m_player.chime();
-        }
+    if (adhan) {
+        QString voice = m_settings.reciterPer(prayer);
+        if (voice.isEmpty() && prayer == Prayer::Fajr)
+            voice = m_settings.fajrReciter();
+        if (voice.isEmpty())
+            voice = m_settings.reciter();
+        m_player.playAthan(voice, true, m_settings.fadeIn());
+    } else if (chosen.chime) {
+        m_player.chime();
     }
-    // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
-    m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
 }
 
 } // namespace noorvale

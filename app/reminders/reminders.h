@@ -86,15 +86,16 @@ private:
     void fire(const Planned &p);
     void act(Prayer prayer, Instant at);
     QString fmt(Instant t) const;
-    // The sound the prayer's alert gives way to while the desktop asks for quiet, with the reason
-    // for the status card.
+    // What sounds at a prayer; quietBecause: why the adhan gave way (for the status card).
     struct Sound
     {
         bool adhan = false;
         bool chime = false;
         QString quietBecause;
     };
+    // The prayer's own sound, before the desktop is asked about quiet.
     Sound soundAt(Prayer prayer) const;
+    void announce(Prayer prayer, Instant at, const Sound &chosen);
 
     Timers &m_timers;
     Notifier &m_notifier;

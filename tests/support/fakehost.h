@@ -164,15 +164,16 @@ public:
     int dataFileWrites = 0;
     bool failDataFiles = false;
     QString systemTimeZone() override { return systemZone; }
-    bool doNotDisturb() override
+    // Answered at once.
+    void askDoNotDisturb(std::function<void(bool)> answer) override
     {
         log(QStringLiteral("ask:dnd"));
-        return dnd;
+        answer(dnd);
     }
-    bool microphoneInUse() override
+    void askMicrophoneInUse(std::function<void(bool)> answer) override
     {
         log(QStringLiteral("ask:mic"));
-        return microphone;
+        answer(microphone);
     }
     QString systemZone = QStringLiteral("America/Chicago");
     bool dnd = false;
