@@ -344,10 +344,7 @@ void QtHost::removeDataFile(const QString &name)
 
 QString QtHost::systemTimeZone() { return QString::fromLatin1(QTimeZone::systemTimeZoneId()); }
 
-void QtHost::askMicrophoneInUse(std::function<void(bool)> answer)
-{
-    QTimer::singleShot(0, this, [answer = std::move(answer)] { answer(false); });
-}
+void QtHost::askMicrophoneInUse(std::function<void(bool)> answer) { m_microphone.ask(std::move(answer)); }
 
 double QtHost::random() { return QRandomGenerator::global()->generateDouble(); }
 

@@ -8,6 +8,7 @@
 #include "filestorage.h"
 #include "httpclient.h"
 #include "mediaaudio.h"
+#include "microphonestate.h"
 #include "quietstate.h"
 #include "toneplayer.h"
 
@@ -137,6 +138,7 @@ private:
     QPointer<QWindow> m_dialogParent;
     ClockWatch m_clockWatch;
     QuietState m_quiet{QDBusConnection::sessionBus()};
+    MicrophoneState m_microphone;
     QString m_recordingError;
 };
 
