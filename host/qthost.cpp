@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -34,6 +35,13 @@ namespace {
 constexpr qint64 wallCheckMs = 30'000;
 constexpr qint64 maxRecordingBytes = 64LL * 1024 * 1024;
 const QStringList recordingSuffixes = {"mp3", "ogg", "wav", "flac"};
+
+// A file name of the data folder with its extension: no path, no hidden file.
+bool isDataFileName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+(\\.[A-Za-z0-9]+)?$"));
+    return name.size() <= 64 && plain.match(name).hasMatch();
+}
 } // namespace
 
 struct QtHost::Timer
@@ -326,7 +334,7 @@ std::optional<QByteArray> QtHost::readAsset(const QString &path)
 
 bool QtHost::writeDataFile(const QString &name, const QByteArray &bytes)
 {
-    if (!isPlainName(name) || !ensureDataDir(m_dataDir.path()))
+    if (!isDataFileName(name) || !ensureDataDir(m_dataDir.path()))
         return false;
     AtomicFileWriter out(m_dataDir.path(), name);
     if (out.write(bytes) && out.commit())
@@ -338,7 +346,7 @@ bool QtHost::writeDataFile(const QString &name, const QByteArray &bytes)
 
 void QtHost::removeDataFile(const QString &name)
 {
-    if (isPlainName(name))
+    if (isDataFileName(name))
         m_dataDir.remove(name);
 }
 
