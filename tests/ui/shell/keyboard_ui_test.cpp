@@ -356,7 +356,8 @@ TEST(Keyboard, SaveStaysWhollyInViewWhenThePanelGrowsAboveIt)
     ASSERT_NE(view, nullptr);
     const auto wholly = [&] {
         const QRectF s = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
-        const QRectF v = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        // Sums of fractional heights at 150 % may land a few 1e-13 px past the edge.
+        const QRectF v = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
         return v.contains(s);
     };
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height()); // the user scrolled down
@@ -366,7 +367,7 @@ TEST(Keyboard, SaveStaysWhollyInViewWhenThePanelGrowsAboveIt)
         f.app->shell.setTextSize(percent);
         for (int i = 0; i < 3; ++i)
             (void)f.window->grabWindow(), f.settle();
-        EXPECT_TRUE(wholly()) << percent << " %: Save at " << save->mapToScene(QPointF(0, 0)).y()
+        EXPECT_TRUE(wholly()) << percent << " %: Save at " << save->mapToScene(QPointF(0, 0)).y() << " to " << save->mapToScene(QPointF(0, save->height())).y()
                               << ", the view ends at " << view->mapToScene(QPointF(0, view->height())).y();
     }
 }

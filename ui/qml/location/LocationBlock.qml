@@ -214,6 +214,7 @@ ColumnLayout {
         text: I18n.strings.searchOnline
         checked: LocationSearch.searchOnline
         onToggled: LocationSearch.searchOnline = checked
+        enabled: !DesktopOptions.offline // nothing is sent while working offline
         Connections {
             target: LocationSearch
             function onSearchOnlineChanged() { searchOnline.checked = LocationSearch.searchOnline }
