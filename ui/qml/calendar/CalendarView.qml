@@ -9,13 +9,32 @@ ViewLayer {
     id: view
     viewId: "calendarView"
     closeId: "calClose"
-    title: I18n.strings.calModalTitle
+    //% "Monthly prayer calendar"
+    title: qsTrId("calModalTitle")
     cardWidth: 1000
 
     // Share of the table's width per column: date, day, Hijri, then the six times.
     readonly property var columns: [0.085, 0.07, 0.125, 0.12, 0.12, 0.12, 0.12, 0.12, 0.12]
-    readonly property var heads: ["colDate", "colDay", "colHijri", "colFajr", "colSunrise", "colDhuhr", "colAsr",
-                                  "colMaghrib", "colIsha"]
+    readonly property var heads: [
+        //% "Date"
+        QT_TRID_NOOP("colDate"),
+        //% "Day"
+        QT_TRID_NOOP("colDay"),
+        //% "Hijri"
+        QT_TRID_NOOP("colHijri"),
+        //% "Fajr"
+        QT_TRID_NOOP("colFajr"),
+        //% "Sunrise"
+        QT_TRID_NOOP("colSunrise"),
+        //% "Dhuhr"
+        QT_TRID_NOOP("colDhuhr"),
+        //% "Asr"
+        QT_TRID_NOOP("colAsr"),
+        //% "Maghrib"
+        QT_TRID_NOOP("colMaghrib"),
+        //% "Isha"
+        QT_TRID_NOOP("colIsha")
+    ]
 
     RowLayout {
         Layout.fillWidth: true
@@ -23,7 +42,8 @@ ViewLayer {
         PillButton {
             objectName: "calPrev"
             text: I18n.rtl ? "›" : "‹"
-            Accessible.name: I18n.strings.a11yPrevMonth
+            //% "Previous month"
+            Accessible.name: qsTrId("a11yPrevMonth")
             font.pixelSize: Theme.px(15)
             onClicked: CalendarController.calPrev()
         }
@@ -38,14 +58,31 @@ ViewLayer {
         PillButton {
             objectName: "calNext"
             text: I18n.rtl ? "‹" : "›"
-            Accessible.name: I18n.strings.a11yNextMonth
+            //% "Next month"
+            Accessible.name: qsTrId("a11yNextMonth")
             font.pixelSize: Theme.px(15)
             onClicked: CalendarController.calNext()
         }
-        PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: CalendarController.calToday() }
+        PillButton {
+            objectName: "calToday"
+            //% "This month"
+            text: qsTrId("thisMonth")
+            onClicked: CalendarController.calToday()
+        }
         Item { Layout.fillWidth: true }
-        PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: CalendarController.calSavePdf() }
-        GoldButton { objectName: "calPrint"; text: I18n.strings.printCalendar; onClicked: CalendarController.calPrint() }
+        PillButton {
+            objectName: "calSavePdf"
+            //% "Save as PDF…"
+            text: qsTrId("savePdf")
+            emoji: "📄"
+            onClicked: CalendarController.calSavePdf()
+        }
+        GoldButton {
+            objectName: "calPrint"
+            //% "Print calendar"
+            text: qsTrId("printCalendar")
+            onClicked: CalendarController.calPrint()
+        }
     }
 
     // Two rows, so the longest labels (French, Urdu) fit at 1024 px.
@@ -60,7 +97,13 @@ ViewLayer {
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
-        PillButton { objectName: "calSaveIcs"; text: I18n.strings.addIcs; emoji: "🗓️"; onClicked: CalendarController.calSaveIcs() }
+        PillButton {
+            objectName: "calSaveIcs"
+            //% "Add to calendar (.ics)…"
+            text: qsTrId("addIcs")
+            emoji: "🗓️"
+            onClicked: CalendarController.calSaveIcs()
+        }
     }
 
     Rectangle {
@@ -86,7 +129,7 @@ ViewLayer {
                 height: 30
                 color: Theme.fill
                 Accessible.role: Accessible.Row
-                Accessible.name: view.heads.map(k => I18n.strings[k]).join(", ")
+                Accessible.name: view.heads.map(k => qsTrId(k)).join(", ")
                 Accessible.ignored: !enabled
                 Row {
                     anchors.fill: parent
@@ -100,7 +143,7 @@ ViewLayer {
                             leftPadding: 10
                             rightPadding: 6
                             verticalAlignment: Text.AlignVCenter
-                            text: I18n.strings[modelData]
+                            text: qsTrId(modelData)
                             Accessible.role: Accessible.ColumnHeader
                             color: Theme.textMuted
                             font.pixelSize: Theme.px(11)
@@ -151,7 +194,7 @@ ViewLayer {
                                     verticalAlignment: Text.AlignVCenter
                                     text: modelData
                                     Accessible.role: Accessible.Cell
-                                    Accessible.name: I18n.strings[view.heads[index]] + I18n.colon + modelData
+                                    Accessible.name: qsTrId(view.heads[index]) + I18n.colon + modelData
                                     font.pixelSize: Theme.px(12)
                                     font.weight: rowItem.today || (index === 1 && rowItem.fri) ? Font.ExtraBold : Font.Medium
                                     color: index === 1 && rowItem.fri ? Theme.goldText
