@@ -44,13 +44,16 @@ void DesktopOptions::setQuietAlert(const QString &alert)
 
 QVariantList DesktopOptions::quietOptions() const
 {
+    //% "Play the adhan all the same"
+    const QString ignore = qtTrId("quietIgnore");
+    //% "A short chime instead"
+    const QString chime = qtTrId("quietChime");
+    //% "Silence (the notification only)"
+    const QString silence = qtTrId("quietSilence");
     return {
-        //% "Play the adhan all the same"
-        QVariantMap{{"value", "adhan"}, {"text", qtTrId("quietIgnore")}},
-        //% "A short chime instead"
-        QVariantMap{{"value", "chime"}, {"text", qtTrId("quietChime")}},
-        //% "Silence (the notification only)"
-        QVariantMap{{"value", "none"}, {"text", qtTrId("quietSilence")}},
+        QVariantMap{{"value", "adhan"}, {"text", ignore}},
+        QVariantMap{{"value", "chime"}, {"text", chime}},
+        QVariantMap{{"value", "none"}, {"text", silence}},
     };
 }
 
@@ -82,8 +85,7 @@ QVariantList DesktopOptions::minuteOptions() const
 {
     QVariantList options;
     for (int m : Settings::leadChoices)
-        //% "%n min"
-        options.append(QVariantMap{{"value", QString::number(m)}, {"text", qtTrId("liveCalendarMinutesN", m)}});
+        options.append(QVariantMap{{"value", QString::number(m)}, {"text", m_i18n.t(QStringLiteral("minutesShort"), m)}});
     return options;
 }
 
