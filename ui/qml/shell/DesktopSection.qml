@@ -102,7 +102,7 @@ ColumnLayout {
         //% "Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1"
         text: qsTrId("liveCalHint").arg(DesktopOptions.liveCalendarPath)
         textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.Wrap // the path breaks where it must, the words between words
     }
 
     NvCheckBox {
