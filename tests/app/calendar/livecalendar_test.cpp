@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appfixture.h"
+#include "timesics.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,11 +25,6 @@ QJsonObject withCalendar(QJsonObject extra = {})
 
 QString fileText(const AppFixture &f) { return QString::fromUtf8(f.host.dataFiles.at(file)); }
 
-QString withoutStamps(QString ics)
-{
-    static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9TZ]+"));
-    return ics.replace(stamp, "DTSTAMP:x");
-}
 
 // The SUMMARY of the event of one prayer on one date ("20250314-dhuhr").
 QString summaryOf(const QString &ics, const QString &date, const char *prayer)
@@ -62,13 +58,10 @@ TEST(LiveCalendar, TheNextSixtyDaysAsTheCommandLineWritesThem)
     EXPECT_EQ(ics.count("DURATION:PT15M"), 60 * 5);
     EXPECT_FALSE(ics.contains("http")) << "no address in it";
 
-    QProcess cli;
-    cli.start(QStringLiteral(NOORVALE_TIMES_BINARY),
-              {"--lat", "29.7604", "--lon", "-95.3698", "--date", "2025-03-14", "--days", "60", "--method", "mwl",
-               "--madhab", "hanafi", "--adjust", "fajr=2,isha=-3", "--tz", chicago, "--format", "ics"});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    EXPECT_EQ(withoutStamps(ics), withoutStamps(QString::fromUtf8(cli.readAllStandardOutput())));
+    const QString expected = timesIcs({"--lat", "29.7604", "--lon", "-95.3698", "--date", "2025-03-14", "--days", "60",
+                                       "--method", "mwl", "--madhab", "hanafi", "--adjust", "fajr=2,isha=-3", "--tz",
+                                       chicago});
+    EXPECT_EQ(withoutStamps(ics), withoutStamps(expected));
     EXPECT_EQ(f.app->liveCalendar.path(), "/data/prayer-times.ics");
 }
 

@@ -11,13 +11,6 @@ const qint64 asr = at(chicago, 2025, 6, 21, 16, 58);
 const qint64 maghrib = at(chicago, 2025, 6, 21, 20, 25);
 constexpr qint64 minute = 60'000;
 
-QJsonObject record(std::initializer_list<std::pair<QString, QJsonValue>> members)
-{
-    QJsonObject o{{"eula", true}};
-    for (const auto &[k, v] : members)
-        o.insert(k, v);
-    return o;
-}
 } // namespace
 
 // What sounds at Asr while the desktop asks for quiet or a microphone records, what the status
@@ -39,23 +32,23 @@ TEST(QuietAdhan, AtThePrayersInstant)
     const QStringList dnd{"ask:dnd"}, mic{"ask:mic"}, both{"ask:dnd", "ask:mic"};
     const auto chimeAtAsr = QJsonObject{{"asr", "chime"}};
     const Case cases[] = {
-        {"an older record, quiet on: not followed, not even asked", record({}), true, true, adhan, 0, none, ""},
-        {"do-not-disturb followed, off", record({{"quietAlert", "chime"}}), false, false, adhan, 0, dnd, ""},
-        {"do-not-disturb on: the chime", record({{"quietAlert", "chime"}}), true, false, none, 1, dnd,
+        {"an older record, quiet on: not followed, not even asked", acceptedRecord({}), true, true, adhan, 0, none, ""},
+        {"do-not-disturb followed, off", acceptedRecord({{"quietAlert", "chime"}}), false, false, adhan, 0, dnd, ""},
+        {"do-not-disturb on: the chime", acceptedRecord({{"quietAlert", "chime"}}), true, false, none, 1, dnd,
          "Asr at 4:58 PM: chime only, do not disturb was on"},
-        {"do-not-disturb on: silence", record({{"quietAlert", "none"}}), true, false, none, 0, dnd,
+        {"do-not-disturb on: silence", acceptedRecord({{"quietAlert", "none"}}), true, false, none, 0, dnd,
          "Asr at 4:58 PM: silent, do not disturb was on"},
-        {"silence also takes a chime alert", record({{"quietAlert", "none"}, {"alert", chimeAtAsr}}), true, false,
+        {"silence also takes a chime alert", acceptedRecord({{"quietAlert", "none"}, {"alert", chimeAtAsr}}), true, false,
          none, 0, dnd, "Asr at 4:58 PM: silent, do not disturb was on"},
-        {"a chime alert stays a chime without asking", record({{"quietAlert", "chime"}, {"alert", chimeAtAsr}}), true,
+        {"a chime alert stays a chime without asking", acceptedRecord({{"quietAlert", "chime"}, {"alert", chimeAtAsr}}), true,
          false, none, 1, none, ""},
-        {"an unknown choice is not followed", record({{"quietAlert", "loud"}}), true, false, adhan, 0, none, ""},
-        {"a microphone in use: the chime", record({{"micChime", true}}), false, true, none, 1, mic,
+        {"an unknown choice is not followed", acceptedRecord({{"quietAlert", "loud"}}), true, false, adhan, 0, none, ""},
+        {"a microphone in use: the chime", acceptedRecord({{"micChime", true}}), false, true, none, 1, mic,
          "Asr at 4:58 PM: chime only, a microphone was in use"},
-        {"no microphone in use", record({{"micChime", true}}), false, false, adhan, 0, mic, ""},
-        {"both asked, do-not-disturb first", record({{"quietAlert", "none"}, {"micChime", true}}), false, true, none,
+        {"no microphone in use", acceptedRecord({{"micChime", true}}), false, false, adhan, 0, mic, ""},
+        {"both asked, do-not-disturb first", acceptedRecord({{"quietAlert", "none"}, {"micChime", true}}), false, true, none,
          1, both, "Asr at 4:58 PM: chime only, a microphone was in use"},
-        {"muted for an hour: nothing to ask", record({{"quietAlert", "chime"}, {"muteUntil", double(asr + 3 * minute)}}),
+        {"muted for an hour: nothing to ask", acceptedRecord({{"quietAlert", "chime"}, {"muteUntil", double(asr + 3 * minute)}}),
          true, true, none, 0, none, ""},
     };
     for (const Case &c : cases) {
@@ -86,7 +79,7 @@ TEST(QuietAdhan, AtThePrayersInstant)
 
 TEST(QuietAdhan, TheReasonLastsUntilTheNextPrayerSounds)
 {
-    AppFixture f(asr - 10 * minute, record({{"quietAlert", "chime"}}));
+    AppFixture f(asr - 10 * minute, acceptedRecord({{"quietAlert", "chime"}}));
     f.host.dnd = true;
     f.host.advanceTo(asr + minute);
     EXPECT_FALSE(f.app->reminders.stQuiet().isEmpty());
