@@ -804,6 +804,166 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• la vôtre</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1 joue votre enregistrement</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1 joue l’enregistrement intégré</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>Utiliser mon enregistrement…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>Estimation d’après le calendrier tabulaire — vérifiez auprès de votre mosquée.</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Jour</numerusform>
+            <numerusform>Jours</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Heure</numerusform>
+            <numerusform>Heures</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>Min</numerusform>
+            <numerusform>Min</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>Sec</numerusform>
+            <numerusform>Sec</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>Rechercher par situation…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>Aperçus généraux — les écoles divergent sur certains détails.</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>Repère des rakats — les écoles divergent sur certains détails des prières surérogatoires.</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>Zakat</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>Hégire</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>Qibla</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>Liquidités et épargne</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>Valeur or/argent</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>Placements</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>Dettes exigibles</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>Valeur du nisab ce jour</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>Date grégorienne en hégirien</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>Utilise le lieu enregistré dans les Réglages.</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>Calculer la distance</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>Changer de méthode de calcul</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>Changer le calcul de l’Asr</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>Ajustement manuel</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>Muezzin pour cette prière</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>du nord vrai</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>de La Mecque</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>Rechercher une ville…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>Fermer cet avis</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>Changer de lieu</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>BUREAU</translation>
