@@ -1111,6 +1111,7 @@
     <message id="endsIn">
         <source>%1 ends in %2</source>
         <translation>ينتهي وقت %1 بعد %2</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>سطح المكتب</translation>

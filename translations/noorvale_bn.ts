@@ -1047,6 +1047,7 @@
     <message id="endsIn">
         <source>%1 ends in %2</source>
         <translation>%1-এর ওয়াক্ত শেষ হবে %2 পরে</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>ডেস্কটপ</translation>

@@ -1031,6 +1031,7 @@
     <message id="endsIn">
         <source>%1 ends in %2</source>
         <translation>وقت %1 تا %2 دیگر تمام می‌شود</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>میز کار</translation>

@@ -1047,6 +1047,7 @@
     <message id="endsIn">
         <source>%1 ends in %2</source>
         <translation>%1 se termine dans %2</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>BUREAU</translation>

@@ -1031,6 +1031,7 @@
     <message id="endsIn">
         <source>%1 ends in %2</source>
         <translation>%1 berakhir dalam %2</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>KOMPUTER</translation>

@@ -1047,6 +1047,7 @@
     <message id="endsIn">
         <source>%1 ends in %2</source>
         <translation>%1 کا وقت %2 میں ختم ہوگا</translation>
+    </message>
     <message id="secDesktop">
         <source>DESKTOP</source>
         <translation>ڈیسک ٹاپ</translation>
