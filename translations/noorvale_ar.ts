@@ -1028,5 +1028,9 @@
         <source>Change location</source>
         <translation>تغيير الموقع</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>الأرقام</translation>
+    </message>
 </context>
 </TS>

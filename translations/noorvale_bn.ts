@@ -964,5 +964,9 @@
         <source>Stop adhan</source>
         <translation>আযান থামান</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>অঙ্ক</translation>
+    </message>
 </context>
 </TS>

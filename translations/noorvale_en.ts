@@ -964,5 +964,9 @@
         <source>Change location</source>
         <translation>Change location</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Digits</translation>
+    </message>
 </context>
 </TS>

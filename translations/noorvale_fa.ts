@@ -948,5 +948,9 @@
         <source>Stop adhan</source>
         <translation>توقف اذان</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>ارقام</translation>
+    </message>
 </context>
 </TS>

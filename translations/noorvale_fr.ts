@@ -964,5 +964,9 @@
         <source>Change location</source>
         <translation>Changer de lieu</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
 </context>
 </TS>

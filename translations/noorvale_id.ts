@@ -948,5 +948,9 @@
         <source>Change location</source>
         <translation>Ubah lokasi</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Angka</translation>
+    </message>
 </context>
 </TS>

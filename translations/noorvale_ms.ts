@@ -948,5 +948,9 @@
         <source>Stop adhan</source>
         <translation>Hentikan azan</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Digit</translation>
+    </message>
 </context>
 </TS>

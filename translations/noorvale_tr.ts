@@ -948,5 +948,9 @@
         <source>Change location</source>
         <translation>Konumu değiştir</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Rakamlar</translation>
+    </message>
 </context>
 </TS>

@@ -964,5 +964,9 @@
         <source>Change location</source>
         <translation>مقام تبدیل کریں</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>ہندسے</translation>
+    </message>
 </context>
 </TS>

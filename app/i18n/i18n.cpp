@@ -14,6 +14,24 @@ QString fileOf(const QString &lang) { return QStringLiteral("noorvale_%1.qm").ar
 
 } // namespace
 
+QString withDigits(const QString &text, const QString &digitSet)
+{
+    char16_t zero = u'0';
+    if (digitSet == QLatin1String("persian"))
+        zero = u'\u06F0';
+    else if (digitSet == QLatin1String("bengali"))
+        zero = u'\u09E6';
+    else if (digitSet == QLatin1String("arabic"))
+        zero = u'\u0660';
+    if (zero == u'0')
+        return text;
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(zero + (c.unicode() - u'0')));
+    return out;
+}
+
 QString I18n::Translator::translate(const char *context, const char *sourceText, const char *disambiguation,
                                     int n) const
 {

@@ -7,6 +7,9 @@
 
 namespace noorvale {
 
+// A text with its digits 0–9 in a digit set of Settings::digitSets (an unknown one keeps them).
+QString withDigits(const QString &text, const QString &digitSet);
+
 // The interface language. The texts are Qt Linguist files (translations/noorvale_<lang>.ts) built
 // into the program; this installs the current one as the application's translator, so QML's
 // qsTrId and C++'s qtTrId find their texts there and QML re-evaluates them on a switch.
