@@ -38,6 +38,9 @@ QString I18n::Translator::translate(const char *context, const char *sourceText,
     QString text = own.translate(context, sourceText, disambiguation, n);
     if (text.isEmpty())
         text = english.translate(context, sourceText, disambiguation, n);
+    // Qt writes the count for %n in 0–9; another digit set writes it here.
+    if (n >= 0 && !digits.isEmpty() && text.contains(QLatin1String("%n")))
+        text.replace(QLatin1String("%n"), withDigits(QString::number(n), digits));
     // (The n of a count's %n is not a Latin word.)
     if (rtl && !text.isEmpty() && !QString(text).remove(QLatin1String("%n")).isRightToLeft())
         text.prepend(QChar(0x200F));
@@ -65,6 +68,16 @@ void I18n::applyLang(const QString &lang)
     QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_translator);
     m_lang = lang;
+    emit languageChanged();
+}
+
+void I18n::setDigits(const QString &digitSet)
+{
+    if (digitSet == m_translator.digits)
+        return;
+    m_translator.digits = digitSet;
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
     emit languageChanged();
 }
 

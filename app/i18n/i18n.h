@@ -30,6 +30,8 @@ public:
     QString colon() const;
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);
+    // The digits a text's count (%n) is written in (see withDigits).
+    void setDigits(const QString &digitSet);
 
     QString lang() const { return m_lang; }
     bool rtl() const { return m_translator.rtl; }
@@ -48,6 +50,7 @@ private:
     {
         QTranslator english, own;
         bool rtl = false;
+        QString digits;
         QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
                           int n = -1) const override;
         bool isEmpty() const override { return english.isEmpty(); }

@@ -374,7 +374,8 @@ TEST(DashboardExtras, AnOlderRecordShowsNothingNew)
 }
 
 // The digits option: off (0–9) by default; a chosen set reaches the clock, the dates, the
-// countdown and the prayer times at once, and is stored; an unknown stored set reads as 0–9.
+// countdown, the prayer times and the counts in the interface texts at once, and is stored; an
+// unknown stored set reads as 0–9.
 TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
 {
     const auto ascii = [](const QString &s) {
@@ -399,6 +400,10 @@ TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
         f.app->displayOptions.setDigits(c.set);
         EXPECT_EQ(f.stored().value("digits"), c.set);
         EXPECT_EQ(f.app->clock.hijriDate(), QString::fromUtf8(c.hijri));
+        const QString zero(QChar{c.zero});
+        const QString fifteen = QString(QChar(char16_t(c.zero + 1))) + QChar(char16_t(c.zero + 5));
+        EXPECT_EQ(f.app->i18n.t("remMinutes", 15), fifteen + " min");
+        EXPECT_EQ(f.app->tasbih.tasbihCycles(), zero + " cycles completed");
         for (const QString &text : {f.app->clock.clock(), f.app->clock.countdown(), f.app->clock.gregDate(),
                                     f.card("asr").value("time").toString()}) {
             EXPECT_FALSE(ascii(text)) << c.set << " " << text.toStdString();
@@ -410,6 +415,7 @@ TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
     EXPECT_EQ(f.stored().value("digits"), "arabic");
     f.app->displayOptions.setDigits("latin");
     EXPECT_TRUE(ascii(f.app->clock.clock()));
+    EXPECT_EQ(f.app->i18n.t("remMinutes", 15), "15 min");
 
     AppFixture odd(at(chicago, 2025, 3, 14, 12, 0), {{"eula", true}, {"digits", "klingon"}});
     EXPECT_EQ(odd.app->displayOptions.digits(), "latin");
