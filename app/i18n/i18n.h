@@ -21,6 +21,8 @@ class I18n : public QObject
     // What follows a label before its value: French sets a no-break space before the colon.
     Q_PROPERTY(QString colon READ colon NOTIFY languageChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // The digit set the counts are written in; QML writes other numbers with inDigits(text, digits).
+    Q_PROPERTY(QString digits READ digits NOTIFY languageChanged)
 public:
     explicit I18n(QObject *parent = nullptr);
 
@@ -28,6 +30,8 @@ public:
     // English one, else the id itself.
     Q_INVOKABLE QString t(const QString &id, int n = -1) const;
     QString colon() const;
+    QString digits() const { return m_translator.digits; }
+    Q_INVOKABLE QString inDigits(const QString &text, const QString &digitSet) const { return withDigits(text, digitSet); }
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);
     // The digits a text's count (%n) is written in (see withDigits).
