@@ -1180,5 +1180,9 @@
         <source>Silence (the notification only)</source>
         <translation>صمت (الإشعار فقط)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>الأرقام</translation>
+    </message>
 </context>
 </TS>

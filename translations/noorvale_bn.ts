@@ -1116,5 +1116,9 @@
         <source>Silence (the notification only)</source>
         <translation>নীরব (কেবল বিজ্ঞপ্তি)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>অঙ্ক</translation>
+    </message>
 </context>
 </TS>

@@ -1116,5 +1116,9 @@
         <source>Silence (the notification only)</source>
         <translation>Silence (the notification only)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Digits</translation>
+    </message>
 </context>
 </TS>

@@ -1100,5 +1100,9 @@
         <source>Silence (the notification only)</source>
         <translation>سکوت (فقط اعلان)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>ارقام</translation>
+    </message>
 </context>
 </TS>

@@ -1116,5 +1116,9 @@
         <source>Silence (the notification only)</source>
         <translation>Silence (la notification seule)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
 </context>
 </TS>

@@ -1100,5 +1100,9 @@
         <source>Silence (the notification only)</source>
         <translation>Senyap (hanya notifikasi)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Angka</translation>
+    </message>
 </context>
 </TS>

@@ -1100,5 +1100,9 @@
         <source>Silence (the notification only)</source>
         <translation>Senyap (pemberitahuan sahaja)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Digit</translation>
+    </message>
 </context>
 </TS>

@@ -1100,5 +1100,9 @@
         <source>Silence (the notification only)</source>
         <translation>Sessiz (yalnızca bildirim)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Rakamlar</translation>
+    </message>
 </context>
 </TS>

@@ -1116,5 +1116,9 @@
         <source>Silence (the notification only)</source>
         <translation>خاموشی (صرف اطلاع)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>ہندسے</translation>
+    </message>
 </context>
 </TS>

@@ -330,4 +330,9 @@ bool Settings::highLatRuleChosen() const
     return v.isString() && v.toString() == highLatRule();
 }
 
+bool Settings::isDigitSet(const QString &name)
+{
+    return std::any_of(std::begin(digitSets), std::end(digitSets), [&](const char *d) { return name == QLatin1String(d); });
+}
+
 } // namespace noorvale
