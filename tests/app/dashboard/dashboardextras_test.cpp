@@ -520,6 +520,9 @@ TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
         const QString zero(QChar{c.zero});
         const QString fifteen = QString(QChar(char16_t(c.zero + 1))) + QChar(char16_t(c.zero + 5));
         EXPECT_EQ(f.app->i18n.t("remMinutes", 15), fifteen + " min");
+        // The numbers written in a text too, not the placeholders'.
+        EXPECT_EQ(f.app->i18n.t("muteCardHour"), "For " + QString(QChar(char16_t(c.zero + 1))) + " hour");
+        EXPECT_EQ(qtTrId("coordLatRange").arg("x"), withDigits("Latitude x is out of range (-90 to 90)", c.set));
         EXPECT_EQ(f.app->tasbih.tasbihCycles(), zero + " cycles completed");
         for (const QString &text : {f.app->clock.clock(), f.app->clock.countdown(), f.app->clock.gregDate(),
                                     f.card("asr").value("time").toString()}) {
