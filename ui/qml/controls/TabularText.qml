@@ -52,7 +52,9 @@ Row {
             color: root.color
             font.pixelSize: Math.floor(Theme.px(root.pixelSize) * root.fit)
             font.weight: root.weight
-            width: root.isDigit(ch) ? Math.floor(root.digitWidth * root.fit) : implicitWidth
+            // Anything else its own width: unset, not bound to implicitWidth, which re-lays out
+            // while the digits switch and loops.
+            width: root.isDigit(ch) ? Math.floor(root.digitWidth * root.fit) : undefined
             horizontalAlignment: Text.AlignHCenter
         }
     }
