@@ -184,7 +184,7 @@ qsizetype digitsOf(const QString &text, char16_t zero)
 
 // And every number the views show in the other places, each as many digits as in 0–9: the day's
 // lines and the cards' adjustment, the calendar's rows, the Ramadan view's lines, the reminder
-// chips and the iqamah stepper, the adhan's volume and elapsed time.
+// chips and the iqamah stepper, the adhan's volume and elapsed time, the tools' results.
 TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
 {
     UiFixture f({{"eula", true}, {"makruh", true}, {"timeLeft", true}, {"adjust", QJsonObject{{"asr", 2}}},
@@ -198,7 +198,22 @@ TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
         {"calendarView", "calRow_13"}, {"calendarView", "calMonthLabel"}, {"ramadanView", "rmdEyebrow"},
         {"ramadanView", "rmdDate"},  {"settings", "lead_asr_15"},  {"settings", "iqamah_asr"},
         {"settings", "adhanVolume"}, {"settings", "elapsed"},
+        {"toolsView", "zResult"},    {"toolsView", "ageResult"},   {"toolsView", "hToday"},
+        {"toolsView", "hResult"},    {"toolsView", "qResult"},
     };
+    // The tools show a result once asked.
+    f.app->shell.openView("toolsView");
+    f.settle();
+    f.type("zInvest", "100000");
+    f.click("zCalc");
+    f.click("toolTab_age");
+    f.type("ageBirthText", "1990-03-28");
+    f.click("ageCalc");
+    f.click("toolTab_hijri");
+    f.type("hGregInText", "2025-03-01");
+    f.click("toolTab_qibla");
+    f.click("qCalc");
+    f.app->shell.closeView("toolsView");
     const auto shownIn = [&](const char *view, const char *item) -> QString {
         // A view to open, or on the dashboard the item's card.
         const QString in = QString::fromLatin1(view);
