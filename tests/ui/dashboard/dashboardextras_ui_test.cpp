@@ -241,7 +241,20 @@ TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
                 << set << " " << places[i].item << ": " << text.toStdString();
         }
     }
+    // The date picker's days, in a popup of their own.
+    const auto pickedDay = [&] {
+        f.app->shell.openView("toolsView");
+        f.settle();
+        f.click("toolTab_hijri");
+        f.click("hGregInPick");
+        const QString day = textsIn(f.item("hGregInDay_30")).trimmed();
+        f.key(Qt::Key_Escape);
+        f.app->shell.closeView("toolsView");
+        return day;
+    };
+    EXPECT_EQ(pickedDay(), QString::fromUtf8("۳۰"));
     f.app->displayOptions.setDigits("latin");
     for (std::size_t i = 0; i < std::size(places); ++i)
         EXPECT_EQ(shownIn(places[i].view, places[i].item), latin[qsizetype(i)]) << places[i].item;
+    EXPECT_EQ(pickedDay(), "30");
 }
