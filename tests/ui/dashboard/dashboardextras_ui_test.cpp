@@ -185,7 +185,7 @@ qsizetype digitsOf(const QString &text, char16_t zero)
 // And every number the views show in the other places, each as many digits as in 0–9: the day's
 // lines and the cards' adjustment, the calendar's rows, the Ramadan view's lines, the reminder
 // chips and the iqamah stepper, the adhan's volume and elapsed time, the tools' results, the
-// text size and the tasbih's target.
+// text size and the tasbih's target, a guide's step numbers, the verse's reference.
 TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
 {
     UiFixture f({{"eula", true}, {"makruh", true}, {"timeLeft", true}, {"adjust", QJsonObject{{"asr", 2}}},
@@ -201,7 +201,7 @@ TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
         {"settings", "adhanVolume"}, {"settings", "elapsed"},
         {"toolsView", "zResult"},    {"toolsView", "ageResult"},   {"toolsView", "hToday"},
         {"toolsView", "hResult"},    {"toolsView", "qResult"},     {"settings", "selTextSize"},
-        {"tasbihView", "tasbihTargetSel"},
+        {"tasbihView", "tasbihTargetSel"}, {"guidesView", "stepDisc"}, {"", "verseRef"},
     };
     // The tools show a result once asked.
     f.app->shell.openView("toolsView");
