@@ -4,8 +4,8 @@ import QtQuick
 import Noorvale
 
 // Text whose digits all take the same width, so a ticking clock does not shift; the digits are
-// those of the chosen set (I18n.digits). Wider than
-// `maxWidth` (a large text size in a narrow column), it is drawn smaller to fit.
+// those of the chosen set (I18n.digits). Wider than `maxWidth` (a large text size in a narrow
+// column), it is drawn smaller to fit.
 Row {
     id: root
     property string text
