@@ -18,6 +18,7 @@
 #include "app/dashboard/qiblah.h"
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
+#include "app/mosque/mosquematchcontroller.h"
 #include "app/reminders/adhanmute.h"
 #include "app/reminders/reminders.h"
 #include "app/reminders/reminderscontroller.h"
@@ -68,6 +69,7 @@ public:
     Gate gate;
     CalendarController calendar;
     RamadanController ramadan;
+    MosqueMatchController mosque;
     ToolsController tools;
     // companion features
     VerseCard verse;

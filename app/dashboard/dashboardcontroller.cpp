@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dashboard/dashboardcontroller.h"
 
+#include "app/mosque/mosquematchcontroller.h"
+
 #include "app/core/toast.h"
 #include "app/i18n/i18n.h"
 #include "app/schedule/clock.h"
@@ -32,6 +34,7 @@ void DashboardController::render()
                                                                            qsizetype(shortLabel(m.label).size()))}});
     const Location l = m_settings.location();
     m_method = m_settings.method();
+    m_timesSource = MosqueMatchController::followed(m_settings);
     m_madhab = m_settings.madhab();
     m_locLabel = l.name;
     m_setLoc = l.name + QStringLiteral(" · ") + l.tz;

@@ -142,3 +142,54 @@ TEST(IqamahTimes, ATimetablesDaysBecomeRanges)
     EXPECT_EQ(t.fixedOn(Prayer::Isha, {2027, 3, 4}), 1230);
     EXPECT_EQ(t.fixedOn(Prayer::Isha, {2027, 3, 6}), std::nullopt);
 }
+
+TEST(IqamahTimes, TheCalendarAndItsPageHaveAColumnPerFixedIqamah)
+{
+    AppFixture f(at(chicago, 2025, 3, 5, 12, 0), {{"eula", true}, {"iqamahTimes", twoWeeks}, {"iqamah", QJsonObject{{"isha", 10}}}});
+    CalendarController &c = f.app->calendar;
+    c.openCalendar();
+    EXPECT_EQ(c.calIqamahHeads(), (QStringList{"Iqamah Fajr", "Iqamah Asr", "Iqamah Isha"}));
+    const auto iqamah = [&](int day) { return c.calBody().at(day - 1).toMap().value("iqamah").toStringList(); };
+    EXPECT_EQ(iqamah(8), (QStringList{"6:00 AM", "5:15 PM", "8:00 PM"}));
+    EXPECT_EQ(iqamah(9), (QStringList{"6:00 AM !", "5:15 PM", "8:00 PM !"}));
+    EXPECT_EQ(iqamah(10), (QStringList{"6:50 AM", "5:15 PM", "8:45 PM"}));
+    // Outside the ranges: Isha's minutes after the adhan, nothing for the others.
+    EXPECT_EQ(iqamah(1), (QStringList{"—", "—", "7:37 PM"}));
+    EXPECT_EQ(c.calIqamahNote(), "Not used (outside the prayer's time):\n"
+                                 "9 Mar: Fajr iqamah 6:00 AM is before the adhan (6:33 AM)\n"
+                                 "9 Mar: Isha iqamah 8:00 PM is before the adhan (8:32 PM)");
+    const QString html = c.printHtml();
+    EXPECT_TRUE(html.contains("<th align=\"left\">Iqamah Isha</th>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>8:45 PM</td>"));
+    EXPECT_TRUE(html.contains("9 Mar: Isha iqamah 8:00 PM is before the adhan (8:32 PM)"));
+
+    // A month no range reaches has the six times only.
+    c.calNext();
+    EXPECT_TRUE(c.calIqamahHeads().isEmpty());
+    EXPECT_TRUE(c.calBody().at(0).toMap().value("iqamah").toStringList().isEmpty());
+    EXPECT_EQ(c.calIqamahNote(), "");
+    EXPECT_FALSE(c.printHtml().contains("Iqamah"));
+}
+
+// A record saved before fixed iqamah times, custom angles and matched timetables existed.
+TEST(IqamahTimes, AnOlderRecordBehavesAsBefore)
+{
+    const QJsonObject older{{"eula", true}, {"method", "mwl"}, {"madhab", "hanafi"},
+                            {"adjust", QJsonObject{{"fajr", 2}, {"isha", -1}}}, {"iqamah", QJsonObject{{"isha", 10}}}};
+    AppFixture f(at(chicago, 2025, 3, 5, 12, 0), older);
+    const CalculationParameters p = f.app->clock.params();
+    const CalculationParameters mwl = CalculationMethod::MuslimWorldLeague();
+    EXPECT_EQ(p.fajrAngle, mwl.fajrAngle);
+    EXPECT_EQ(p.ishaAngle, mwl.ishaAngle);
+    EXPECT_EQ(p.ishaInterval, mwl.ishaInterval);
+    EXPECT_EQ(extra(f, "isha").value("iqamah").toString(), "Iqamah 7:47 PM");
+    EXPECT_FALSE(extra(f, "isha").contains("iqamahProblem"));
+    f.app->calendar.openCalendar();
+    EXPECT_TRUE(f.app->calendar.calIqamahHeads().isEmpty());
+    EXPECT_EQ(f.app->dashboard.timesSource(), "");
+    // Nothing of the new members is written into it by a save.
+    f.app->settingsPanel.fill();
+    f.app->settingsPanel.save();
+    for (const char *key : {"customAngles", "timesSource", "iqamahTimes", "matchUndo"})
+        EXPECT_FALSE(f.stored().contains(key)) << key;
+}
