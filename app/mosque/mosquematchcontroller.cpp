@@ -72,6 +72,8 @@ MosqueMatchController::MosqueMatchController(Desktop &desktop, Settings &setting
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         if (Settings::touches(member, M::MatchUndo))
             emit restorableChanged();
+        if (Settings::touches(member, M::IqamahTimes))
+            emit iqamahChanged();
     });
 }
 
@@ -338,6 +340,85 @@ void MosqueMatchController::restoreMatch()
     m_clock.compute();
     emit applied();
     m_toast.show(QStringLiteral("Your previous settings are back"));
+}
+
+QVariantList MosqueMatchController::iqamahRanges() const
+{
+    QVariantList out;
+    const IqamahTimes kept(m_settings.iqamahTimes());
+    for (const IqamahTimes::Range &r : kept.ranges()) {
+        QStringList times;
+        for (std::size_t i = 0; i < OBLIGATORY.size(); ++i)
+            if (r.times[i])
+                times << m_i18n.t(nameKey(OBLIGATORY[i].prayer)) + QLatin1Char(' ') + clock(*r.times[i]);
+        out.append(QVariantMap{{"from", QString::fromStdString(isoDateText(r.from))},
+                               {"to", QString::fromStdString(isoDateText(r.to))},
+                               {"times", times.join(QStringLiteral(" · "))}});
+    }
+    return out;
+}
+
+bool MosqueMatchController::addIqamahRange(const QString &from, const QString &to, const QStringList &times)
+{
+    const auto refuse = [this](const QString &why) {
+        m_iqamahNote = why;
+        emit iqamahChanged();
+        return false;
+    };
+    const QDate first = QDate::fromString(from.trimmed(), Qt::ISODate), last = QDate::fromString(to.trimmed(), Qt::ISODate);
+    if (!first.isValid() || !last.isValid())
+        return refuse(QStringLiteral("Give both dates as YYYY-MM-DD"));
+    if (last < first)
+        return refuse(QStringLiteral("The last day is before the first"));
+    if (first.daysTo(last) > 366)
+        return refuse(QStringLiteral("Give at most a year at a time"));
+    IqamahTimes::Range range{{first.year(), first.month(), first.day()}, {last.year(), last.month(), last.day()}, {}};
+    bool any = false;
+    for (std::size_t i = 0; i < OBLIGATORY.size(); ++i) {
+        const QString t = i < std::size_t(times.size()) ? times[qsizetype(i)].trimmed() : QString();
+        if (t.isEmpty())
+            continue;
+        range.times[i] = parseClockTime(t.toStdString());
+        if (!range.times[i])
+            return refuse(QStringLiteral("\"%1\" for %2 is no time: give HH:MM or h:mm AM/PM")
+                              .arg(t.left(20), englishName(OBLIGATORY[i].prayer)));
+        any = true;
+    }
+    if (!any)
+        return refuse(QStringLiteral("Give at least one prayer's iqamah time"));
+
+    IqamahTimes kept(m_settings.iqamahTimes());
+    kept.add(range);
+    // Each day of the range against the day's times: a time outside its prayer's is kept but said.
+    const Location l = m_settings.location();
+    const QTimeZone zone = m_clock.zone();
+    QStringList outside;
+    PrayerTimesRun run({l.lat, l.lon}, range.from, m_clock.params());
+    for (DateComponents d = range.from; daysFromCivil(d) <= daysFromCivil(range.to); d = nextDay(d), run.advance()) {
+        const PrayerTimes &day = run.today();
+        for (const PrayerInfo &p : OBLIGATORY) {
+            const IqamahTimes::Resolved r =
+                kept.resolve(p.prayer, d, day.timeForPrayer(p.prayer), IqamahTimes::endOf(day, p.prayer), std::nullopt, zone);
+            if (r.problem != IqamahTimes::Resolved::Problem::None && outside.size() < 5)
+                outside << shortDate(d) + QStringLiteral(": ")
+                        + IqamahTimes::problemText(r, p.prayer, [this](Instant t) { return m_clock.fmt(t); });
+        }
+    }
+    m_iqamahNote = outside.isEmpty() ? QString()
+                                     : QStringLiteral("Kept, but not used where it falls outside the prayer's time:\n")
+            + outside.join(QLatin1Char('\n'));
+    m_settings.setIqamahTimes(kept.toJson());
+    return true;
+}
+
+void MosqueMatchController::removeIqamahRange(int index)
+{
+    IqamahTimes kept(m_settings.iqamahTimes());
+    if (index < 0 || std::size_t(index) >= kept.ranges().size())
+        return;
+    kept.removeAt(std::size_t(index));
+    m_iqamahNote.clear();
+    m_settings.setIqamahTimes(kept.toJson());
 }
 
 } // namespace noorvale

@@ -46,6 +46,11 @@ class MosqueMatchController : public QObject
     // "Al-Noor Mosque timetable, March 2027": how the dashboard will name it.
     Q_PROPERTY(QString matchSource READ matchSource NOTIFY fitted)
     Q_PROPERTY(bool canRestore READ canRestore NOTIFY restorableChanged)
+    // The fixed iqamah times kept: {from, to, times ("Fajr 5:30 · Isha 20:15")}, in the order stored.
+    Q_PROPERTY(QVariantList iqamahRanges READ iqamahRanges NOTIFY iqamahChanged)
+    // What the last range added by hand gave: "" when it was kept without a problem, else why
+    // it was refused, or on which of its days a time falls outside its prayer's time.
+    Q_PROPERTY(QString iqamahNote READ iqamahNote NOTIFY iqamahChanged)
 public:
     static constexpr const char *view = views::mosque;
     static constexpr qsizetype maxTextBytes = 1 << 20; // a timetable of ten years is a fraction of it
@@ -66,6 +71,10 @@ public:
     // The fitted settings, and the table's iqamah times, become the program's; one undo is kept.
     Q_INVOKABLE void useMatch();
     Q_INVOKABLE void restoreMatch();
+    // A range typed by hand: dates YYYY-MM-DD, each time HH:MM or h:mm AM/PM or empty (none), in
+    // the order Fajr, Dhuhr, Asr, Maghrib, Isha. False (iqamahNote says why) when it is not kept.
+    Q_INVOKABLE bool addIqamahRange(const QString &from, const QString &to, const QStringList &times);
+    Q_INVOKABLE void removeIqamahRange(int index);
 
     QString matchText() const { return m_text; }
     void setMatchText(const QString &text);
@@ -82,6 +91,8 @@ public:
     QStringList matchOutliers() const { return m_outliers; }
     QString matchSource() const;
     bool canRestore() const;
+    QVariantList iqamahRanges() const;
+    QString iqamahNote() const { return m_iqamahNote; }
 
     const std::optional<FitResult> &fit() const { return m_fit; }
 
@@ -89,6 +100,7 @@ signals:
     void textChanged();
     void fitted();
     void restorableChanged();
+    void iqamahChanged();
     // The settings record changed here (an open settings panel shows its values anew).
     void applied();
 
@@ -111,6 +123,7 @@ private:
     QVariantList m_found;
     QVariantList m_table;
     QStringList m_outliers;
+    QString m_iqamahNote;
 };
 
 } // namespace noorvale

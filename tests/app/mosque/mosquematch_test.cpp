@@ -193,3 +193,43 @@ TEST(MosqueMatch, BadInputIsOneLineAndChangesNothing)
     EXPECT_TRUE(m.matchFitted());
     EXPECT_EQ(m.matchDays(), 7);
 }
+
+// Ranges typed by hand: refused with a reason, or kept (saying which days fall outside the prayer).
+TEST(MosqueMatch, IqamahRangesTypedByHand)
+{
+    AppFixture f(at(chicago, 2025, 3, 5, 3, 0));
+    MosqueMatchController &m = f.app->mosque;
+    const struct
+    {
+        QString from, to;
+        QStringList times;
+        const char *note;
+    } refused[] = {
+        {"2025-03-01", "", {"", "", "", "", "20:00"}, "Give both dates as YYYY-MM-DD"},
+        {"1/3/2025", "2025-03-07", {"", "", "", "", "20:00"}, "Give both dates as YYYY-MM-DD"},
+        {"2025-03-07", "2025-03-01", {"", "", "", "", "20:00"}, "The last day is before the first"},
+        {"2025-01-01", "2026-01-03", {"", "", "", "", "20:00"}, "Give at most a year at a time"},
+        {"2025-03-01", "2025-03-07", {"", "", "", "", ""}, "Give at least one prayer's iqamah time"},
+        {"2025-03-01", "2025-03-07", {"", "", "", "", "8 pm"}, "\"8 pm\" for Isha is no time: give HH:MM or h:mm AM/PM"},
+    };
+    for (const auto &c : refused) {
+        EXPECT_FALSE(m.addIqamahRange(c.from, c.to, c.times)) << c.note;
+        EXPECT_EQ(m.iqamahNote(), c.note);
+    }
+    EXPECT_TRUE(m.iqamahRanges().isEmpty());
+    EXPECT_FALSE(f.stored().contains("iqamahTimes"));
+
+    // The week of the clock change: Isha 8:15 PM is before Sunday's adhan (8:32 PM CDT).
+    EXPECT_TRUE(m.addIqamahRange("2025-03-03", "2025-03-09", {"", "1:45 PM", "", "", "20:15"}));
+    EXPECT_EQ(m.iqamahNote(), "Kept, but not used where it falls outside the prayer's time:\n"
+                              "9 Mar: Isha iqamah 8:15 PM is before the adhan (8:32 PM)");
+    EXPECT_TRUE(m.addIqamahRange("2025-03-10", "2025-03-16", {"", "", "", "", "20:45"}));
+    EXPECT_EQ(m.iqamahNote(), "");
+    ASSERT_EQ(m.iqamahRanges().size(), 2);
+    EXPECT_EQ(m.iqamahRanges()[0].toMap().value("times"), "Dhuhr 13:45 · Isha 20:15");
+    EXPECT_EQ(f.app->extras.cards().value("isha").toMap().value("iqamah").toString(), "Iqamah 8:15 PM");
+    m.removeIqamahRange(0);
+    ASSERT_EQ(m.iqamahRanges().size(), 1);
+    EXPECT_EQ(m.iqamahRanges()[0].toMap().value("from"), "2025-03-10");
+    EXPECT_FALSE(f.app->extras.cards().value("isha").toMap().contains("iqamah")) << "the card follows at once";
+}
