@@ -393,20 +393,25 @@ bool MosqueMatchController::addIqamahRange(const QString &from, const QString &t
     const Location l = m_settings.location();
     const QTimeZone zone = m_clock.zone();
     QStringList outside;
+    int more = 0;
     PrayerTimesRun run({l.lat, l.lon}, range.from, m_clock.params());
     for (DateComponents d = range.from; daysFromCivil(d) <= daysFromCivil(range.to); d = nextDay(d), run.advance()) {
         const PrayerTimes &day = run.today();
         for (const PrayerInfo &p : OBLIGATORY) {
             const IqamahTimes::Resolved r =
                 kept.resolve(p.prayer, d, day.timeForPrayer(p.prayer), IqamahTimes::endOf(day, p.prayer), std::nullopt, zone);
-            if (r.problem != IqamahTimes::Resolved::Problem::None && outside.size() < 5)
+            if (r.problem == IqamahTimes::Resolved::Problem::None)
+                continue;
+            if (outside.size() == 5)
+                ++more;
+            else
                 outside << shortDate(d) + QStringLiteral(": ")
                         + IqamahTimes::problemText(r, p.prayer, [this](Instant t) { return m_clock.fmt(t); });
         }
     }
     m_iqamahNote = outside.isEmpty() ? QString()
                                      : QStringLiteral("Kept, but not used where it falls outside the prayer's time:\n")
-            + outside.join(QLatin1Char('\n'));
+            + outside.join(QLatin1Char('\n')) + (more ? QStringLiteral("\n… and %1 more").arg(more) : QString());
     m_settings.setIqamahTimes(kept.toJson());
     return true;
 }

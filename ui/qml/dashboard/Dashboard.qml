@@ -238,6 +238,20 @@ Item {
                 }
             }
 
+            // Whose timetable the settings were matched to, while they stay as they were set.
+            NvText {
+                objectName: "timesSource"
+                visible: DashboardController.timesSource !== ""
+                //% "Times follow: %1"
+                text: qsTrId("timesFollow").arg(DashboardController.timesSource)
+                color: Theme.goldText
+                font.pixelSize: Theme.px(12)
+                font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                Layout.topMargin: -4
+            }
+
             GridLayout {
                 id: grid
                 objectName: "grid"

@@ -134,6 +134,14 @@ ViewLayer {
         }
     }
 
+    PillButton {
+        objectName: "openMosque"
+        //% "Match my mosque's timetable…"
+        text: qsTrId("mosqueOpen")
+        Accessible.name: text
+        onClicked: MosqueMatchController.openMosque()
+    }
+
     Section {
         label: I18n.strings.lblTimeFormat
         NvCheckBox {
