@@ -5,6 +5,8 @@
 
 #include <QQmlEngine>
 
+#include <type_traits>
+
 // The application's parts as QML singletons of the module Noorvale, each under its C++ name.
 // Declared here rather than in app/ so the presentation logic does not depend on Qt Qml.
 
@@ -16,11 +18,14 @@ inline Noorvale *application = nullptr;
 template<typename T, T Noorvale::*member>
 struct Part
 {
-    static T *create(QQmlEngine *, QJSEngine *)
+    static T *create(QQmlEngine *engine, QJSEngine *)
     {
         T *part = &(application->*member);
         // Owned by the application, which outlives every engine.
         QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
+        // A switch of language re-evaluates every binding that names a text (qsTrId).
+        if constexpr (std::is_same_v<T, I18n>)
+            QObject::connect(part, &I18n::languageChanged, engine, &QQmlEngine::retranslate);
         return part;
     }
 };

@@ -34,8 +34,8 @@ int weekdayOf(const DateComponents &d)
 
 constexpr std::array<Instant PrayerTimes::*, 6> TIMES = {&PrayerTimes::fajr, &PrayerTimes::sunrise, &PrayerTimes::dhuhr,
                                                          &PrayerTimes::asr,  &PrayerTimes::maghrib, &PrayerTimes::isha};
-constexpr std::array<const char *, 9> HEADS = {"colDate",  "colDay", "colHijri",   "colFajr", "colSunrise",
-                                               "colDhuhr", "colAsr", "colMaghrib", "colIsha"};
+constexpr std::array<const char *, 9> HEADS = {QT_TRID_NOOP("colDate"),  QT_TRID_NOOP("colDay"), QT_TRID_NOOP("colHijri"),   QT_TRID_NOOP("colFajr"), QT_TRID_NOOP("colSunrise"),
+                                               QT_TRID_NOOP("colDhuhr"), QT_TRID_NOOP("colAsr"), QT_TRID_NOOP("colMaghrib"), QT_TRID_NOOP("colIsha")};
 
 QString monthName(int m) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(m - 1)]); }
 
@@ -68,7 +68,8 @@ QString CalendarController::methodLabel() const
 
 QString CalendarController::asrText() const
 {
-    return m_i18n.t(QStringLiteral("asrLbl")) + m_i18n.colon()
+    //% "Asr"
+    return qtTrId("asrLbl") + m_i18n.colon()
         + QString::fromUtf8(madhabChoice(m_settings.madhab().toStdString()).label);
 }
 
@@ -102,7 +103,8 @@ void CalendarController::renderCalendar()
     m_locLine = l.name + sep + l.tz + sep + methodLabel() + sep + asrText();
     m_printMeta = l.name + sep + QString::number(l.lat, 'f', 4) + QStringLiteral(", ") + QString::number(l.lon, 'f', 4)
         + sep + l.tz + QLatin1Char('\n') + methodLabel() + sep + asrText();
-    m_printTitle = m_i18n.t(QStringLiteral("calModalTitle")) + QStringLiteral(" — ") + m_monthLabel
+    //% "Monthly prayer calendar"
+    m_printTitle = qtTrId("calModalTitle") + QStringLiteral(" — ") + m_monthLabel
         + QStringLiteral(" — ") + l.name;
 
     m_rows.clear();
@@ -116,7 +118,8 @@ void CalendarController::renderCalendar()
     for (const PrayerInfo &info : OBLIGATORY)
         if (fixed.anyFor(info.prayer, {m_year, m_month, 1}, {m_year, m_month, days})) {
             iqamahColumns.push_back(info.prayer);
-            m_iqamahHeads.append(m_i18n.t(QStringLiteral("iqamahAt")).arg(m_i18n.t(nameKey(info.prayer))));
+            //% "%1 iqamah"
+            m_iqamahHeads.append(qtTrId("colIqamah").arg(m_i18n.t(nameKey(info.prayer))));
         }
     // The month as one run of consecutive days: each day reuses what the one before computed.
     PrayerTimesRun run({l.lat, l.lon}, {m_year, m_month, 1}, p);

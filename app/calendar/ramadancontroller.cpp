@@ -112,7 +112,8 @@ bool RamadanController::tickRamadan()
         m_eyebrow = QStringLiteral("Ramadan Mubarak — Day ") + QString::number(target->dayOfRamadan);
         m_date = QStringLiteral("Eid al-Fitr (estimated): ") + dateText;
     } else {
-        const QString title = m_i18n.t(QStringLiteral("ramadanTitle"));
+        //% "Ramadan Countdown"
+        const QString title = qtTrId("ramadanTitle");
         m_eyebrow = title == QLatin1String("Ramadan Countdown") ? QStringLiteral("Countdown to Ramadan") : title;
         m_date = QStringLiteral("Ramadan 1 (estimated): ") + dateText;
     }

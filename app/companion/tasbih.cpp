@@ -84,13 +84,13 @@ int Tasbih::target() const { return whole(m_settings.tasbih().value(QLatin1Strin
 int Tasbih::cycles() const { return whole(m_settings.tasbih().value(QLatin1String("cycles")), 0, 0); }
 bool Tasbih::sound() const { return Settings::truthy(m_settings.tasbih().value(QLatin1String("sound"))); }
 
-QString Tasbih::tasbihTarget() const { return m_i18n.t(QStringLiteral("of")) + QLatin1Char(' ') + QString::number(target()); }
+//% "of"
+QString Tasbih::tasbihTarget() const { return qtTrId("of") + QLatin1Char(' ') + QString::number(target()); }
 
 QString Tasbih::tasbihCycles() const
 {
-    const int c = cycles();
-    return QString::number(c) + QLatin1Char(' ')
-        + m_i18n.t(c == 1 ? QStringLiteral("cycleCompleted") : QStringLiteral("cyclesCompleted"));
+    //% "%n cycles completed"
+    return qtTrId("cyclesCompleted", cycles());
 }
 
 double Tasbih::ringOffset() const
@@ -131,7 +131,8 @@ void Tasbih::tasbihTick()
     }
     store(c, t, cy);
     if (done)
-        m_toast.show(m_i18n.t(QStringLiteral("cycleDone")));
+        //% "Cycle complete — count reset"
+        m_toast.show(qtTrId("cycleDone"));
 }
 
 void Tasbih::choosePhrase(const QString &id)

@@ -68,7 +68,8 @@ void DashboardController::renderGrid()
             {"english", QString::fromUtf8(info.english)},
             {"time", m_clock.fmt(times->timeForPrayer(info.prayer))},
             {"isNext", isNext},
-            {"badge", isNext ? m_i18n.t(QStringLiteral("next")) : QString()},
+            //% "NEXT"
+            {"badge", isNext ? qtTrId("next") : QString()},
             {"informational", informational},
             {"enabled", enabled},
             {"bell", enabled ? QStringLiteral("🔔") : QStringLiteral("🔕")},

@@ -19,9 +19,15 @@ namespace {
 QString ruleKey(HighLatitudeRule rule)
 {
     switch (rule) {
-    case HighLatitudeRule::MiddleOfTheNight: return QStringLiteral("byMiddle");
-    case HighLatitudeRule::SeventhOfTheNight: return QStringLiteral("bySeventh");
-    case HighLatitudeRule::TwilightAngle: return QStringLiteral("byTwilight");
+    case HighLatitudeRule::MiddleOfTheNight: 
+        //% "%1 by middle of the night"
+        return QStringLiteral(QT_TRID_NOOP("byMiddle"));
+    case HighLatitudeRule::SeventhOfTheNight: 
+        //% "%1 by seventh of the night"
+        return QStringLiteral(QT_TRID_NOOP("bySeventh"));
+    case HighLatitudeRule::TwilightAngle: 
+        //% "%1 by twilight angle"
+        return QStringLiteral(QT_TRID_NOOP("byTwilight"));
     }
     return {};
 }
@@ -70,7 +76,8 @@ void DashboardExtras::render()
         QVariantMap card;
         const Instant at = times->timeForPrayer(info.prayer);
         if (m_clock.isJumuah(info.prayer, at)) {
-            card.insert("english", m_i18n.t(QStringLiteral("jumuah")));
+            //% "Jumu'ah"
+            card.insert("english", qtTrId("jumuah"));
             card.insert("arabic", QStringLiteral("الجمعة"));
         }
         const IqamahTimes::Resolved iqamah =
@@ -81,7 +88,8 @@ void DashboardExtras::render()
         // "1:47 PM" is one left-to-right run inside a right-to-left line (else: "PM 1:47").
         const auto ltr = [this](const QString &t) { return m_i18n.rtl() ? QChar(0x202A) + t + QChar(0x202C) : t; };
         if (iqamah.at.isValid())
-            card.insert("iqamah", m_i18n.t(QStringLiteral("iqamahAt")).arg(ltr(m_clock.fmt(iqamah.at))));
+            //% "Iqamah %1"
+            card.insert("iqamah", qtTrId("iqamahAt").arg(ltr(m_clock.fmt(iqamah.at))));
         else if (iqamah.problem != IqamahTimes::Resolved::Problem::None)
             card.insert("iqamahProblem", IqamahTimes::problemText(iqamah, info.prayer, [this](Instant t) {
                             return m_clock.fmt(t);
@@ -91,7 +99,8 @@ void DashboardExtras::render()
         if (moved && m_settings.highLatRuleChosen()) {
             card.insert("note", m_i18n.t(ruleKey(times->calculationParameters.highLatitudeRule))
                                     .arg(m_i18n.t(nameKey(info.prayer))));
-            card.insert("noteTip", m_i18n.t(QStringLiteral("byRuleTip")));
+            //% "Here the sky does not get dark enough for the method's angle, so this time follows the high-latitude rule."
+            card.insert("noteTip", qtTrId("byRuleTip"));
         }
         cards.insert(QLatin1String(info.key), card);
     }
@@ -120,10 +129,12 @@ DashboardExtras::Night DashboardExtras::night(const PrayerTimes &evening, const 
     Night n;
     n.fajr = morning.fajr;
     n.lines.append(QVariantMap{{"key", "middleNight"},
-                               {"label", m_i18n.t(QStringLiteral("middleNight"))},
+                               //% "Middle of the night"
+                               {"label", qtTrId("middleNight")},
                                {"time", m_clock.fmt(sunnah.middleOfTheNight)}});
     n.lines.append(QVariantMap{{"key", "lastThird"},
-                               {"label", m_i18n.t(QStringLiteral("lastThird"))},
+                               //% "Last third of the night"
+                               {"label", qtTrId("lastThird")},
                                {"time", m_clock.fmt(sunnah.lastThirdOfTheNight)}});
     // Imsak belongs to a fasting day: the Hijri date (as the user reckons it) of that Fajr.
     if (morning.fajr.isValid()) {
@@ -132,7 +143,8 @@ DashboardExtras::Night DashboardExtras::night(const PrayerTimes &evening, const 
             hijri::dateAt(fajrMs, timefmt::utcOffset(m_clock.zone(), fajrMs), m_settings.hijriAdjust());
         if (h && h->month == 9)
             n.lines.append(QVariantMap{{"key", "imsak"},
-                                       {"label", m_i18n.t(QStringLiteral("imsak"))},
+                                       //% "Imsak"
+                                       {"label", qtTrId("imsak")},
                                        {"time", m_clock.fmt(morning.fajr.plusMs(-imsakBeforeFajrMs))}});
     }
     return n;
@@ -161,7 +173,8 @@ void DashboardExtras::refreshLines()
 {
     bool dirty = false;
     const std::optional<Timeline::Entry> next = m_clock.nextPrayer();
-    const QString name = next && m_clock.isJumuah(next->prayer, next->at) ? m_i18n.t(QStringLiteral("jumuah"))
+    //% "Jumu'ah"
+    const QString name = next && m_clock.isJumuah(next->prayer, next->at) ? qtTrId("jumuah")
                                                                           : m_clock.nextName();
     if (name != m_nextName) {
         m_nextName = name;
@@ -202,18 +215,22 @@ QString DashboardExtras::sinceText() const
     const qint64 ms = now.ms() - prev.at.ms();
     const QString name = prayerName(prev.prayer, prev.at);
     if (ms < 60'000)
-        return m_i18n.t(QStringLiteral("beganNow")).arg(name);
-    return m_i18n.t(QStringLiteral("beganAgo")).arg(name, duration(ms));
+        //% "%1 began just now"
+        return qtTrId("beganNow").arg(name);
+    //% "%1 began %2 ago"
+    return qtTrId("beganAgo").arg(name, duration(ms));
 }
 
 QString DashboardExtras::duration(qint64 ms) const
 {
     const qint64 minutes = ms / 60'000;
     const qint64 h = minutes / 60, m = minutes % 60;
-    const QString mins = m_i18n.t(QStringLiteral("minutesShort")).arg(m);
+    //% "%n min"
+    const QString mins = qtTrId("minutesShort", int(m));
     if (h == 0)
         return mins;
-    const QString hours = m_i18n.t(QStringLiteral("hoursShort")).arg(h);
+    //% "%n h"
+    const QString hours = qtTrId("hoursShort", int(h));
     return m == 0 ? hours : hours + QLatin1Char(' ') + mins;
 }
 

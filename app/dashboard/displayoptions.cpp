@@ -77,9 +77,11 @@ QVariantList DisplayOptions::hijriAdjustOptions() const
     QVariantList options;
     for (int d = -2; d <= 2; ++d) {
         const int n = std::abs(d);
-        const QString text = d == 0 ? m_i18n.t(QStringLiteral("hijriAdjustNone"))
+        //% "None (Umm al-Qura)"
+        const QString text = d == 0 ? qtTrId("hijriAdjustNone")
                                     : (d > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                + m_i18n.t(n == 1 ? QStringLiteral("oneDay") : QStringLiteral("manyDays")).arg(n);
+                //% "%n days"
+                + qtTrId("manyDays", n);
         options.append(QVariantMap{{"value", QString::number(d)}, {"text", text}});
     }
     return options;

@@ -1,43 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/i18n/i18n.h"
 
-#include "app/i18n/translations.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
 
 namespace noorvale {
+
+namespace {
+
+const QString FOLDER = QStringLiteral(":/i18n");
+QString fileOf(const QString &lang) { return QStringLiteral("noorvale_%1.qm").arg(lang); }
+
+} // namespace
+
+QString I18n::Translator::translate(const char *context, const char *sourceText, const char *disambiguation,
+                                    int n) const
+{
+    QString text = own.translate(context, sourceText, disambiguation, n);
+    if (text.isEmpty())
+        text = english.translate(context, sourceText, disambiguation, n);
+    // (The n of a count's %n is not a Latin word.)
+    if (rtl && !text.isEmpty() && !QString(text).remove(QLatin1String("%n")).isRightToLeft())
+        text.prepend(QChar(0x200F));
+    return text;
+}
 
 I18n::I18n(QObject *parent)
     : QObject(parent)
 {
+    (void)m_translator.english.load(fileOf(QStringLiteral("en")), FOLDER);
     applyLang(QStringLiteral("en"));
 }
 
-QString I18n::t(const QString &key) const
-{
-    const auto &table = I18N();
-    const auto record = table.constFind(m_lang);
-    if (record != table.constEnd()) {
-        const QString text = record->value(key);
-        if (!text.isEmpty())
-            return text;
-    }
-    const QString english = table.value(QStringLiteral("en")).value(key);
-    return english.isEmpty() ? key : english;
-}
+QString I18n::t(const QString &id, int n) const { return qtTrId(id.toUtf8().constData(), n); }
 
 void I18n::applyLang(const QString &lang)
 {
+    const QString file = codes().contains(lang) ? lang : QStringLiteral("en");
+    if (file == QLatin1String("en"))
+        (void)m_translator.own.load(QString()); // empty: the English file answers
+    else
+        (void)m_translator.own.load(fileOf(file), FOLDER);
+    m_translator.rtl = QLocale(file).textDirection() == Qt::RightToLeft;
+    // Installing again sends the change to QML, which re-evaluates every qsTrId.
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
     m_lang = lang;
-    m_strings.clear();
-    const TranslationRecord english = I18N().value(QStringLiteral("en"));
-    const bool rightToLeft = t(QStringLiteral("dir")) == QLatin1String("rtl");
-    for (auto it = english.constBegin(); it != english.constEnd(); ++it) {
-        QString text = t(it.key());
-        // A paragraph takes its direction from its first letter: one that starts with a Latin word
-        // ("Noorvale …") would run left to right. A right-to-left mark makes it run as its language.
-        if (rightToLeft && it.key() != QLatin1String("dir") && !text.isEmpty() && !text.isRightToLeft())
-            text.prepend(QChar(0x200F));
-        m_strings.insert(it.key(), text);
-    }
     emit languageChanged();
 }
 
@@ -46,17 +55,40 @@ QString I18n::colon() const
     return m_lang == QLatin1String("fr") ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
 }
 
-bool I18n::rtl() const
+QStringList I18n::codes()
 {
-    return m_strings.value(QStringLiteral("dir")).toString() == QLatin1String("rtl");
+    // Each file built in is a language: adding one is adding its .ts file.
+    QStringList list;
+    for (const QString &name : QDir(FOLDER).entryList({QStringLiteral("noorvale_*.qm")}, QDir::Files))
+        list.append(name.mid(9, name.size() - 12));
+    return list;
 }
 
 QVariantList I18n::languages() const
 {
-    QVariantList list;
-    for (const LanguageInfo &l : noorvale::languages())
-        list.append(QVariantMap{{"code", l.code}, {"name", l.nativeName}});
-    return list;
+    struct Language
+    {
+        QString code, name;
+    };
+    QList<Language> list;
+    for (const QString &code : codes()) {
+        QTranslator file;
+        if (!file.load(fileOf(code), FOLDER))
+            continue;
+        //: The language's own name in the language selector, as its speakers write it.
+        //% "English"
+        const char *id = QT_TRID_NOOP("languageName");
+        list.append({code, file.translate(nullptr, id)});
+    }
+    // English, the source, first; the others by their own names.
+    std::sort(list.begin(), list.end(), [](const Language &a, const Language &b) {
+        const bool aEn = a.code == QLatin1String("en"), bEn = b.code == QLatin1String("en");
+        return aEn != bEn ? aEn : a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    QVariantList out;
+    for (const Language &l : list)
+        out.append(QVariantMap{{"code", l.code}, {"name", l.name}});
+    return out;
 }
 
 } // namespace noorvale

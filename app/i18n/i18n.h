@@ -2,18 +2,17 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantMap>
+#include <QTranslator>
+#include <QVariantList>
 
 namespace noorvale {
 
-// The interface texts of the current language. QML binds to `strings` (key → text, every key of
-// the English record present), so each keyed text re-evaluates when the language changes.
+// The interface language. The texts are Qt Linguist files (translations/noorvale_<lang>.ts) built
+// into the program; this installs the current one as the application's translator, so QML's
+// qsTrId and C++'s qtTrId find their texts there and QML re-evaluates them on a switch.
 class I18n : public QObject
 {
     Q_OBJECT
-    // A map typed as a plain variant: tools that check QML would take every key for a missing
-    // member of QVariantMap. A test checks instead that each key the QML reads is in the table.
-    Q_PROPERTY(QVariant strings READ strings NOTIFY languageChanged)
     Q_PROPERTY(QString lang READ lang NOTIFY languageChanged)
     Q_PROPERTY(bool rtl READ rtl NOTIFY languageChanged)
     // What follows a label before its value: French sets a no-break space before the colon.
@@ -22,26 +21,37 @@ class I18n : public QObject
 public:
     explicit I18n(QObject *parent = nullptr);
 
-    // The current language's text if present and not empty, else the English one, else the key.
-    Q_INVOKABLE QString t(const QString &key) const;
-    // The text exactly as `strings` gives it to QML: in a right-to-left language a Latin text
-    // starts with a right-to-left mark.
-    QString shown(const QString &key) const { return m_strings.value(key).toString(); }
+    // The text of an id named at run time (a prayer's, a row's): the current language's, else the
+    // English one, else the id itself.
+    Q_INVOKABLE QString t(const QString &id, int n = -1) const;
     QString colon() const;
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);
 
-    QVariant strings() const { return m_strings; }
     QString lang() const { return m_lang; }
-    bool rtl() const;
+    bool rtl() const { return m_translator.rtl; }
+    // {code, name} a language built in, the name in the language itself; English first.
     QVariantList languages() const;
+    static QStringList codes();
 
 signals:
     void languageChanged();
 
 private:
+    // The current language's file over the English one. In a right-to-left language a text that
+    // starts with a Latin letter ("Noorvale …") gets a right-to-left mark: a paragraph takes its
+    // direction from its first letter and would otherwise run left to right.
+    struct Translator : QTranslator
+    {
+        QTranslator english, own;
+        bool rtl = false;
+        QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                          int n = -1) const override;
+        bool isEmpty() const override { return english.isEmpty(); }
+    };
+
     QString m_lang = QStringLiteral("en");
-    QVariantMap m_strings;
+    Translator m_translator;
 };
 
 } // namespace noorvale

@@ -3,7 +3,6 @@
 
 #include "app/core/services.h"
 #include "app/core/toast.h"
-#include "app/i18n/translations.h"
 #include "app/schedule/clock.h"
 #include "app/schedule/timefmt.h"
 #include "app/settings/settings.h"
@@ -131,8 +130,7 @@ QString LocationSearch::knownZone(const QString &name)
 
 QString LocationSearch::t(const QString &key) const
 {
-    const QString text = I18N().value(m_settings.lang()).value(key);
-    return text.isEmpty() ? I18N().value(QStringLiteral("en")).value(key) : text;
+    return qtTrId(key.toUtf8().constData());
 }
 
 bool LocationSearch::searchOnline() const { return m_settings.searchOnline(); }
@@ -222,7 +220,8 @@ void LocationSearch::input(const QString &fieldText)
     });
     // Said at once, under the built-in rows: a slow service would otherwise show nothing for up to
     // fifteen seconds.
-    showRows(searchingText(m_settings.lang()));
+    //% "Searching…"
+    showRows(qtTrId("searching"));
 }
 
 void LocationSearch::listCoordinates(double lat, double lon)
@@ -234,8 +233,11 @@ void LocationSearch::listCoordinates(double lat, double lon)
         zoneFrom.name = m_settings.location().name;
         zoneFrom.tz = m_settings.location().tz;
     }
-    const CoordinateRow row = coordinateRow(lat, lon, zoneFrom, t(QStringLiteral("coordUse")),
-                                            t(QStringLiteral("coordZoneOf")));
+    const CoordinateRow row = coordinateRow(lat, lon, zoneFrom, 
+                                            //% "Use %1"
+                                            qtTrId("coordUse"),
+                                            //% "time zone of %1"
+                                            qtTrId("coordZoneOf"));
     m_builtIn.clear();
     m_rows = {QVariantMap{{"name", row.name}, {"detail", row.detail}}};
     m_matches = {locationRecord(coordinatesText(lat, lon), lat, lon, knownZone(zoneFrom.tz))};
@@ -325,7 +327,11 @@ void LocationSearch::choose(int index)
     m_toast.show(QStringLiteral("Location set to ") + location.name);
 }
 
-QString LocationSearch::detectLabel() const { return m_detecting ? detectingText(m_settings.lang()) : QString(); }
+QString LocationSearch::detectLabel() const
+{
+    //% "Detecting…"
+    return m_detecting ? qtTrId("detecting") : QString();
+}
 
 void LocationSearch::setDetecting(bool detecting)
 {

@@ -71,14 +71,23 @@ void AdhanMute::refresh()
     // After Arabic letters the digits of "1:00 PM" would take the letters' direction and show
     // after the "PM"; a left-to-right mark keeps the time whole.
     const QString time = (m_i18n.rtl() ? QStringLiteral("\u200E") : QString()) + m_clock.fmt(Instant::fromMs(until));
-    const QString mutedUntil = muted ? m_i18n.t(QStringLiteral("mutedUntil")).arg(time) : QString();
+    //% "Adhan muted until %1"
+    const QString mutedUntil = muted ? qtTrId("mutedUntil").arg(time) : QString();
     QString fajrLabel, fajrShort;
     if (const std::optional<Instant> fajr = nextFajr()) {
         const QTimeZone zone = m_clock.zone();
         const bool today = QDateTime::fromMSecsSinceEpoch(fajr->ms(), zone).date()
                            == QDateTime::fromMSecsSinceEpoch(now, zone).date();
-        fajrLabel = m_i18n.t(today ? QStringLiteral("muteFajr") : QStringLiteral("muteTomorrowFajr"));
-        fajrShort = m_i18n.t(today ? QStringLiteral("muteCardFajr") : QStringLiteral("muteCardTomorrowFajr"));
+        //% "Mute the adhan until Fajr"
+        const char *labelToday = QT_TRID_NOOP("muteFajr");
+        //% "Mute the adhan until tomorrow's Fajr"
+        const char *labelTomorrow = QT_TRID_NOOP("muteTomorrowFajr");
+        //% "Until Fajr"
+        const char *cardToday = QT_TRID_NOOP("muteCardFajr");
+        //% "Until tomorrow's Fajr"
+        const char *cardTomorrow = QT_TRID_NOOP("muteCardTomorrowFajr");
+        fajrLabel = qtTrId(today ? labelToday : labelTomorrow);
+        fajrShort = qtTrId(today ? cardToday : cardTomorrow);
     }
     if (muted == m_muted && mutedUntil == m_mutedUntil && fajrLabel == m_muteFajrLabel && fajrShort == m_muteFajrShort)
         return;

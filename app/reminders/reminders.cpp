@@ -2,7 +2,6 @@
 #include "app/reminders/reminders.h"
 
 #include "app/audio/adhanplayer.h"
-#include "app/i18n/translations.h"
 #include "app/mosque/iqamahtimes.h"
 #include "app/reminders/adhanmute.h"
 #include "app/schedule/timefmt.h"
@@ -150,9 +149,16 @@ void Reminders::arm()
         emit statusChanged();
         return;
     }
-    const QString lang = m_settings.lang();
-    m_stNotify = notifyStatusText(lang, m_settings.notify());
-    m_stAthan = athanStatusText(lang, m_settings.athan());
+    //% "On"
+    const char *notifyOn = QT_TRID_NOOP("notifyOn");
+    //% "Off"
+    const char *notifyOff = QT_TRID_NOOP("notifyOff");
+    //% "Auto at prayer"
+    const char *athanOn = QT_TRID_NOOP("athanOn");
+    //% "Manual only"
+    const char *athanOff = QT_TRID_NOOP("athanOff");
+    m_stNotify = qtTrId(m_settings.notify() ? notifyOn : notifyOff);
+    m_stAthan = qtTrId(m_settings.athan() ? athanOn : athanOff);
     emit statusChanged();
 }
 

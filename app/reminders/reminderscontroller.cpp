@@ -56,7 +56,7 @@ QVariantList RemindersController::prayers() const
             leads.append(m);
         rows.append(QVariantMap{{"key", key},
                                 {"name", englishName(key)},
-                                {"label", m_i18n.shown(nameKey(p.prayer))},
+                                {"label", m_i18n.t(nameKey(p.prayer))},
                                 {"leads", leads},
                                 {"alert", Settings::alertName(m_settings.alert(p.prayer))},
                                 {"iqamah", m_settings.iqamah(p.prayer).value_or(iqamahOff)}});
@@ -75,14 +75,18 @@ QVariantList RemindersController::leadChoices() const
 QVariantList RemindersController::alertOptions() const
 {
     static const std::pair<Settings::Alert, const char *> alerts[] = {
-        {Settings::Alert::Adhan, "remAdhan"},
-        {Settings::Alert::Chime, "remChime"},
-        {Settings::Alert::Notify, "remNotify"},
-        {Settings::Alert::None, "remNone"},
+        //% "Full adhan"
+        {Settings::Alert::Adhan, QT_TRID_NOOP("remAdhan")},
+        //% "Short chime"
+        {Settings::Alert::Chime, QT_TRID_NOOP("remChime")},
+        //% "Notification only"
+        {Settings::Alert::Notify, QT_TRID_NOOP("remNotify")},
+        //% "Nothing"
+        {Settings::Alert::None, QT_TRID_NOOP("remNone")},
     };
     QVariantList out;
     for (const auto &[alert, labelKey] : alerts)
-        out.append(QVariantMap{{"value", Settings::alertName(alert)}, {"text", m_i18n.shown(QLatin1String(labelKey))}});
+        out.append(QVariantMap{{"value", Settings::alertName(alert)}, {"text", m_i18n.t(QLatin1String(labelKey))}});
     return out;
 }
 
@@ -93,16 +97,20 @@ QVariantList RemindersController::minutesOptions(const QString &offText) const
         out.append(QVariantMap{{"value", QStringLiteral("0")}, {"text", offText}});
     for (int m : Settings::leadChoices)
         out.append(QVariantMap{{"value", QString::number(m)},
-                               {"text", m_i18n.shown(QStringLiteral("remMinutes")).arg(m)}});
+                               //% "%n min"
+                               {"text", qtTrId("remMinutes", m)}});
     return out;
 }
 
-QVariantList RemindersController::iqamahLeadOptions() const { return minutesOptions(m_i18n.shown(QStringLiteral("remOff"))); }
+//% "Off"
+QVariantList RemindersController::iqamahLeadOptions() const { return minutesOptions(qtTrId("remOff")); }
 QVariantList RemindersController::jumuahLeadOptions() const { return minutesOptions({}); }
 
 QVariantList RemindersController::fajrVoiceOptions() const
 {
-    QVariantList out{QVariantMap{{"value", QString()}, {"text", m_i18n.shown(QStringLiteral("remSameVoice"))}}};
+    //% "Same as the other prayers"
+    const QString same = qtTrId("remSameVoice");
+    QVariantList out{QVariantMap{{"value", QString()}, {"text", same}}};
     for (const Reciter &r : RECITERS)
         out.append(QVariantMap{{"value", QString::fromUtf8(r.id)}, {"text", QString::fromUtf8(r.name)}});
     return out;

@@ -75,10 +75,18 @@ struct HighLatitudeChoice
 
 // In the order of every selector; the first row ("auto") is the fallback for unknown ids.
 inline constexpr std::array<HighLatitudeChoice, 4> HIGH_LATITUDE_RULES = {{
-    {"auto", "hlAuto", std::nullopt},
-    {"middle", "hlMiddle", HighLatitudeRule::MiddleOfTheNight},
-    {"seventh", "hlSeventh", HighLatitudeRule::SeventhOfTheNight},
-    {"twilight", "hlTwilight", HighLatitudeRule::TwilightAngle},
+    {"auto", 
+     //% "Automatic"
+     QT_TRID_NOOP("hlAuto"), std::nullopt},
+    {"middle", 
+     //% "Middle of the night"
+     QT_TRID_NOOP("hlMiddle"), HighLatitudeRule::MiddleOfTheNight},
+    {"seventh", 
+     //% "Seventh of the night"
+     QT_TRID_NOOP("hlSeventh"), HighLatitudeRule::SeventhOfTheNight},
+    {"twilight", 
+     //% "Twilight angle"
+     QT_TRID_NOOP("hlTwilight"), HighLatitudeRule::TwilightAngle},
 }};
 
 // The row for an id, or nullptr.

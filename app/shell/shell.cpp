@@ -2,7 +2,6 @@
 #include "app/shell/shell.h"
 
 #include "app/i18n/i18n.h"
-#include "app/i18n/translations.h"
 #include "app/settings/settings.h"
 
 #include <QUrl>
@@ -22,11 +21,24 @@ struct NavItem
 };
 // The sidebar, top to bottom.
 constexpr NavItem NAV[] = {
-    {"dashboard", "navDashboard", "🕰️", nullptr},      {"dua", "navDua", "🤲", views::dua},
-    {"prayers", "navPrayers", "🕌", views::prayers},   {"ramadan", "navRamadan", "🌙", views::ramadan},
-    {"calendar", "navCalendar", "📅", views::calendar}, {"tasbih", "navTasbih", "📿", views::tasbih},
-    {"tools", "navTools", "🧮", views::tools},         {"guides", "navGuides", "📗", views::guides},
-    {"settings", "navSettings", "⚙️", views::settings},
+    //% "Dashboard"
+    {"dashboard", QT_TRID_NOOP("navDashboard"), "🕰️", nullptr},
+    //% "Daily Dua"
+    {"dua", QT_TRID_NOOP("navDua"), "🤲", views::dua},
+    //% "Prayers"
+    {"prayers", QT_TRID_NOOP("navPrayers"), "🕌", views::prayers},
+    //% "Ramadan"
+    {"ramadan", QT_TRID_NOOP("navRamadan"), "🌙", views::ramadan},
+    //% "Calendar"
+    {"calendar", QT_TRID_NOOP("navCalendar"), "📅", views::calendar},
+    //% "Tasbih"
+    {"tasbih", QT_TRID_NOOP("navTasbih"), "📿", views::tasbih},
+    //% "Tools"
+    {"tools", QT_TRID_NOOP("navTools"), "🧮", views::tools},
+    //% "Guides"
+    {"guides", QT_TRID_NOOP("navGuides"), "📗", views::guides},
+    //% "Settings"
+    {"settings", QT_TRID_NOOP("navSettings"), "⚙️", views::settings},
 };
 
 struct ThemeItem
@@ -37,9 +49,12 @@ struct ThemeItem
     bool pale;            // a dot that needs an outline to be seen on the card
 };
 constexpr ThemeItem THEMES[] = {
-    {Settings::defaultTheme, "themeDark", "#0b1220", false},
-    {"green", "themeGreen", "#064e3b", false},
-    {"light", "themeLight", "#f5f1e8", true},
+    //% "Dark"
+    {Settings::defaultTheme, QT_TRID_NOOP("themeDark"), "#0b1220", false},
+    //% "Green"
+    {"green", QT_TRID_NOOP("themeGreen"), "#064e3b", false},
+    //% "Light"
+    {"light", QT_TRID_NOOP("themeLight"), "#f5f1e8", true},
 };
 
 const NavItem *navItem(const QString &value)
@@ -189,8 +204,13 @@ void Shell::minimize() { m_desktop.invokeCommand(QStringLiteral("minimize_window
 
 void Shell::askExit()
 {
-    const QString lang = m_settings.lang();
-    m_desktop.confirm(m_i18n.t(QStringLiteral("exitAppConfirm")), okText(lang), cancelText(lang), [this](bool ok) {
+    //% "Quit Noorvale? Prayer reminders will stop until you reopen it."
+    const QString question = qtTrId("exitAppConfirm");
+    //% "OK"
+    const QString yes = qtTrId("ok");
+    //% "Cancel"
+    const QString cancel = qtTrId("cancel");
+    m_desktop.confirm(question, yes, cancel, [this](bool ok) {
         if (ok)
             exitApp();
     });

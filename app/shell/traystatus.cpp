@@ -80,10 +80,14 @@ QString TrayStatus::inMinutes(qint64 ms) const
     // Rounded up: at 4:42:30 a prayer at 4:56 is "in 14 min", as it was at 4:42.
     const qint64 minutes = std::max<qint64>(1, (ms + minuteMs - 1) / minuteMs);
     if (minutes < 60)
-        return m_i18n.t(QStringLiteral("trayInMin")).arg(minutes);
+        //% "in %n min"
+        return qtTrId("trayInMin", int(minutes));
     if (minutes % 60 == 0)
-        return m_i18n.t(QStringLiteral("trayInHours")).arg(minutes / 60);
-    return m_i18n.t(QStringLiteral("trayInHoursMin")).arg(minutes / 60).arg(minutes % 60);
+        //% "in %n h"
+        return qtTrId("trayInHours", int(minutes / 60));
+    // The count is the hours; the minutes fill %2.
+    //% "in %n h %2 min"
+    return qtTrId("trayInHoursMin", int(minutes / 60)).arg(minutes % 60);
 }
 
 TrayMenu TrayStatus::menu() const
@@ -109,12 +113,15 @@ TrayMenu TrayStatus::menu() const
         }
 
     if (m_player.playing())
-        m.commands.push_back({QStringLiteral("stopAdhan"), m_i18n.t(QStringLiteral("stopAdhan")), [this] { m_player.stop(); }});
+        //% "Stop adhan"
+        m.commands.push_back({QStringLiteral("stopAdhan"), qtTrId("stopAdhan"), [this] { m_player.stop(); }});
     if (m_mute.muted()) {
         m.commands.push_back({QStringLiteral("mutedUntil"), m_mute.mutedUntil(), {}});
-        m.commands.push_back({QStringLiteral("resume"), m_i18n.t(QStringLiteral("resumeAdhan")), [this] { m_mute.resume(); }});
+        //% "Resume"
+        m.commands.push_back({QStringLiteral("resume"), qtTrId("resumeAdhan"), [this] { m_mute.resume(); }});
     } else {
-        m.commands.push_back({QStringLiteral("muteHour"), m_i18n.t(QStringLiteral("muteHour")), [this] { m_mute.muteForHour(); }});
+        //% "Mute the adhan for 1 hour"
+        m.commands.push_back({QStringLiteral("muteHour"), qtTrId("muteHour"), [this] { m_mute.muteForHour(); }});
         if (!m_mute.muteFajrLabel().isEmpty())
             m.commands.push_back({QStringLiteral("muteFajr"), m_mute.muteFajrLabel(), [this] { m_mute.muteUntilFajr(); }});
     }

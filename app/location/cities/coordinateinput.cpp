@@ -21,14 +21,22 @@ struct Message
 };
 
 const Message messages[] = {
-    {CoordinateError::Incomplete, "coordIncomplete", "Type the longitude too, after a comma: 21.4225, 39.8262"},
-    {CoordinateError::TooManyNumbers, "coordTooMany", "Type two numbers, latitude then longitude: 21.4225, 39.8262"},
-    {CoordinateError::NotANumber, "coordNotNumber", "“%1” is not a number"},
-    {CoordinateError::LatitudeRange, "coordLatRange", "Latitude %1 is out of range (-90 to 90)"},
-    {CoordinateError::LongitudeRange, "coordLonRange", "Longitude %1 is out of range (-180 to 180)"},
-    {CoordinateError::Hemispheres, "coordHemispheres", "Give one latitude (N or S) and one longitude (E or W)"},
-    {CoordinateError::SignAndHemisphere, "coordSignAndHemisphere", "Use either a minus sign or S/W, not both"},
-    {CoordinateError::MinutesSeconds, "coordMinutes", "Minutes and seconds run from 0 to 59, after whole degrees"},
+    //% "Type the longitude too, after a comma: 21.4225, 39.8262"
+    {CoordinateError::Incomplete, QT_TRID_NOOP("coordIncomplete"), "Type the longitude too, after a comma: 21.4225, 39.8262"},
+    //% "Type two numbers, latitude then longitude: 21.4225, 39.8262"
+    {CoordinateError::TooManyNumbers, QT_TRID_NOOP("coordTooMany"), "Type two numbers, latitude then longitude: 21.4225, 39.8262"},
+    //% "“%1” is not a number"
+    {CoordinateError::NotANumber, QT_TRID_NOOP("coordNotNumber"), "“%1” is not a number"},
+    //% "Latitude %1 is out of range (-90 to 90)"
+    {CoordinateError::LatitudeRange, QT_TRID_NOOP("coordLatRange"), "Latitude %1 is out of range (-90 to 90)"},
+    //% "Longitude %1 is out of range (-180 to 180)"
+    {CoordinateError::LongitudeRange, QT_TRID_NOOP("coordLonRange"), "Longitude %1 is out of range (-180 to 180)"},
+    //% "Give one latitude (N or S) and one longitude (E or W)"
+    {CoordinateError::Hemispheres, QT_TRID_NOOP("coordHemispheres"), "Give one latitude (N or S) and one longitude (E or W)"},
+    //% "Use either a minus sign or S/W, not both"
+    {CoordinateError::SignAndHemisphere, QT_TRID_NOOP("coordSignAndHemisphere"), "Use either a minus sign or S/W, not both"},
+    //% "Minutes and seconds run from 0 to 59, after whole degrees"
+    {CoordinateError::MinutesSeconds, QT_TRID_NOOP("coordMinutes"), "Minutes and seconds run from 0 to 59, after whole degrees"},
 };
 
 const Message *messageOf(CoordinateError error)

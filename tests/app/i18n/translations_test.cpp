@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/i18n/translations.h"
+#include "app/i18n/i18n.h"
+#include "support/translationfiles.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
+#include <QJsonObject>
 #include <QSet>
 #include <QStringList>
 
@@ -19,230 +18,32 @@ void PrintTo(const QString &s, std::ostream *os)
 }
 
 using namespace noorvale;
+using namespace noorvale::testing;
 
 namespace {
-
-struct Entry
-{
-    const char *key;
-    const char *text;
-};
-
-// The English interface texts the program must show, in table order.
-const Entry ENGLISH[] = {
-    {"dir", "ltr"},
-    {"greeting", "Assalamu alaikum"},
-    {"next", "NEXT"},
-    {"navDashboard", "Dashboard"},
-    {"navCalendar", "Calendar"},
-    {"navSettings", "Settings"},
-    {"supportTitle", "SUPPORT THE WORK"},
-    {"supportBody", "Noorvale is completely free — every feature, every reciter, always. If you'd like to support "
-                    "development, an optional one-time contribution is welcome."},
-    {"supportBtn", "Support the Work"},
-    {"supportNote", "Optional · one-time · never required"},
-    {"todaysPrayers", "Today's prayers"},
-    {"methodLbl", "Method"},
-    {"asrLbl", "Asr"},
-    {"verseTitle", "Verse of the moment"},
-    {"copy", "Copy"},
-    {"nextVerse", "Next verse ↻"},
-    {"adhanSub", "Plays automatically at each prayer. Choose a reciter and preview."},
-    {"qiblahTitle", "Qiblah"},
-    {"qiblahSub", "From your location"},
-    {"calTitle", "Islamic calendar"},
-    {"fasting", "Fasting · Mon & Thu"},
-    {"sunnah", "Sunnah"},
-    {"ayyam", "Ayyam al-Beed (13–15)"},
-    {"monthly", "Monthly"},
-    {"viewMonthly", "View monthly calendar →"},
-    {"statusTitle", "Status"},
-    {"statusNotify", "Notifications"},
-    {"statusAdhan", "Adhan"},
-    {"statusVerses", "Verses"},
-    {"trayNote", "Closing the window keeps Noorvale running in the system tray."},
-    {"settingsTitle", "Settings"},
-    {"lblTheme", "THEME"},
-    {"themeDark", "Dark"},
-    {"themeGreen", "Green"},
-    {"themeLight", "Light"},
-    {"lblLanguage", "LANGUAGE"},
-    {"lblLocation", "LOCATION"},
-    {"current", "Current"},
-    {"detectNetwork", "detect from network"},
-    {"lblMethod", "CALCULATION METHOD"},
-    {"methodFreeNote", "All methods are free — pick what your local mosque follows."},
-    {"lblMadhab", "ASR (MADHAB)"},
-    {"lblTimeFormat", "TIME FORMAT"},
-    {"hour24", "24-hour clock"},
-    {"lblAdjust", "MINUTE ADJUSTMENTS"},
-    {"adjustSub", "— sync with your masjid"},
-    {"lblAdhanSettings", "ADHAN"},
-    {"playAdhan", "Play Adhan at prayer time"},
-    {"duaAfter2", "Dua after Adhan"},
-    {"notify5", "Desktop notification 5 min before"},
-    {"save", "Save"},
-    {"calModalTitle", "Monthly prayer calendar"},
-    {"thisMonth", "This month"},
-    {"printCalendar", "Print calendar"},
-    {"colDate", "Date"},
-    {"colDay", "Day"},
-    {"colHijri", "Hijri"},
-    {"colFajr", "Fajr"},
-    {"colSunrise", "Sunrise"},
-    {"colDhuhr", "Dhuhr"},
-    {"colAsr", "Asr"},
-    {"colMaghrib", "Maghrib"},
-    {"colIsha", "Isha"},
-    {"exitApp", "Exit"},
-    {"exitAppConfirm", "Quit Noorvale? Prayer reminders will stop until you reopen it."},
-    {"youtubeChannel", "YouTube channel"},
-    {"minimizeApp", "Minimize"},
-    {"navTasbih", "Tasbih"},
-    {"tasbihTitle", "Tasbih counter"},
-    {"tasbihHint", "Click the circle, or press Space"},
-    {"resetCount", "Reset"},
-    {"tapSound", "Tap sound"},
-    {"of", "of"},
-    {"cycleCompleted", "cycle completed"},
-    {"cyclesCompleted", "cycles completed"},
-    {"cycleDone", "Cycle complete — count reset"},
-    {"navDua", "Daily Dua"},
-    {"duaTitle", "Daily Dua"},
-    {"nameOfAllahTitle", "Name of Allah"},
-    {"nameOfAllahHint", "Click for another name →"},
-    {"navRamadan", "Ramadan"},
-    {"navTools", "Tools"},
-    {"navGuides", "Guides"},
-    {"ramadanTitle", "Ramadan Countdown"},
-    {"toolsTitle", "Islamic Tools"},
-    {"guidesTitle", "Islamic Guides"},
-    {"navPrayers", "Prayers"},
-    {"prayersTitle", "Daily Prayers"},
-    // calendar, Ramadan, tools
-    {"savePdf", "Save as PDF…"},
-    {"addIcs", "Add to calendar (.ics)…"},
-    // city search, coordinates, start at login
-    {"coordUse", "Use %1"},
-    {"coordZoneOf", "time zone of %1"},
-    {"coordIncomplete", "Type the longitude too, after a comma: 21.4225, 39.8262"},
-    {"coordTooMany", "Type two numbers, latitude then longitude: 21.4225, 39.8262"},
-    {"coordNotNumber", "“%1” is not a number"},
-    {"coordLatRange", "Latitude %1 is out of range (-90 to 90)"},
-    {"coordLonRange", "Longitude %1 is out of range (-180 to 180)"},
-    {"coordHemispheres", "Give one latitude (N or S) and one longitude (E or W)"},
-    {"coordSignAndHemisphere", "Use either a minus sign or S/W, not both"},
-    {"coordMinutes", "Minutes and seconds run from 0 to 59, after whole degrees"},
-    {"searchOnline", "Search cities online"},
-    {"startAtLogin", "Start Noorvale when I log in"},
-    {"timeZone", "Time zone"},
-    // mute and tray
-    {"muteHour", "Mute the adhan for 1 hour"},
-    {"muteFajr", "Mute the adhan until Fajr"},
-    {"muteTomorrowFajr", "Mute the adhan until tomorrow's Fajr"},
-    {"resumeAdhan", "Resume"},
-    {"mutedUntil", "Adhan muted until %1"},
-    {"stopAdhan", "Stop adhan"},
-    {"trayInMin", "in %1 min"},
-    {"trayInHours", "in %1 h"},
-    {"trayInHoursMin", "in %1 h %2 min"},
-    {"muteCardLbl", "Mute the adhan"},
-    {"muteCardHour", "For 1 hour"},
-    {"muteCardFajr", "Until Fajr"},
-    {"muteCardTomorrowFajr", "Until tomorrow's Fajr"},
-    // reminders
-    {"remTitle", "REMINDERS"},
-    {"remSub", "Notices before each prayer, and what happens at its time. Changes apply at once."},
-    {"remLeads", "Notify before (min)"},
-    {"remAlert", "At prayer time"},
-    {"remIqamah", "Iqamah after adhan (min)"},
-    {"remAdhan", "Full adhan"},
-    {"remChime", "Short chime"},
-    {"remNotify", "Notification only"},
-    {"remNone", "Nothing"},
-    {"remOff", "Off"},
-    {"remMinutes", "%1 min"},
-    {"remIqamahLead", "Notice before the iqamah"},
-    {"remJumuah", "Friday's Dhuhr is Jumu'ah"},
-    {"remJumuahLead", "Jumu'ah notice"},
-    {"remFajrVoice", "Fajr voice"},
-    {"remSameVoice", "Same as the other prayers"},
-    {"remFadeIn", "Fade the adhan in over 10 seconds"},
-    {"remAthanOff", "“%1” is off: adhan and chime give a notification only."},
-    {"remNotifyOff", "“%1” is off: no notice before a prayer or its iqamah."},
-    // dashboard extras
-    {"jumuah", "Jumu'ah"},
-    {"iqamahAt", "Iqamah %1"},
-    {"byMiddle", "%1 by middle of the night"},
-    {"bySeventh", "%1 by seventh of the night"},
-    {"byTwilight", "%1 by twilight angle"},
-    {"byRuleTip", "Here the sky does not get dark enough for the method's angle, so this time follows the high-latitude rule."},
-    {"beganAgo", "%1 began %2 ago"},
-    {"beganNow", "%1 began just now"},
-    {"hoursShort", "%1 h"},
-    {"minutesShort", "%1 min"},
-    {"middleNight", "Middle of the night"},
-    {"lastThird", "Last third of the night"},
-    {"imsak", "Imsak"},
-    {"secDisplay", "DISPLAY"},
-    {"hijriAdjustLbl", "Hijri date adjustment"},
-    {"hijriAdjustHint", "Where the new moon is sighted locally, move the Hijri date by a day or two."},
-    {"hijriAdjustNone", "None (Umm al-Qura)"},
-    {"oneDay", "%1 day"},
-    {"manyDays", "%1 days"},
-    {"highLatLbl", "High-latitude rule"},
-    {"highLatHint", "Sets Fajr and Isha where the sky stays light (above about 48° in summer)."},
-    {"hlAuto", "Automatic"},
-    {"hlMiddle", "Middle of the night"},
-    {"hlSeventh", "Seventh of the night"},
-    {"hlTwilight", "Twilight angle"},
-    {"sunnahLbl", "Show the night's Sunnah times"},
-    {"sinceLbl", "Show how long ago the prayer began"},
-    {"sunnahHint", "The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."},
-    // accessible names and text size
-    {"a11yNav", "Navigation"},
-    {"a11yMute", "Mute %1"},
-    {"a11yVoiceFor", "Voice for %1"},
-    {"a11yPrevMonth", "Previous month"},
-    {"a11yNextMonth", "Next month"},
-    {"a11yCountdown", "%1 in %2"},
-    {"a11yHour", "%1 hour"},
-    {"a11yHours", "%1 hours"},
-    {"a11yMinute", "%1 minute"},
-    {"a11yMinutes", "%1 minutes"},
-    {"a11ySecond", "%1 second"},
-    {"a11ySeconds", "%1 seconds"},
-    {"a11yIsNext", "%1, %2, next"},
-    {"a11yVolume", "Adhan volume"},
-    {"a11yCity", "Search for a city"},
-    {"a11yAdjLater", "%1: one minute later"},
-    {"a11yAdjEarlier", "%1: one minute earlier"},
-    {"a11yAdjust", "%1 adjustment (minutes)"},
-    {"a11yLeadFor", "Notify %1 min before %2"},
-    {"a11yPlay", "Play"},
-    {"a11yStop", "Stop"},
-    {"a11yChooseDate", "Choose a date"},
-    {"a11yClose", "Close"},
-    {"a11yNameOfAllah", "Click for another name of Allah"},
-    {"textSizeLbl", "Text size"},
-};
 
 const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
 const QStringList TRANSLATED = {"ar", "ur", "fr", "id", "tr"};
 
+// The ids of the English file, the reference: every text the program names.
 QStringList referenceKeys()
 {
-    QStringList keys;
-    for (const Entry &e : ENGLISH)
-        keys.append(QString::fromUtf8(e.key));
+    QStringList keys = tsMessages("en").keys();
+    keys.removeAll("languageName");
     return keys;
 }
 
-const TranslationRecord &record(const QString &lang)
+// A language's texts as its translator wrote them (for a numerus text, its first form).
+const QHash<QString, QString> &record(const QString &lang)
 {
-    static const TranslationRecord none;
-    const auto it = I18N().constFind(lang);
-    return it == I18N().constEnd() ? none : *it;
+    static QHash<QString, QHash<QString, QString>> read;
+    if (!read.contains(lang)) {
+        QHash<QString, QString> &out = read[lang];
+        const QMap<QString, TsMessage> messages = tsMessages(lang);
+        for (auto it = messages.constBegin(); it != messages.constEnd(); ++it)
+            out.insert(it.key(), it->text());
+    }
+    return read[lang];
 }
 
 bool isRtl(const QString &lang)
@@ -262,60 +63,161 @@ bool hasArabicScript(const QString &s)
 
 TEST(Languages, SelectorOrderAndNativeNames)
 {
+    // English, the source, first; the others by their own names.
     const struct
     {
         const char *code, *name;
-    } expected[] = {{"en", "English"},  {"ar", "العربية"},          {"ur", "اردو"},
-                    {"fr", "Français"}, {"id", "Bahasa Indonesia"}, {"tr", "Türkçe"}};
-    ASSERT_EQ(languages().size(), std::size(expected));
-    for (qsizetype i = 0; i < languages().size(); ++i) {
-        EXPECT_EQ(languages()[i].code, QString::fromUtf8(expected[i].code)) << "position " << i;
-        EXPECT_EQ(languages()[i].nativeName, QString::fromUtf8(expected[i].name)) << "position " << i;
+    } expected[] = {{"en", "English"},  {"id", "Bahasa Indonesia"}, {"fr", "Français"},
+                    {"tr", "Türkçe"},   {"ur", "اردو"},             {"ar", "العربية"}};
+    const I18n i18n;
+    const QVariantList languages = i18n.languages();
+    ASSERT_EQ(languages.size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const QVariantMap l = languages[i].toMap();
+        EXPECT_EQ(l.value("code").toString(), QString::fromUtf8(expected[i].code)) << "position " << i;
+        EXPECT_EQ(l.value("name").toString(), QString::fromUtf8(expected[i].name)) << "position " << i;
     }
 }
 
-TEST(TranslationTable, HoldsExactlyTheSixLanguages)
+TEST(Languages, EveryFileIsBuiltIn)
 {
-    const QStringList tableCodes = I18N().keys();
-    EXPECT_EQ(QSet<QString>(tableCodes.begin(), tableCodes.end()), QSet<QString>(CODES.begin(), CODES.end()));
-    EXPECT_FALSE(I18N().contains("de"));
+    QStringList files = tsLanguages(), built = I18n::codes();
+    files.sort();
+    built.sort();
+    EXPECT_EQ(built, files);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()), QSet<QString>(CODES.begin(), CODES.end()));
+}
+
+// The texts with a count: each took the place of a pair (or of a text the code put a number
+// before), whose English it must still give.
+struct Counted
+{
+    const char *id, *one, *many; // the old keys for 1 and for more
+    bool numberBefore = false;   // the code wrote the number and a space before the old text
+};
+const Counted COUNTED[] = {
+    {"remMinutes", "remMinutes", "remMinutes"},       {"minutesShort", "minutesShort", "minutesShort"},
+    {"hoursShort", "hoursShort", "hoursShort"},       {"manyDays", "oneDay", "manyDays"},
+    {"cyclesCompleted", "cycleCompleted", "cyclesCompleted", true},
+    {"trayInMin", "trayInMin", "trayInMin"},          {"trayInHours", "trayInHours", "trayInHours"},
+    {"trayInHoursMin", "trayInHoursMin", "trayInHoursMin"},
+    {"a11yHours", "a11yHour", "a11yHours"},           {"a11yMinutes", "a11yMinute", "a11yMinutes"},
+    {"a11ySeconds", "a11ySecond", "a11ySeconds"},     {"a11yLeadFor", "a11yLeadFor", "a11yLeadFor"},
+};
+
+bool replacedByACount(const QString &oldKey)
+{
+    return std::any_of(std::begin(COUNTED), std::end(COUNTED), [&](const Counted &c) {
+        return oldKey == QLatin1String(c.one) || oldKey == QLatin1String(c.many);
+    });
+}
+
+// The texts moved from a C++ table to the Linguist files; every one is shown as it was, in every
+// language, through the program's own translator (the English fallback, the right-to-left mark).
+// Those with a count now agree with it in every language (see Plurals); in English they read
+// as before.
+TEST(Linguist, EveryTextIsShownAsBeforeTheMove)
+{
+    const QJsonObject before = textsBefore();
+    const QStringList languages = before.keys();
+    ASSERT_EQ(QSet<QString>(languages.begin(), languages.end()), QSet<QString>(CODES.begin(), CODES.end()));
+    I18n i18n;
+    int compared = 0;
+    for (const QString &lang : CODES) {
+        i18n.applyLang(lang);
+        const QJsonObject texts = before.value(lang).toObject();
+        ASSERT_GT(texts.size(), 190) << lang.toStdString();
+        EXPECT_EQ(i18n.rtl(), texts.value("dir").toString() == "rtl") << lang.toStdString();
+        for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+            if (it.key() == QLatin1String("dir") || replacedByACount(it.key()))
+                continue;
+            EXPECT_EQ(i18n.t(it.key()), it.value().toString()) << lang.toStdString() << " " << it.key().toStdString();
+            EXPECT_EQ(qtTrId(it.key().toUtf8().constData()), it.value().toString())
+                << lang.toStdString() << " " << it.key().toStdString() << ": the application's translator";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 6 * 170);
+
+    i18n.applyLang("en");
+    const QJsonObject english = before.value("en").toObject();
+    for (const Counted &c : COUNTED) {
+        for (const int n : {1, 2, 5, 11}) {
+            QString old = english.value(QLatin1String(n == 1 ? c.one : c.many)).toString().arg(n);
+            if (c.numberBefore)
+                old.prepend(QString::number(n) + QLatin1Char(' '));
+            EXPECT_EQ(i18n.t(c.id, n), old) << c.id << " " << n;
+        }
+    }
+}
+
+TEST(Linguist, AnUnknownLanguageShowsEnglishAndAnUnknownIdItself)
+{
+    const QJsonObject english = textsBefore().value("en").toObject();
+    I18n i18n;
+    for (const char *code : {"de", "", "EN", "../en"}) {
+        i18n.applyLang(QString::fromUtf8(code));
+        EXPECT_EQ(i18n.lang(), QString::fromUtf8(code)) << "kept as stored";
+        EXPECT_FALSE(i18n.rtl()) << code;
+        for (const char *id : {"greeting", "notifyOn", "athanOff", "searching", "cancel"})
+            EXPECT_EQ(i18n.t(id), english.value(id).toString()) << code << " " << id;
+    }
+    i18n.applyLang("ar");
+    EXPECT_EQ(i18n.t("no-such-key"), "no-such-key");
+}
+
+TEST(Linguist, SwitchingTellsTheInterfaceOnce)
+{
+    I18n i18n;
+    int told = 0;
+    QObject::connect(&i18n, &I18n::languageChanged, [&] { ++told; });
+    i18n.applyLang("fr");
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(i18n.colon(), QString::fromUtf8("\u00A0: "));
+    i18n.applyLang("tr");
+    EXPECT_EQ(i18n.colon(), ": ");
+    EXPECT_EQ(told, 2);
 }
 
 TEST(TranslationTable, EveryLanguageHasExactlyTheReferenceKeys)
 {
     const QStringList keys = referenceKeys();
-    ASSERT_EQ(keys.size(), 188);
+    ASSERT_GT(keys.size(), 180);
     const QSet<QString> reference(keys.begin(), keys.end());
-    ASSERT_EQ(reference.size(), 188) << "the reference table repeats a key";
     for (const QString &lang : CODES) {
-        const TranslationRecord &r = record(lang);
+        const auto r = record(lang);
         for (const QString &key : keys)
             EXPECT_TRUE(r.contains(key)) << "missing key \"" << key.toStdString() << "\" in " << lang.toStdString();
-        for (auto it = r.constBegin(); it != r.constEnd(); ++it)
-            EXPECT_TRUE(reference.contains(it.key()))
+        for (auto it = r.constBegin(); it != r.constEnd(); ++it) {
+            EXPECT_TRUE(reference.contains(it.key()) || it.key() == "languageName")
                 << "extra key \"" << it.key().toStdString() << "\" in " << lang.toStdString();
-        for (auto it = r.constBegin(); it != r.constEnd(); ++it)
             EXPECT_FALSE(it.value().trimmed().isEmpty())
                 << "empty text for \"" << it.key().toStdString() << "\" in " << lang.toStdString();
+        }
     }
 }
 
-TEST(TranslationTable, EnglishIsTheReferenceText)
+TEST(TranslationTable, EnglishIsTheSourceText)
 {
-    const TranslationRecord &en = record("en");
-    EXPECT_EQ(en.size(), qsizetype(std::size(ENGLISH)));
-    for (const Entry &e : ENGLISH)
-        EXPECT_EQ(en.value(QString::fromUtf8(e.key)), QString::fromUtf8(e.text)) << "key " << e.key;
+    const QMap<QString, TsMessage> en = tsMessages("en");
+    for (auto it = en.constBegin(); it != en.constEnd(); ++it) {
+        if (it.key() != "languageName") {
+            // (A text with a count has a form for 1 and one, the source, for the rest.)
+            EXPECT_EQ(it->forms.last(), it->source) << it.key().toStdString();
+            EXPECT_EQ(it->forms.size(), it->numerus ? 2 : 1) << it.key().toStdString();
+        }
+    }
+    // Every file translates the same source.
+    for (const QString &lang : TRANSLATED) {
+        const QMap<QString, TsMessage> other = tsMessages(lang);
+        for (auto it = en.constBegin(); it != en.constEnd(); ++it)
+            EXPECT_EQ(other.value(it.key()).source, it->source) << lang.toStdString() << " " << it.key().toStdString();
+    }
 }
 
 TEST(TranslationTable, FixedRows)
 {
-    for (const QString &lang : CODES)
-        EXPECT_EQ(record(lang).value("dir"), isRtl(lang) ? "rtl" : "ltr") << lang.toStdString();
-
     EXPECT_EQ(record("tr").value("of"), "/");
-    for (const char *lang : {"id", "tr"})
-        EXPECT_EQ(record(lang).value("cycleCompleted"), record(lang).value("cyclesCompleted")) << lang;
 }
 
 // Each language may leave only these texts as in English (shared loanwords and names).
@@ -325,13 +227,13 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"ar", {}},
         {"ur", {}},
         {"fr",
-         {"dir", "asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
+         {"asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
           "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "hoursShort",
-          "minutesShort", "imsak", "a11yMinute", "a11yMinutes"}},
-        {"id", {"dir", "statusTitle", "navTasbih", "navRamadan", "imsak"}},
-        {"tr", {"dir"}},
+          "minutesShort", "imsak", "a11yMinute", "a11yMinutes", "ok"}},
+        {"id", {"statusTitle", "navTasbih", "navRamadan", "imsak", "ok"}},
+        {"tr", {}},
     };
-    const TranslationRecord &en = record("en");
+    const auto en = record("en");
     for (const QString &lang : TRANSLATED) {
         const QStringList allowed = sameAsEnglish.value(lang);
         for (const QString &key : referenceKeys()) {
@@ -350,8 +252,6 @@ TEST(TranslationTable, RightToLeftRecordsUseTheirOwnLetters)
     const QString arabicOnly = QString::fromUtf8("\u064A\u0643\u0647\u0649");
     const QString urduOnly = QString::fromUtf8("\u06CC\u06A9\u06C1\u06D2\u0679\u0688\u0691\u06BA\u06BE");
     for (const QString &key : referenceKeys()) {
-        if (key == "dir")
-            continue;
         const QString ar = record("ar").value(key);
         const QString ur = record("ur").value(key);
         // (A text without letters, such as the Urdu "of", a slash, has no script to be in.)
@@ -369,9 +269,9 @@ TEST(TranslationTable, RightToLeftRecordsUseTheirOwnLetters)
 
 TEST(TranslationTable, MarksNumbersAndNameSurviveTranslation)
 {
-    const TranslationRecord &en = record("en");
+    const auto en = record("en");
     for (const QString &lang : CODES) {
-        const TranslationRecord &r = record(lang);
+        const auto r = record(lang);
         const std::string where = lang.toStdString();
         const QString onward = isRtl(lang) ? QString::fromUtf8("←") : QString::fromUtf8("→");
         const QString backward = isRtl(lang) ? QString::fromUtf8("→") : QString::fromUtf8("←");
@@ -394,11 +294,12 @@ TEST(TranslationTable, MarksNumbersAndNameSurviveTranslation)
 
 TEST(TranslationTable, CapitalisedLabelsStayCapitalisedInLatinScripts)
 {
-    const TranslationRecord &en = record("en");
+    const auto en = record("en");
     QStringList capsKeys;
     for (const QString &key : referenceKeys()) {
         const QString text = en.value(key);
-        if (text == text.toUpper() && text != text.toLower())
+        // (The button "OK" is an abbreviation, not a label in capitals.)
+        if (text == text.toUpper() && text != text.toLower() && key != "ok")
             capsKeys.append(key);
     }
     ASSERT_GE(capsKeys.size(), 10);
@@ -428,38 +329,13 @@ TEST(TranslationTable, FrenchTypography)
 
 TEST(TranslationTable, TextsFitWhereTheEnglishFits)
 {
-    const TranslationRecord &en = record("en");
+    const auto en = record("en");
     for (const QString &lang : TRANSLATED)
         for (const QString &key : referenceKeys()) {
             const qsizetype length = record(lang).value(key).size();
             const qsizetype limit = key.startsWith("nav") ? 16 : en.value(key).size() * 3 / 2 + 12;
             EXPECT_LE(length, limit) << lang.toStdString() << " " << key.toStdString();
         }
-}
-
-TEST(StatusWords, PerLanguageAndEnglishForUnknownCodes)
-{
-    const struct
-    {
-        const char *lang, *notifyOn, *notifyOff, *athanOn, *athanOff;
-    } rows[] = {
-        {"en", "On", "Off", "Auto at prayer", "Manual only"},
-        {"ar", "مفعّل", "معطّل", "تلقائي عند الصلاة", "يدوي فقط"},
-        {"ur", "فعال", "غیر فعال", "نماز پر خودکار", "صرف دستی"},
-        {"fr", "Activé", "Désactivé", "Auto à la prière", "Manuel seulement"},
-        {"id", "Aktif", "Nonaktif", "Otomatis saat salat", "Manual saja"},
-        {"tr", "Açık", "Kapalı", "Vakitte otomatik", "Sadece manuel"},
-        {"de", "On", "Off", "Auto at prayer", "Manual only"},
-        {"", "On", "Off", "Auto at prayer", "Manual only"},
-        {"EN", "On", "Off", "Auto at prayer", "Manual only"},
-    };
-    for (const auto &row : rows) {
-        const QString lang = QString::fromUtf8(row.lang);
-        EXPECT_EQ(notifyStatusText(lang, true), QString::fromUtf8(row.notifyOn)) << row.lang;
-        EXPECT_EQ(notifyStatusText(lang, false), QString::fromUtf8(row.notifyOff)) << row.lang;
-        EXPECT_EQ(athanStatusText(lang, true), QString::fromUtf8(row.athanOn)) << row.lang;
-        EXPECT_EQ(athanStatusText(lang, false), QString::fromUtf8(row.athanOff)) << row.lang;
-    }
 }
 
 // Wordings a careful native reader corrected: what the texts mean where they are shown.
@@ -485,30 +361,80 @@ TEST(TranslationTable, ReadersCorrections)
     EXPECT_FALSE(record("ur").value("adhanSub").contains(QString::fromUtf8("چلتی ہے")));
 }
 
-// The QML reads texts as I18n.strings.<key>; a misspelt key would show an empty label, and no
-// tool checks a key for it (the texts reach QML as a plain variant). Every key it names must be
-// in the reference table.
-TEST(TranslationTable, EveryKeyTheQmlReadsExists)
+// Which form a count takes, from CLDR's cardinal plural rules for integers (unicode.org, "Language
+// Plural Rules"), for n = 0, 1, 2, 3, 5, 10, 11, 100:
+//   en, tr: one n = 1; ur: one i = 1 (v = 0); fr: one i = 0,1; id, ms: other only;
+//   fa, bn: one i = 0 or n = 1; ar: zero n = 0, one n = 1, two n = 2, few n % 100 = 3..10,
+//   many n % 100 = 11..99, other the rest (100).
+const int COUNTS[] = {0, 1, 2, 3, 5, 10, 11, 100};
+const QMap<QString, QStringList> CATEGORY = {
+    {"en", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+    {"ar", {"zero", "one", "two", "few", "few", "few", "many", "other"}},
+    {"ur", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+    {"fr", {"one", "one", "other", "other", "other", "other", "other", "other"}},
+    {"id", {"other", "other", "other", "other", "other", "other", "other", "other"}},
+    {"tr", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+};
+// The categories each file's forms stand for, in the order Linguist writes them. A language
+// whose nouns do not change after a number has one form for all (Turkish, Indonesian).
+const QMap<QString, QList<QStringList>> FORMS = {
+    {"en", {{"one"}, {"other"}}},
+    {"ar", {{"zero"}, {"one"}, {"two"}, {"few"}, {"many"}, {"other"}}},
+    {"ur", {{"one"}, {"other"}}},
+    {"fr", {{"one"}, {"other"}}},
+    {"id", {{"other"}}},
+    {"tr", {{"one", "other"}}},
+};
+
+TEST(Plurals, EveryCountTakesTheFormOfItsCategoryInEveryLanguage)
 {
-    const TranslationRecord english = I18N().value(QStringLiteral("en"));
-    const QDir dir(QStringLiteral(NOORVALE_QML_DIR));
-    const QStringList files = dir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(files.isEmpty()) << NOORVALE_QML_DIR;
-    static const QRegularExpression use(QStringLiteral(R"(\bI18n\.strings\.([A-Za-z_][A-Za-z0-9_]*))"));
-    QStringList missing;
-    int uses = 0;
-    for (const QString &name : files) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto it = use.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            ++uses;
-            const int line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
-            if (!english.contains(m.captured(1)))
-                missing.append(QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(m.captured(1)));
+    I18n i18n;
+    int numerus = 0;
+    for (const QString &lang : tsLanguages()) {
+        ASSERT_TRUE(CATEGORY.contains(lang) && FORMS.contains(lang)) << lang.toStdString() << ": its plural rules";
+        i18n.applyLang(lang);
+        const QMap<QString, TsMessage> messages = tsMessages(lang);
+        for (auto m = messages.constBegin(); m != messages.constEnd(); ++m) {
+            if (!m->numerus)
+                continue;
+            ++numerus;
+            const QList<QStringList> forms = FORMS.value(lang);
+            ASSERT_EQ(m->forms.size(), forms.size()) << lang.toStdString() << " " << m.key().toStdString();
+            for (std::size_t i = 0; i < std::size(COUNTS); ++i) {
+                const int n = COUNTS[i];
+                const QString category = CATEGORY.value(lang)[qsizetype(i)];
+                const auto form = std::find_if(forms.begin(), forms.end(), [&](const QStringList &f) { return f.contains(category); });
+                ASSERT_NE(form, forms.end()) << lang.toStdString() << ": no form for " << category.toStdString();
+                QString expected = m->forms[form - forms.begin()];
+                expected.replace("%n", QString::number(n));
+                if (i18n.rtl() && !QString(m->forms[form - forms.begin()]).remove("%n").isRightToLeft())
+                    expected.prepend(QChar(0x200F));
+                EXPECT_EQ(i18n.t(m.key(), n), expected)
+                    << lang.toStdString() << " " << m.key().toStdString() << " n=" << n << " (" << category.toStdString() << ")";
+            }
         }
     }
-    EXPECT_GT(uses, 50); // the pattern still finds the texts
-    EXPECT_EQ(missing, QStringList());
+    EXPECT_GE(numerus, 12 * 6) << "every count is a numerus text in every language";
+}
+
+// What the single text of before got wrong in Arabic: the dual, 3–10 with the plural, 11–99
+// with the singular.
+TEST(Plurals, ArabicCountsAgreeWithTheirNumber)
+{
+    I18n i18n;
+    i18n.applyLang("ar");
+    const struct
+    {
+        const char *id;
+        int n;
+        const char *text;
+    } cases[] = {
+        {"remMinutes", 5, "5 دقائق"},        {"remMinutes", 10, "10 دقائق"},    {"remMinutes", 15, "15 دقيقة"},
+        {"remMinutes", 2, "دقيقتان"},         {"remMinutes", 1, "دقيقة واحدة"},   {"remMinutes", 100, "100 دقيقة"},
+        {"manyDays", 2, "يومان"},             {"manyDays", 11, "11 يومًا"},       {"manyDays", 3, "3 أيام"},
+        {"cyclesCompleted", 0, "0 دورة مكتملة"}, {"cyclesCompleted", 2, "دورتان مكتملتان"},
+        {"cyclesCompleted", 7, "7 دورات مكتملة"}, {"a11yHours", 2, "ساعتان"}, {"a11ySeconds", 30, "30 ثانية"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(i18n.t(c.id, c.n), QString::fromUtf8(c.text)) << c.id << " " << c.n;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/i18n/translations.h"
+#include "support/translationfiles.h"
 #include "app/location/cities/coordinateinput.h"
 #include "app/location/locationsearch.h"
 #include "locationfixture.h"
@@ -260,15 +260,16 @@ TEST(BuiltInCities, TheListStaysShortAndTurningOnlineOffStopsAQueuedRequest)
 
 TEST(TypedCoordinates, EveryRefusalHasItsTextInTheTranslationTable)
 {
-    const TranslationRecord en = I18N().value("en");
+    const auto en = noorvale::testing::tsMessages("en");
+    const QStringList languages = noorvale::testing::tsLanguages();
     for (const CoordinateError e : {CoordinateError::Incomplete, CoordinateError::TooManyNumbers, CoordinateError::NotANumber,
                                     CoordinateError::LatitudeRange, CoordinateError::LongitudeRange, CoordinateError::Hemispheres,
                                     CoordinateError::SignAndHemisphere, CoordinateError::MinutesSeconds}) {
         const QString key = coordinateMessageKey(e);
         ASSERT_FALSE(key.isEmpty());
-        EXPECT_EQ(en.value(key), coordinateMessageTemplate(e)) << key.toStdString();
-        for (const QString &lang : I18N().keys())
-            EXPECT_EQ(I18N().value(lang).value(key).count("%1"), coordinateMessageTemplate(e).count("%1"))
+        EXPECT_EQ(en.value(key).source, coordinateMessageTemplate(e)) << key.toStdString();
+        for (const QString &lang : languages)
+            EXPECT_EQ(noorvale::testing::tsMessages(lang).value(key).text().count("%1"), coordinateMessageTemplate(e).count("%1"))
                 << lang.toStdString() << " " << key.toStdString() << ": the detail has its place";
     }
 }

@@ -148,7 +148,7 @@ TEST(IqamahTimes, TheCalendarAndItsPageHaveAColumnPerFixedIqamah)
     AppFixture f(at(chicago, 2025, 3, 5, 12, 0), {{"eula", true}, {"iqamahTimes", twoWeeks}, {"iqamah", QJsonObject{{"isha", 10}}}});
     CalendarController &c = f.app->calendar;
     c.openCalendar();
-    EXPECT_EQ(c.calIqamahHeads(), (QStringList{"Iqamah Fajr", "Iqamah Asr", "Iqamah Isha"}));
+    EXPECT_EQ(c.calIqamahHeads(), (QStringList{"Fajr iqamah", "Asr iqamah", "Isha iqamah"}));
     const auto iqamah = [&](int day) { return c.calBody().at(day - 1).toMap().value("iqamah").toStringList(); };
     EXPECT_EQ(iqamah(8), (QStringList{"6:00 AM", "5:15 PM", "8:00 PM"}));
     EXPECT_EQ(iqamah(9), (QStringList{"6:00 AM !", "5:15 PM", "8:00 PM !"}));
@@ -159,7 +159,7 @@ TEST(IqamahTimes, TheCalendarAndItsPageHaveAColumnPerFixedIqamah)
                                  "9 Mar: Fajr iqamah 6:00 AM is before the adhan (6:33 AM)\n"
                                  "9 Mar: Isha iqamah 8:00 PM is before the adhan (8:32 PM)");
     const QString html = c.printHtml();
-    EXPECT_TRUE(html.contains("<th align=\"left\">Iqamah Isha</th>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<th align=\"left\">Isha iqamah</th>")) << html.toStdString();
     EXPECT_TRUE(html.contains("<td>8:45 PM</td>"));
     EXPECT_TRUE(html.contains("9 Mar: Isha iqamah 8:00 PM is before the adhan (8:32 PM)"));
 

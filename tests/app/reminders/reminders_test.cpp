@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/i18n/translations.h"
 #include "app/schedule/timefmt.h"
 #include "appfixture.h"
 

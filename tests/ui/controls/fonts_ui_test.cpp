@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/i18n/translations.h"
+#include "support/translationfiles.h"
 #include "ui/fontrename.h"
 
 #include <QFile>
@@ -53,16 +53,17 @@ TEST(Fonts, EveryTranslatedTextHasItsGlyphsInTheEmbeddedFonts)
     EXPECT_EQ(fonts[1].familyName(), "Plus Jakarta Sans Ext");
     EXPECT_EQ(fonts[2].familyName(), "Amiri");
     const QRawFont symbols = rawFamily("DejaVu Sans", QFont::Normal);
-    for (auto lang = I18N().constBegin(); lang != I18N().constEnd(); ++lang) {
-        for (auto text = lang->constBegin(); text != lang->constEnd(); ++text) {
-            for (const QChar c : text.value()) {
+    for (const QString &lang : noorvale::testing::tsLanguages()) {
+        const auto messages = noorvale::testing::tsMessages(lang);
+        for (auto text = messages.constBegin(); text != messages.constEnd(); ++text) {
+            for (const QChar c : text->forms.join(QString())) {
                 if (c.isSpace() || c.category() == QChar::Other_Format)
                     continue;
                 const bool symbol = c.category() == QChar::Symbol_Math || c.category() == QChar::Symbol_Other;
                 const bool drawn = std::any_of(fonts.begin(), fonts.end(), [c](const QRawFont &f) {
                     return f.supportsCharacter(c);
                 }) || (symbol && symbols.supportsCharacter(c));
-                EXPECT_TRUE(drawn) << lang.key().toStdString() << "/" << text.key().toStdString() << ": U+"
+                EXPECT_TRUE(drawn) << lang.toStdString() << "/" << text.key().toStdString() << ": U+"
                                    << QString::number(c.unicode(), 16).toUpper().toStdString();
             }
         }

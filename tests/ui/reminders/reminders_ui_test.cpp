@@ -108,7 +108,7 @@ TEST(RemindersSection, ASelectKeepsItsValueWhenTheLanguageChanges)
     EXPECT_EQ(f.findIn("reminderRow_fajr", "name")->property("text"), f.app->i18n.t("colFajr")) << "the rows' names follow too";
     EXPECT_EQ(f.prop("alert_asr", "currentText").toString(), f.app->i18n.t("remNone"));
     EXPECT_EQ(f.prop("alert_fajr", "currentText").toString(), f.app->i18n.t("remAdhan"));
-    EXPECT_EQ(f.prop("jumuahLead", "currentText").toString(), f.app->i18n.t("remMinutes").arg(30));
+    EXPECT_EQ(f.prop("jumuahLead", "currentText").toString(), f.app->i18n.t("remMinutes", 30));
     EXPECT_EQ(f.prop("fajrVoice", "currentText").toString(), "Adhan — Voice 4");
     EXPECT_EQ(f.prop("iqamahLead", "currentText").toString(), f.app->i18n.t("remOff"));
 }

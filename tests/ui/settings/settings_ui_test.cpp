@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/i18n/translations.h"
+#include "support/translationfiles.h"
 #include "uifixture.h"
 
 #include <QDir>
@@ -78,12 +78,13 @@ TEST(SettingsPanel, SavingArabicMirrorsTheFrameAndTranslatesEveryKeyedText)
     f.app->settingsPanel.setProperty("lang", "ar");
     f.click("settingsSave");
 
-    const TranslationRecord ar = I18N().value("ar");
+    // As the program has always shown them.
+    const QJsonObject ar = noorvale::testing::textsBefore().value("ar").toObject();
     EXPECT_TRUE(f.app->i18n.rtl());
-    EXPECT_EQ(f.text("greeting"), ar.value("greeting"));
-    EXPECT_EQ(f.text("todaysPrayers"), ar.value("todaysPrayers"));
-    EXPECT_EQ(f.card("dhuhr").value("badge"), ar.value("next"));
-    EXPECT_EQ(f.prop("stNotify", "text"), notifyStatusText("ar", true));
+    EXPECT_EQ(f.text("greeting"), ar.value("greeting").toString());
+    EXPECT_EQ(f.text("todaysPrayers"), ar.value("todaysPrayers").toString());
+    EXPECT_EQ(f.card("dhuhr").value("badge"), ar.value("next").toString());
+    EXPECT_EQ(f.prop("stNotify", "text"), ar.value("notifyOn").toString());
     EXPECT_GT(sidebar->mapToScene({0, 0}).x(), f.window->width() / 2) << "navigation on the right";
     EXPECT_LT(f.item("qiblahCard")->mapToScene({0, 0}).x(), f.window->width() / 2) << "right column on the left";
     // Texts the program keeps in English stay English.

@@ -43,9 +43,11 @@ ColumnLayout {
         }
     }
 
-    SectionLabel { text: I18n.strings.lblAdhanSettings }
+    //% "ADHAN"
+    SectionLabel { text: qsTrId("lblAdhanSettings") }
     NvText {
-        text: I18n.strings.adhanSub
+        //% "Plays automatically at each prayer. Choose a reciter and preview."
+        text: qsTrId("adhanSub")
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
@@ -103,7 +105,11 @@ ColumnLayout {
                 implicitHeight: Theme.px(40)
                 hoverEnabled: true
                 onClicked: AdhanPlayer.playButton()
-                Accessible.name: AdhanPlayer.playing ? I18n.strings.a11yStop : I18n.strings.a11yPlay
+                Accessible.name: AdhanPlayer.playing
+                    //% "Stop"
+                    ? qsTrId("a11yStop")
+                    //% "Play"
+                    : qsTrId("a11yPlay")
                 background: Rectangle {
                     radius: 20
                     color: Theme.goldStrong
@@ -171,7 +177,8 @@ ColumnLayout {
             to: 100
             stepSize: 1
             value: AdhanPlayer.volume
-            Accessible.name: I18n.strings.a11yVolume
+            //% "Adhan volume"
+            Accessible.name: qsTrId("a11yVolume")
             Accessible.ignored: parent !== null && !parent.enabled
             onMoved: AdhanPlayer.setVolume(Math.round(value))
             background: Rectangle {
@@ -231,21 +238,24 @@ ColumnLayout {
     NvCheckBox {
         id: setAthan
         objectName: "setAthan"
-        text: I18n.strings.playAdhan
+        //% "Play Adhan at prayer time"
+        text: qsTrId("playAdhan")
         checked: SettingsPanel.athan
         onToggled: SettingsPanel.athan = checked
     }
     NvCheckBox {
         id: setDua
         objectName: "setDua"
-        text: I18n.strings.duaAfter2
+        //% "Dua after Adhan"
+        text: qsTrId("duaAfter2")
         checked: SettingsPanel.dua
         onToggled: SettingsPanel.dua = checked
     }
     NvCheckBox {
         id: setNotify
         objectName: "setNotify"
-        text: I18n.strings.notify5
+        //% "Desktop notification 5 min before"
+        text: qsTrId("notify5")
         checked: SettingsPanel.notify
         onToggled: SettingsPanel.notify = checked
     }

@@ -9,7 +9,8 @@ ViewLayer {
     id: view
     viewId: "calendarView"
     closeId: "calClose"
-    title: I18n.strings.calModalTitle
+    //% "Monthly prayer calendar"
+    title: qsTrId("calModalTitle")
     cardWidth: 1000
 
     // Share of the table's width per column: date, day, Hijri, then the six times.
@@ -18,9 +19,27 @@ ViewLayer {
         const times = 6 + CalendarController.calIqamahHeads.length
         return [0.085, 0.07, 0.125].concat(Array(times).fill(0.72 / times))
     }
-    readonly property var heads: ["colDate", "colDay", "colHijri", "colFajr", "colSunrise", "colDhuhr", "colAsr",
-                                  "colMaghrib", "colIsha"]
-    readonly property var headTexts: heads.map(k => I18n.strings[k]).concat(CalendarController.calIqamahHeads)
+    readonly property var heads: [
+        //% "Date"
+        QT_TRID_NOOP("colDate"),
+        //% "Day"
+        QT_TRID_NOOP("colDay"),
+        //% "Hijri"
+        QT_TRID_NOOP("colHijri"),
+        //% "Fajr"
+        QT_TRID_NOOP("colFajr"),
+        //% "Sunrise"
+        QT_TRID_NOOP("colSunrise"),
+        //% "Dhuhr"
+        QT_TRID_NOOP("colDhuhr"),
+        //% "Asr"
+        QT_TRID_NOOP("colAsr"),
+        //% "Maghrib"
+        QT_TRID_NOOP("colMaghrib"),
+        //% "Isha"
+        QT_TRID_NOOP("colIsha")
+    ]
+    readonly property var headTexts: heads.map(k => qsTrId(k)).concat(CalendarController.calIqamahHeads)
 
     RowLayout {
         Layout.fillWidth: true
@@ -28,7 +47,8 @@ ViewLayer {
         PillButton {
             objectName: "calPrev"
             text: I18n.rtl ? "›" : "‹"
-            Accessible.name: I18n.strings.a11yPrevMonth
+            //% "Previous month"
+            Accessible.name: qsTrId("a11yPrevMonth")
             font.pixelSize: Theme.px(15)
             onClicked: CalendarController.calPrev()
         }
@@ -43,14 +63,31 @@ ViewLayer {
         PillButton {
             objectName: "calNext"
             text: I18n.rtl ? "‹" : "›"
-            Accessible.name: I18n.strings.a11yNextMonth
+            //% "Next month"
+            Accessible.name: qsTrId("a11yNextMonth")
             font.pixelSize: Theme.px(15)
             onClicked: CalendarController.calNext()
         }
-        PillButton { objectName: "calToday"; text: I18n.strings.thisMonth; onClicked: CalendarController.calToday() }
+        PillButton {
+            objectName: "calToday"
+            //% "This month"
+            text: qsTrId("thisMonth")
+            onClicked: CalendarController.calToday()
+        }
         Item { Layout.fillWidth: true }
-        PillButton { objectName: "calSavePdf"; text: I18n.strings.savePdf; emoji: "📄"; onClicked: CalendarController.calSavePdf() }
-        GoldButton { objectName: "calPrint"; text: I18n.strings.printCalendar; onClicked: CalendarController.calPrint() }
+        PillButton {
+            objectName: "calSavePdf"
+            //% "Save as PDF…"
+            text: qsTrId("savePdf")
+            emoji: "📄"
+            onClicked: CalendarController.calSavePdf()
+        }
+        GoldButton {
+            objectName: "calPrint"
+            //% "Print calendar"
+            text: qsTrId("printCalendar")
+            onClicked: CalendarController.calPrint()
+        }
     }
 
     // Two rows, so the longest labels (French, Urdu) fit at 1024 px.
@@ -65,7 +102,13 @@ ViewLayer {
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
-        PillButton { objectName: "calSaveIcs"; text: I18n.strings.addIcs; emoji: "🗓️"; onClicked: CalendarController.calSaveIcs() }
+        PillButton {
+            objectName: "calSaveIcs"
+            //% "Add to calendar (.ics)…"
+            text: qsTrId("addIcs")
+            emoji: "🗓️"
+            onClicked: CalendarController.calSaveIcs()
+        }
     }
 
     Rectangle {

@@ -9,7 +9,8 @@ ViewLayer {
     id: view
     viewId: "ramadanView"
     closeId: "ramadanClose"
-    title: I18n.strings.ramadanTitle
+    //% "Ramadan Countdown"
+    title: qsTrId("ramadanTitle")
     cardWidth: 560
 
     NvText {

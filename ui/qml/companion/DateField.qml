@@ -58,7 +58,8 @@ RowLayout {
     NvButton {
         id: opener
         objectName: root.objectName + "Pick"
-        Accessible.name: I18n.strings.a11yChooseDate
+        //% "Choose a date"
+        Accessible.name: qsTrId("a11yChooseDate")
         implicitWidth: 40
         implicitHeight: 38
         hoverEnabled: true
@@ -139,7 +140,12 @@ RowLayout {
             LayoutMirroring.childrenInherit: true
             RowLayout {
                 Layout.fillWidth: true
-                PillButton { text: "‹"; onClicked: picker.step(-1); Accessible.name: I18n.strings.a11yPrevMonth }
+                PillButton {
+                    text: "‹"
+                    onClicked: picker.step(-1)
+                    //% "Previous month"
+                    Accessible.name: qsTrId("a11yPrevMonth")
+                }
                 NvText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
@@ -147,7 +153,12 @@ RowLayout {
                     color: Theme.popupText
                     font.weight: Font.ExtraBold
                 }
-                PillButton { text: "›"; onClicked: picker.step(1); Accessible.name: I18n.strings.a11yNextMonth }
+                PillButton {
+                    text: "›"
+                    onClicked: picker.step(1)
+                    //% "Next month"
+                    Accessible.name: qsTrId("a11yNextMonth")
+                }
             }
             Grid {
                 columns: 7

@@ -10,7 +10,8 @@ ViewLayer {
     id: view
     viewId: "duaView"
     closeId: "duaClose"
-    title: I18n.strings.duaTitle
+    //% "Daily Dua"
+    title: qsTrId("duaTitle")
     cardWidth: 720
 
     // The supplications' texts are English and Arabic in every language: the layout stays left to
@@ -154,7 +155,8 @@ ViewLayer {
                                 }
                                 PillButton {
                                     objectName: "copy"
-                                    text: I18n.strings.copy
+                                    //% "Copy"
+                                    text: qsTrId("copy")
                                     font.pixelSize: Theme.px(11)
                                     topPadding: 4
                                     bottomPadding: 4

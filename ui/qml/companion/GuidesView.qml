@@ -10,7 +10,8 @@ ViewLayer {
     id: view
     viewId: "guidesView"
     closeId: "guidesClose"
-    title: I18n.strings.guidesTitle
+    //% "Islamic Guides"
+    title: qsTrId("guidesTitle")
     cardWidth: 680
 
     ColumnLayout {

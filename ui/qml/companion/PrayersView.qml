@@ -10,7 +10,8 @@ ViewLayer {
     id: view
     viewId: "prayersView"
     closeId: "prayersClose"
-    title: I18n.strings.prayersTitle
+    //% "Daily Prayers"
+    title: qsTrId("prayersTitle")
     cardWidth: 680
 
     // One row of a table: three cells, the first in bold; the head row in small muted caps.

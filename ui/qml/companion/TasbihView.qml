@@ -12,7 +12,8 @@ ViewLayer {
     id: view
     viewId: "tasbihView"
     closeId: "tasbihClose"
-    title: I18n.strings.tasbihTitle
+    //% "Tasbih counter"
+    title: qsTrId("tasbihTitle")
     cardWidth: 560
 
     Shortcut {
@@ -134,7 +135,8 @@ ViewLayer {
 
     NvText {
         objectName: "tasbihHint"
-        text: I18n.strings.tasbihHint
+        //% "Click the circle, or press Space"
+        text: qsTrId("tasbihHint")
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         horizontalAlignment: Text.AlignHCenter
@@ -158,13 +160,15 @@ ViewLayer {
         PillButton {
             id: tasbihReset
             objectName: "tasbihReset"
-            text: I18n.strings.resetCount
+            //% "Reset"
+            text: qsTrId("resetCount")
             onClicked: Tasbih.resetCount()
         }
         NvCheckBox {
             id: tasbihSound
             objectName: "tasbihSound"
-            text: I18n.strings.tapSound
+            //% "Tap sound"
+            text: qsTrId("tapSound")
             checked: Tasbih.sound
             onToggled: Tasbih.setSound(checked)
         }

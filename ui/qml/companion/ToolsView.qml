@@ -9,7 +9,8 @@ ViewLayer {
     id: view
     viewId: "toolsView"
     closeId: "toolsClose"
-    title: I18n.strings.toolsTitle
+    //% "Islamic Tools"
+    title: qsTrId("toolsTitle")
     cardWidth: 600
 
     component Caption: NvText {

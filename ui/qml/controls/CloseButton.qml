@@ -8,7 +8,8 @@ NvButton {
     hoverEnabled: true
     implicitWidth: Theme.px(32)
     implicitHeight: Theme.px(32)
-    Accessible.name: I18n.strings.a11yClose
+    //% "Close"
+    Accessible.name: qsTrId("a11yClose")
     contentItem: NvText {
         text: "✕"
         font.pixelSize: Theme.px(15)

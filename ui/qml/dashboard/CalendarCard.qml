@@ -10,7 +10,8 @@ Card {
     RowLayout {
         Layout.fillWidth: true
         Eyebrow {
-            text: I18n.strings.calTitle
+            //% "Islamic calendar"
+            text: qsTrId("calTitle")
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
         }
@@ -50,19 +51,32 @@ Card {
     }
 
     Repeater {
-        model: [["fasting", "sunnah"], ["ayyam", "monthly"]]
+        model: [
+            [
+                //% "Fasting · Mon & Thu"
+                QT_TRID_NOOP("fasting"),
+                //% "Sunnah"
+                QT_TRID_NOOP("sunnah")
+            ],
+            [
+                //% "Ayyam al-Beed (13–15)"
+                QT_TRID_NOOP("ayyam"),
+                //% "Monthly"
+                QT_TRID_NOOP("monthly")
+            ]
+        ]
         RowLayout {
             id: fastRow
             required property var modelData
             Layout.fillWidth: true
             NvText {
-                text: I18n.strings[fastRow.modelData[0]]
+                text: qsTrId(fastRow.modelData[0])
                 color: Theme.textSoft
                 font.pixelSize: Theme.px(12)
                 Layout.fillWidth: true
             }
             NvText {
-                text: I18n.strings[fastRow.modelData[1]]
+                text: qsTrId(fastRow.modelData[1])
                 color: Theme.goldText
                 font.pixelSize: Theme.px(11)
                 font.weight: Font.Bold
@@ -72,7 +86,8 @@ Card {
 
     PillButton {
         objectName: "btnOpenCalendar"
-        text: I18n.strings.viewMonthly
+        //% "View monthly calendar →"
+        text: qsTrId("viewMonthly")
         Layout.fillWidth: true
         onClicked: Shell.openView("calendarView")
     }

@@ -68,7 +68,8 @@ Item {
                         spacing: 6
                         Eyebrow {
                             objectName: "greeting"
-                            text: I18n.strings.greeting
+                            //% "Assalamu alaikum"
+                            text: qsTrId("greeting")
                             Layout.fillWidth: true
                         }
                         TabularText {
@@ -175,7 +176,8 @@ Item {
                 NvText {
                     id: todaysPrayers
                     objectName: "todaysPrayers"
-                    text: I18n.strings.todaysPrayers
+                    //% "Today's prayers"
+                    text: qsTrId("todaysPrayers")
                     font.pixelSize: Theme.px(17)
                     font.weight: Font.ExtraBold
                     anchors.left: parent.left
@@ -190,7 +192,8 @@ Item {
                     spacing: 8
                     NvText {
                         id: methodLbl
-                        text: I18n.strings.methodLbl
+                        //% "Method"
+                        text: qsTrId("methodLbl")
                         spoken: false // the select's own name
                         color: Theme.textMuted
                         font.pixelSize: Theme.px(12)
@@ -209,14 +212,16 @@ Item {
                         valueRole: "id"
                         textRole: "label"
                         value: DashboardController.methodLabel
-                        label: I18n.strings.methodLbl
+                        //% "Method"
+                        label: qsTrId("methodLbl")
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change calculation method"
                         onSelected: v => DashboardController.selectMethod(v)
                     }
                     NvText {
                         id: asrLbl
-                        text: I18n.strings.asrLbl
+                        //% "Asr"
+                        text: qsTrId("asrLbl")
                         spoken: false
                         color: Theme.textMuted
                         font.pixelSize: Theme.px(12)
@@ -230,7 +235,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         model: DashboardController.madhabOptions
                         value: DashboardController.madhabLabel
-                        label: I18n.strings.asrLbl
+                        //% "Asr"
+                        label: qsTrId("asrLbl")
                         ToolTip.visible: hovered && !popup.visible
                         ToolTip.text: "Change Asr calculation"
                         onSelected: v => DashboardController.selectMadhab(v)
@@ -257,7 +263,8 @@ Item {
                 objectName: "grid"
                 Layout.fillWidth: true
                 Accessible.role: Accessible.List
-                Accessible.name: I18n.strings.todaysPrayers
+                //% "Today's prayers"
+                Accessible.name: qsTrId("todaysPrayers")
                 Accessible.ignored: !enabled
                 // Three columns where three cards fit whole side by side, else two (always two in
                 // the narrowest band).
@@ -299,7 +306,8 @@ Item {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
-                        Eyebrow { text: I18n.strings.verseTitle }
+                        //% "Verse of the moment"
+                        Eyebrow { text: qsTrId("verseTitle") }
                         NvText {
                             id: verseRef
                             objectName: "verseRef"
@@ -315,14 +323,16 @@ Item {
                     PillButton {
                         id: verseCopy
                         objectName: "verseCopy"
-                        text: I18n.strings.copy
+                        //% "Copy"
+                        text: qsTrId("copy")
                         Layout.alignment: Qt.AlignTop
                         onClicked: VerseCard.copyVerse()
                     }
                     PillButton {
                         id: verseNext
                         objectName: "verseNext"
-                        text: I18n.strings.nextVerse
+                        //% "Next verse ↻"
+                        text: qsTrId("nextVerse")
                         Layout.alignment: Qt.AlignTop
                         onClicked: VerseCard.nextVerse()
                     }

@@ -10,7 +10,8 @@ ColumnLayout {
     objectName: "displaySection"
     spacing: 8
 
-    SectionLabel { text: I18n.strings.secDisplay }
+    //% "DISPLAY"
+    SectionLabel { text: qsTrId("secDisplay") }
 
     GridLayout {
         Layout.fillWidth: true
@@ -24,7 +25,8 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             NvText {
-                text: I18n.strings.hijriAdjustLbl
+                //% "Hijri date adjustment"
+                text: qsTrId("hijriAdjustLbl")
                 font.pixelSize: Theme.px(13)
                 font.weight: Font.DemiBold
                 Layout.fillWidth: true
@@ -35,11 +37,13 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: DisplayOptions.hijriAdjustOptions
                 value: String(DisplayOptions.hijriAdjust)
-                label: I18n.strings.hijriAdjustLbl
+                //% "Hijri date adjustment"
+                label: qsTrId("hijriAdjustLbl")
                 onSelected: v => DisplayOptions.hijriAdjust = Number(v)
             }
             NvText {
-                text: I18n.strings.hijriAdjustHint
+                //% "Where the new moon is sighted locally, move the Hijri date by a day or two."
+                text: qsTrId("hijriAdjustHint")
                 color: Theme.textFaint
                 font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
@@ -53,7 +57,8 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             NvText {
-                text: I18n.strings.highLatLbl
+                //% "High-latitude rule"
+                text: qsTrId("highLatLbl")
                 font.pixelSize: Theme.px(13)
                 font.weight: Font.DemiBold
                 Layout.fillWidth: true
@@ -64,11 +69,13 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: DisplayOptions.highLatOptions
                 value: DisplayOptions.highLatRule
-                label: I18n.strings.highLatLbl
+                //% "High-latitude rule"
+                label: qsTrId("highLatLbl")
                 onSelected: v => DisplayOptions.highLatRule = v
             }
             NvText {
-                text: I18n.strings.highLatHint
+                //% "Sets Fajr and Isha where the sky stays light (above about 48° in summer)."
+                text: qsTrId("highLatHint")
                 color: Theme.textFaint
                 font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
@@ -81,7 +88,8 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
         NvText {
-            text: I18n.strings.textSizeLbl
+            //% "Text size"
+            text: qsTrId("textSizeLbl")
             font.pixelSize: Theme.px(13)
             font.weight: Font.DemiBold
             spoken: false // the select's own name
@@ -91,7 +99,8 @@ ColumnLayout {
             Layout.preferredWidth: Theme.px(110)
             model: Shell.textSizes
             value: String(Shell.textSize)
-            label: I18n.strings.textSizeLbl
+            //% "Text size"
+            label: qsTrId("textSizeLbl")
             onSelected: v => Shell.setTextSize(Number(v))
         }
     }
@@ -99,7 +108,8 @@ ColumnLayout {
     NvCheckBox {
         id: sunnahTimes
         objectName: "sunnahTimes"
-        text: I18n.strings.sunnahLbl
+        //% "Show the night's Sunnah times"
+        text: qsTrId("sunnahLbl")
         checked: DisplayOptions.sunnahTimes
         onToggled: DisplayOptions.sunnahTimes = checked
         Connections {
@@ -108,7 +118,8 @@ ColumnLayout {
         }
     }
     NvText {
-        text: I18n.strings.sunnahHint
+        //% "The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."
+        text: qsTrId("sunnahHint")
         color: Theme.textFaint
         font.pixelSize: Theme.px(11)
         // Under the box's label, not under the box.
@@ -119,7 +130,8 @@ ColumnLayout {
     NvCheckBox {
         id: sinceAdhan
         objectName: "sinceAdhan"
-        text: I18n.strings.sinceLbl
+        //% "Show how long ago the prayer began"
+        text: qsTrId("sinceLbl")
         checked: DisplayOptions.sinceAdhan
         onToggled: DisplayOptions.sinceAdhan = checked
         Connections {

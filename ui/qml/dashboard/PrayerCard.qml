@@ -164,7 +164,8 @@ Rectangle {
                     opacity: card.info.informational ? 0.45 : !card.info.enabled ? 0.45 : hovered ? 1 : 0.85
                     // "Mute Fajr", ticked while muted.
                     checked: !card.info.enabled
-                    Accessible.name: I18n.strings.a11yMute.arg(card.name)
+                    //% "Mute %1"
+                    Accessible.name: qsTrId("a11yMute").arg(card.name)
                     Accessible.description: card.info.bellTip || ""
                     ToolTip.visible: hovered
                     ToolTip.text: card.info.bellTip || ""
@@ -204,7 +205,8 @@ Rectangle {
                 id: perRec
                 objectName: "perRec"
                 Layout.preferredWidth: implicitWidth // (stated: see the clock's)
-                label: I18n.strings.a11yVoiceFor.arg(card.name)
+                //% "Voice for %1"
+                label: qsTrId("a11yVoiceFor").arg(card.name)
                 visible: !card.info.informational
                 quick: true
                 font.pixelSize: Theme.px(11)

@@ -14,9 +14,11 @@ Card {
         ColumnLayout {
             spacing: 0
             Layout.fillWidth: true
-            Eyebrow { text: I18n.strings.qiblahTitle }
+            //% "Qiblah"
+            Eyebrow { text: qsTrId("qiblahTitle") }
             NvText {
-                text: I18n.strings.qiblahSub
+                //% "From your location"
+                text: qsTrId("qiblahSub")
                 color: Theme.textMuted
                 font.pixelSize: Theme.px(11)
             }

@@ -38,7 +38,8 @@ Item {
                 Layout.fillWidth: true
                 hoverEnabled: true
                 padding: 16
-                Accessible.name: I18n.strings.a11yNameOfAllah
+                //% "Click for another name of Allah"
+                Accessible.name: qsTrId("a11yNameOfAllah")
                 Accessible.description: NameOfAllahCard.nameOfAllahAr + ", " + NameOfAllahCard.nameOfAllahTr + ", "
                                         + NameOfAllahCard.nameOfAllahEn
                 onClicked: NameOfAllahCard.renderNameOfAllah()
@@ -51,7 +52,8 @@ Item {
                 }
                 contentItem: ColumnLayout {
                     spacing: 6
-                    Eyebrow { text: I18n.strings.nameOfAllahTitle; Layout.fillWidth: true }
+                    //% "Name of Allah"
+                    Eyebrow { text: qsTrId("nameOfAllahTitle"); Layout.fillWidth: true }
                     ArabicText {
                         objectName: "nameOfAllahAr"
                         text: NameOfAllahCard.nameOfAllahAr
@@ -81,7 +83,8 @@ Item {
                     }
                     NvText {
                         objectName: "nameOfAllahHint"
-                        text: I18n.strings.nameOfAllahHint
+                        //% "Click for another name →"
+                        text: qsTrId("nameOfAllahHint")
                         color: Theme.textFaint
                         font.pixelSize: Theme.px(11)
                         horizontalAlignment: Text.AlignHCenter

@@ -10,7 +10,8 @@ import Noorvale
 ColumnLayout {
     id: block
     spacing: 8
-    SectionLabel { text: I18n.strings.lblLocation }
+    //% "LOCATION"
+    SectionLabel { text: qsTrId("lblLocation") }
 
     TextField {
         id: citySearch
@@ -18,7 +19,8 @@ ColumnLayout {
         Layout.fillWidth: true
         z: 1 // its result list lies over the lines below it
         placeholderText: "Search any city…"
-        Accessible.name: I18n.strings.a11yCity
+        //% "Search for a city"
+        Accessible.name: qsTrId("a11yCity")
         Accessible.ignored: parent !== null && !parent.enabled
         placeholderTextColor: Theme.textFaint
         color: Theme.text
@@ -135,7 +137,8 @@ ColumnLayout {
         NvText {
             id: currentLabel
             objectName: "currentLabel"
-            text: I18n.strings.current + I18n.colon
+            //% "Current"
+            text: qsTrId("current") + I18n.colon
             color: Theme.textMuted
             font.pixelSize: Theme.px(12)
             anchors.left: parent.left
@@ -176,7 +179,8 @@ ColumnLayout {
             implicitHeight: implicitContentHeight
             onClicked: LocationSearch.detect()
             enabled: !LocationSearch.detecting
-            text: LocationSearch.detecting ? LocationSearch.detectLabel : I18n.strings.detectNetwork
+            //% "detect from network"
+            text: LocationSearch.detecting ? LocationSearch.detectLabel : qsTrId("detectNetwork")
             background: FocusRing { control: btnIpLocate; inset: -3; radius: 6 }
             contentItem: NvText {
                 text: btnIpLocate.text
@@ -193,7 +197,8 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         NvText {
-            text: I18n.strings.timeZone + I18n.colon
+            //% "Time zone"
+            text: qsTrId("timeZone") + I18n.colon
             color: Theme.textMuted
             font.pixelSize: Theme.px(12)
         }
@@ -203,7 +208,8 @@ ColumnLayout {
             Layout.preferredWidth: 280
             model: LocationSearch.zones
             value: LocationSearch.zone
-            label: I18n.strings.timeZone
+            //% "Time zone"
+            label: qsTrId("timeZone")
             onSelected: v => LocationSearch.setZone(v)
         }
     }
@@ -211,7 +217,8 @@ ColumnLayout {
     NvCheckBox {
         id: searchOnline
         objectName: "searchOnline"
-        text: I18n.strings.searchOnline
+        //% "Search cities online"
+        text: qsTrId("searchOnline")
         checked: LocationSearch.searchOnline
         onToggled: LocationSearch.searchOnline = checked
         Connections {

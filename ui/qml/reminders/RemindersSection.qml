@@ -26,7 +26,8 @@ ColumnLayout {
         id: offText
         font.pixelSize: Theme.px(13)
         font.weight: Font.Bold
-        text: I18n.strings.remOff
+        //% "Off"
+        text: qsTrId("remOff")
     }
 
     component Head: NvText {
@@ -36,9 +37,11 @@ ColumnLayout {
         wrapMode: Text.WordWrap
     }
 
-    SectionLabel { text: I18n.strings.remTitle; objectName: "lblReminders" }
+    //% "REMINDERS"
+    SectionLabel { text: qsTrId("remTitle"); objectName: "lblReminders" }
     NvText {
-        text: I18n.strings.remSub
+        //% "Notices before each prayer, and what happens at its time. Changes apply at once."
+        text: qsTrId("remSub")
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
@@ -52,20 +55,23 @@ ColumnLayout {
         rowSpacing: 4
         Item { Layout.preferredWidth: section.nameWidth; Layout.row: 0; Layout.column: 0 }
         Head {
-            text: I18n.strings.remLeads
+            //% "Notify before (min)"
+            text: qsTrId("remLeads")
             Layout.preferredWidth: section.leadsWidth
             Layout.row: 0
             Layout.column: 1
             Layout.columnSpan: section.twoLines ? 2 : 1
         }
         Head {
-            text: I18n.strings.remAlert
+            //% "At prayer time"
+            text: qsTrId("remAlert")
             Layout.preferredWidth: section.alertWidth
             Layout.row: section.twoLines ? 1 : 0
             Layout.column: section.twoLines ? 1 : 2
         }
         Head {
-            text: I18n.strings.remIqamah
+            //% "Iqamah after adhan (min)"
+            text: qsTrId("remIqamah")
             Layout.fillWidth: true
             Layout.row: section.twoLines ? 1 : 0
             Layout.column: section.twoLines ? 2 : 3
@@ -113,7 +119,8 @@ ColumnLayout {
                         height: Theme.px(30)
                         hoverEnabled: true
                         checked: chosen
-                        Accessible.name: I18n.strings.a11yLeadFor.arg(modelData).arg(row.entry.label)
+                        //% "Notify %n min before %2"
+                        Accessible.name: qsTrId("a11yLeadFor", modelData).arg(row.entry.label)
                         onToggled: RemindersController.toggleLead(row.modelData, modelData)
                         background: Rectangle {
                             radius: 9
@@ -140,7 +147,8 @@ ColumnLayout {
                 Layout.column: section.twoLines ? 1 : 2
                 model: RemindersController.alertOptions
                 value: row.entry.alert
-                label: row.entry.label + I18n.colon + I18n.strings.remAlert
+                //% "At prayer time"
+                label: row.entry.label + I18n.colon + qsTrId("remAlert")
                 onSelected: v => RemindersController.setAlert(row.modelData, v)
             }
             SpinBox {
@@ -154,11 +162,13 @@ ColumnLayout {
                 value: row.entry.iqamah
                 editable: false
                 hoverEnabled: true
-                Accessible.name: row.entry.label + I18n.colon + I18n.strings.remIqamah
+                //% "Iqamah after adhan (min)"
+                Accessible.name: row.entry.label + I18n.colon + qsTrId("remIqamah")
                 Accessible.ignored: parent !== null && !parent.enabled
                 font.pixelSize: Theme.px(13)
                 font.weight: Font.Bold
-                textFromValue: (v, locale) => v < 0 ? I18n.strings.remOff : String(v)
+                //% "Off"
+                textFromValue: (v, locale) => v < 0 ? qsTrId("remOff") : String(v)
                 onValueModified: {
                     RemindersController.setIqamah(row.modelData, value)
                     value = Qt.binding(() => row.entry.iqamah)
@@ -175,7 +185,8 @@ ColumnLayout {
                 rightPadding: section.stepperSide
                 contentItem: NvText {
                     // Not displayText: that keeps the language it was made in.
-                    text: iqamah.value < 0 ? I18n.strings.remOff : String(iqamah.value)
+                    //% "Off"
+                    text: iqamah.value < 0 ? qsTrId("remOff") : String(iqamah.value)
                     font: iqamah.font
                     color: Theme.text
                     horizontalAlignment: Text.AlignHCenter
@@ -219,7 +230,8 @@ ColumnLayout {
     NvText {
         objectName: "remAthanOff"
         visible: !SettingsPanel.athan
-        text: I18n.strings.remAthanOff.arg(I18n.strings.playAdhan)
+        //% "“%1” is off: adhan and chime give a notification only."
+        text: qsTrId("remAthanOff").arg(qsTrId("playAdhan"))
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
@@ -228,7 +240,8 @@ ColumnLayout {
     NvText {
         objectName: "remNotifyOff"
         visible: !SettingsPanel.notify
-        text: I18n.strings.remNotifyOff.arg(I18n.strings.notify5)
+        //% "“%1” is off: no notice before a prayer or its iqamah."
+        text: qsTrId("remNotifyOff").arg(qsTrId("notify5"))
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
@@ -242,41 +255,48 @@ ColumnLayout {
         columnSpacing: 12
         rowSpacing: 10
 
-        NvText { text: I18n.strings.remIqamahLead; font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        //% "Notice before the iqamah"
+        NvText { text: qsTrId("remIqamahLead"); font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
         NvComboBox {
             objectName: "iqamahLead"
             Layout.preferredWidth: Math.max(Theme.px(220), implicitWidth)
             model: RemindersController.iqamahLeadOptions
             value: String(RemindersController.iqamahLead)
-            label: I18n.strings.remIqamahLead
+            //% "Notice before the iqamah"
+            label: qsTrId("remIqamahLead")
             onSelected: v => RemindersController.iqamahLead = parseInt(v)
         }
 
         NvCheckBox {
             id: jumuah
             objectName: "jumuah"
-            text: I18n.strings.remJumuah
+            //% "Friday's Dhuhr is Jumu'ah"
+            text: qsTrId("remJumuah")
             checked: RemindersController.jumuah
             onToggled: RemindersController.jumuah = checked
             Layout.columnSpan: parent.columns
         }
-        NvText { text: I18n.strings.remJumuahLead; font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        //% "Jumu'ah notice"
+        NvText { text: qsTrId("remJumuahLead"); font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
         NvComboBox {
             objectName: "jumuahLead"
             Layout.preferredWidth: Math.max(Theme.px(220), implicitWidth)
             model: RemindersController.jumuahLeadOptions
             value: String(RemindersController.jumuahLead)
-            label: I18n.strings.remJumuahLead
+            //% "Jumu'ah notice"
+            label: qsTrId("remJumuahLead")
             onSelected: v => RemindersController.jumuahLead = parseInt(v)
         }
 
-        NvText { text: I18n.strings.remFajrVoice; font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
+        //% "Fajr voice"
+        NvText { text: qsTrId("remFajrVoice"); font.pixelSize: Theme.px(13); color: Theme.textSoft; Layout.preferredWidth: section.labelWidth; wrapMode: Text.WordWrap }
         NvComboBox {
             objectName: "fajrVoice"
             Layout.preferredWidth: Math.max(Theme.px(220), implicitWidth)
             model: RemindersController.fajrVoiceOptions
             value: RemindersController.fajrReciter
-            label: I18n.strings.remFajrVoice
+            //% "Fajr voice"
+            label: qsTrId("remFajrVoice")
             onSelected: v => RemindersController.fajrReciter = v
         }
     }
@@ -284,7 +304,8 @@ ColumnLayout {
     NvCheckBox {
         id: fadeIn
         objectName: "fadeIn"
-        text: I18n.strings.remFadeIn
+        //% "Fade the adhan in over 10 seconds"
+        text: qsTrId("remFadeIn")
         checked: RemindersController.fadeIn
         onToggled: RemindersController.fadeIn = checked
         Layout.fillWidth: true

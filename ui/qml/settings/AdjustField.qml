@@ -47,7 +47,8 @@ ColumnLayout {
                 clip: true
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Accessible.role: Accessible.EditableText
-                Accessible.name: I18n.strings.a11yAdjust.arg(field.name)
+                //% "%1 adjustment (minutes)"
+                Accessible.name: qsTrId("a11yAdjust").arg(field.name)
                 Accessible.ignored: !enabled
                 onTextEdited: field.edited(text)
                 // The arrow keys step like the spinner.
@@ -65,7 +66,11 @@ ColumnLayout {
                         width: Theme.px(18)
                         height: Theme.px(16)
                         focusPolicy: Qt.NoFocus // the field's own Up and Down keys do this
-                        Accessible.name: (modelData > 0 ? I18n.strings.a11yAdjLater : I18n.strings.a11yAdjEarlier).arg(field.name)
+                        Accessible.name: (modelData > 0
+                            //% "%1: one minute later"
+                            ? qsTrId("a11yAdjLater")
+                            //% "%1: one minute earlier"
+                            : qsTrId("a11yAdjEarlier")).arg(field.name)
                         contentItem: NvText {
                             text: stepper.modelData > 0 ? "▴" : "▾"
                             color: Theme.textMuted

@@ -11,7 +11,8 @@ ViewLayer {
     viewId: "settings"
     closeId: "settingsClose"
     backdropKind: "settings"
-    title: I18n.strings.settingsTitle
+    //% "Settings"
+    title: qsTrId("settingsTitle")
     cardWidth: 760
 
     component Section: ColumnLayout {
@@ -22,7 +23,8 @@ ViewLayer {
     }
 
     Section {
-        label: I18n.strings.lblTheme
+        //% "THEME"
+        label: qsTrId("lblTheme")
         Row {
             spacing: 10
             Repeater {
@@ -33,7 +35,7 @@ ViewLayer {
                     readonly property bool active: Shell.theme === modelData.value
                     objectName: "themeSwatch_" + modelData.value
                     checked: active
-                    Accessible.name: I18n.strings[modelData.key]
+                    Accessible.name: qsTrId(modelData.key)
                     hoverEnabled: true
                     implicitWidth: 86
                     implicitHeight: 64
@@ -57,7 +59,7 @@ ViewLayer {
                         }
                         NvText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: I18n.strings[swatch.modelData.key]
+                            text: qsTrId(swatch.modelData.key)
                             color: swatch.active ? Theme.goldText : Theme.textSoft
                             font.pixelSize: Theme.px(12)
                             font.weight: Font.Bold
@@ -70,7 +72,8 @@ ViewLayer {
 
     // In the order of the record: language, place, method, Asr rule, clock, adjustments.
     Section {
-        label: I18n.strings.lblLanguage
+        //% "LANGUAGE"
+        label: qsTrId("lblLanguage")
         NvComboBox {
             id: selLang
             objectName: "selLang"
@@ -80,7 +83,8 @@ ViewLayer {
             valueRole: "code"
             textRole: "name"
             value: SettingsPanel.lang
-            label: I18n.strings.lblLanguage
+            //% "LANGUAGE"
+            label: qsTrId("lblLanguage")
             onSelected: v => SettingsPanel.lang = v
         }
     }
@@ -97,7 +101,8 @@ ViewLayer {
         rowSpacing: 14
 
         Section {
-            label: I18n.strings.lblMethod
+            //% "CALCULATION METHOD"
+            label: qsTrId("lblMethod")
             Layout.preferredWidth: 1
             NvComboBox {
                 id: selMethod
@@ -107,11 +112,13 @@ ViewLayer {
                 valueRole: "id"
                 textRole: "label"
                 value: SettingsPanel.method
-                label: I18n.strings.lblMethod
+                //% "CALCULATION METHOD"
+                label: qsTrId("lblMethod")
                 onSelected: v => SettingsPanel.method = v
             }
             NvText {
-                text: I18n.strings.methodFreeNote
+                //% "All methods are free — pick what your local mosque follows."
+                text: qsTrId("methodFreeNote")
                 color: Theme.textFaint
                 font.pixelSize: Theme.px(11)
                 Layout.fillWidth: true
@@ -119,7 +126,8 @@ ViewLayer {
             }
         }
         Section {
-            label: I18n.strings.lblMadhab
+            //% "ASR (MADHAB)"
+            label: qsTrId("lblMadhab")
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             NvComboBox {
@@ -128,7 +136,8 @@ ViewLayer {
                 Layout.fillWidth: true
                 model: SettingsPanel.madhabOptions
                 value: SettingsPanel.madhab
-                label: I18n.strings.lblMadhab
+                //% "ASR (MADHAB)"
+                label: qsTrId("lblMadhab")
                 onSelected: v => SettingsPanel.madhab = v
             }
         }
@@ -143,11 +152,13 @@ ViewLayer {
     }
 
     Section {
-        label: I18n.strings.lblTimeFormat
+        //% "TIME FORMAT"
+        label: qsTrId("lblTimeFormat")
         NvCheckBox {
             id: set24h
             objectName: "set24h"
-            text: I18n.strings.hour24
+            //% "24-hour clock"
+            text: qsTrId("hour24")
             checked: SettingsPanel.hour24
             onToggled: SettingsPanel.hour24 = checked
         }
@@ -158,10 +169,12 @@ ViewLayer {
         spacing: 8
         Row {
             spacing: 6
-            SectionLabel { text: I18n.strings.lblAdjust; objectName: "lblAdjust" }
+            //% "MINUTE ADJUSTMENTS"
+            SectionLabel { text: qsTrId("lblAdjust"); objectName: "lblAdjust" }
             NvText {
                 objectName: "adjustSub"
-                text: I18n.strings.adjustSub
+                //% "— sync with your masjid"
+                text: qsTrId("adjustSub")
                 color: Theme.textFaint
                 font.pixelSize: Theme.px(11)
                 anchors.baseline: parent.children[0].baseline
@@ -203,7 +216,8 @@ ViewLayer {
     NvCheckBox {
         id: startAtLogin
         objectName: "startAtLogin"
-        text: I18n.strings.startAtLogin
+        //% "Start Noorvale when I log in"
+        text: qsTrId("startAtLogin")
         checked: Autostart.active
         onToggled: Autostart.active = checked
         // A failed change leaves the box as the entry is.
@@ -220,7 +234,8 @@ ViewLayer {
         GoldButton {
             id: settingsSave
             objectName: "settingsSave"
-            text: I18n.strings.save
+            //% "Save"
+            text: qsTrId("save")
             onClicked: SettingsPanel.save()
         }
     }

@@ -36,7 +36,8 @@ Item {
                 Layout.fillWidth: true
                 spacing: 2
                 Accessible.role: Accessible.List
-                Accessible.name: I18n.strings.a11yNav
+                //% "Navigation"
+                Accessible.name: qsTrId("a11yNav")
                 Accessible.ignored: !enabled
 
                 Repeater {
@@ -46,7 +47,7 @@ Item {
                         required property var modelData
                         readonly property bool active: Shell.navActive === modelData.value
                         objectName: "nav_" + modelData.value
-                        text: I18n.strings[modelData.key] // its name; the face below draws it
+                        text: qsTrId(modelData.key) // its name; the face below draws it
                         Accessible.selected: active
                         Accessible.onPressAction: press()
                         Accessible.ignored: !enabled
@@ -91,13 +92,15 @@ Item {
                 padding: 14
                 spacing: 8
                 Eyebrow {
-                    text: I18n.strings.supportTitle
+                    //% "SUPPORT THE WORK"
+                    text: qsTrId("supportTitle")
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                 }
                 NvText {
                     objectName: "supportBody"
-                    text: I18n.strings.supportBody
+                    //% "Noorvale is completely free — every feature, every reciter, always. If you'd like to support development, an optional one-time contribution is welcome."
+                    text: qsTrId("supportBody")
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap // a word wider than the card (large text) breaks too
                     color: Theme.textSoft
@@ -106,13 +109,15 @@ Item {
                 }
                 GoldButton {
                     objectName: "supportBtn"
-                    text: I18n.strings.supportBtn
+                    //% "Support the Work"
+                    text: qsTrId("supportBtn")
                     font.pixelSize: Theme.px(12)
                     Layout.fillWidth: true
                     onClicked: Shell.openSupport()
                 }
                 NvText {
-                    text: I18n.strings.supportNote
+                    //% "Optional · one-time · never required"
+                    text: qsTrId("supportNote")
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter

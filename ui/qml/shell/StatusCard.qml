@@ -6,7 +6,8 @@ import Noorvale
 Card {
     objectName: "statusCard"
 
-    Eyebrow { text: I18n.strings.statusTitle }
+    //% "Status"
+    Eyebrow { text: qsTrId("statusTitle") }
 
     component StatusRow: RowLayout {
         property alias label: label.text
@@ -27,8 +28,10 @@ Card {
         }
     }
 
-    StatusRow { label: I18n.strings.statusNotify; valueName: "stNotify"; value: Reminders.stNotify }
-    StatusRow { label: I18n.strings.statusAdhan; valueName: "stAthan"; value: Reminders.stAthan }
+    //% "Notifications"
+    StatusRow { label: qsTrId("statusNotify"); valueName: "stNotify"; value: Reminders.stNotify }
+    //% "Adhan"
+    StatusRow { label: qsTrId("statusAdhan"); valueName: "stAthan"; value: Reminders.stAthan }
     // Silence for a while: the adhan only, the notifications still come.
     NvText {
         objectName: "stMute"
@@ -43,7 +46,8 @@ Card {
     NvText {
         objectName: "muteLbl"
         visible: !AdhanMute.muted
-        text: I18n.strings.muteCardLbl
+        //% "Mute the adhan"
+        text: qsTrId("muteCardLbl")
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         Layout.fillWidth: true
@@ -55,8 +59,10 @@ Card {
         PillButton {
             objectName: "btnMuteHour"
             visible: !AdhanMute.muted
-            text: I18n.strings.muteCardHour
-            Accessible.name: I18n.strings.muteHour
+            //% "For 1 hour"
+            text: qsTrId("muteCardHour")
+            //% "Mute the adhan for 1 hour"
+            Accessible.name: qsTrId("muteHour")
             onClicked: AdhanMute.muteForHour()
         }
         PillButton {
@@ -69,15 +75,18 @@ Card {
         PillButton {
             objectName: "btnResumeAdhan"
             visible: AdhanMute.muted
-            text: I18n.strings.resumeAdhan
+            //% "Resume"
+            text: qsTrId("resumeAdhan")
             onClicked: AdhanMute.resume()
         }
     }
-    StatusRow { label: I18n.strings.statusVerses; valueName: "stVerse"; value: VerseCard.stVerse }
+    //% "Verses"
+    StatusRow { label: qsTrId("statusVerses"); valueName: "stVerse"; value: VerseCard.stVerse }
 
     NvText {
         objectName: "trayNote"
-        text: I18n.strings.trayNote
+        //% "Closing the window keeps Noorvale running in the system tray."
+        text: qsTrId("trayNote")
         color: Theme.textFaint
         font.pixelSize: Theme.px(11)
         Layout.fillWidth: true
@@ -95,18 +104,21 @@ Card {
         }
         PillButton {
             objectName: "linkYoutube"
-            text: I18n.strings.youtubeChannel
+            //% "YouTube channel"
+            text: qsTrId("youtubeChannel")
             emoji: "▶️"
             onClicked: Shell.openYoutube()
         }
         PillButton {
             objectName: "btnMinimize"
-            text: I18n.strings.minimizeApp
+            //% "Minimize"
+            text: qsTrId("minimizeApp")
             onClicked: Shell.minimize()
         }
         PillButton {
             objectName: "btnExitApp"
-            text: I18n.strings.exitApp
+            //% "Exit"
+            text: qsTrId("exitApp")
             danger: true
             onClicked: Shell.askExit()
         }

@@ -59,9 +59,11 @@ Rectangle {
             objectName: "btnSettingsGear"
             emoji: "⚙️"
             text: ""
-            Accessible.name: I18n.strings.navSettings
+            //% "Settings"
+            Accessible.name: qsTrId("navSettings")
             ToolTip.visible: hovered
-            ToolTip.text: I18n.strings.navSettings
+            //% "Settings"
+            ToolTip.text: qsTrId("navSettings")
             onClicked: SettingsPanel.openSettings()
         }
     }

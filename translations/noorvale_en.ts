@@ -1,0 +1,808 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="languageName">
+        <source>English</source>
+        <extracomment>The language&apos;s own name in the language selector, as its speakers write it.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message id="a11yAdjEarlier">
+        <source>%1: one minute earlier</source>
+        <translation>%1: one minute earlier</translation>
+    </message>
+    <message id="a11yAdjLater">
+        <source>%1: one minute later</source>
+        <translation>%1: one minute later</translation>
+    </message>
+    <message id="a11yAdjust">
+        <source>%1 adjustment (minutes)</source>
+        <translation>%1 adjustment (minutes)</translation>
+    </message>
+    <message id="a11yChooseDate">
+        <source>Choose a date</source>
+        <translation>Choose a date</translation>
+    </message>
+    <message id="a11yCity">
+        <source>Search for a city</source>
+        <translation>Search for a city</translation>
+    </message>
+    <message id="a11yClose">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="a11yCountdown">
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message id="a11yIsNext">
+        <source>%1, %2, next</source>
+        <translation>%1, %2, next</translation>
+    </message>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>Notify %n min before %2</numerusform>
+            <numerusform>Notify %n min before %2</numerusform>
+        </translation>
+    </message>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message id="a11yMute">
+        <source>Mute %1</source>
+        <translation>Mute %1</translation>
+    </message>
+    <message id="a11yNameOfAllah">
+        <source>Click for another name of Allah</source>
+        <translation>Click for another name of Allah</translation>
+    </message>
+    <message id="a11yNav">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="a11yNextMonth">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message id="a11yPlay">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="a11yPrevMonth">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message id="a11yStop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="a11yVoiceFor">
+        <source>Voice for %1</source>
+        <translation>Voice for %1</translation>
+    </message>
+    <message id="a11yVolume">
+        <source>Adhan volume</source>
+        <translation>Adhan volume</translation>
+    </message>
+    <message id="addIcs">
+        <source>Add to calendar (.ics)…</source>
+        <translation>Add to calendar (.ics)…</translation>
+    </message>
+    <message id="adhanSub">
+        <source>Plays automatically at each prayer. Choose a reciter and preview.</source>
+        <translation>Plays automatically at each prayer. Choose a reciter and preview.</translation>
+    </message>
+    <message id="adjustSub">
+        <source>— sync with your masjid</source>
+        <translation>— sync with your masjid</translation>
+    </message>
+    <message id="asrLbl">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
+    <message id="ayyam">
+        <source>Ayyam al-Beed (13–15)</source>
+        <translation>Ayyam al-Beed (13–15)</translation>
+    </message>
+    <message id="beganAgo">
+        <source>%1 began %2 ago</source>
+        <translation>%1 began %2 ago</translation>
+    </message>
+    <message id="beganNow">
+        <source>%1 began just now</source>
+        <translation>%1 began just now</translation>
+    </message>
+    <message id="byMiddle">
+        <source>%1 by middle of the night</source>
+        <translation>%1 by middle of the night</translation>
+    </message>
+    <message id="byRuleTip">
+        <source>Here the sky does not get dark enough for the method&apos;s angle, so this time follows the high-latitude rule.</source>
+        <translation>Here the sky does not get dark enough for the method&apos;s angle, so this time follows the high-latitude rule.</translation>
+    </message>
+    <message id="bySeventh">
+        <source>%1 by seventh of the night</source>
+        <translation>%1 by seventh of the night</translation>
+    </message>
+    <message id="byTwilight">
+        <source>%1 by twilight angle</source>
+        <translation>%1 by twilight angle</translation>
+    </message>
+    <message id="calModalTitle">
+        <source>Monthly prayer calendar</source>
+        <translation>Monthly prayer calendar</translation>
+    </message>
+    <message id="calTitle">
+        <source>Islamic calendar</source>
+        <translation>Islamic calendar</translation>
+    </message>
+    <message id="colAsr">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="colDay">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="colDhuhr">
+        <source>Dhuhr</source>
+        <translation>Dhuhr</translation>
+    </message>
+    <message id="colFajr">
+        <source>Fajr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message id="colHijri">
+        <source>Hijri</source>
+        <translation>Hijri</translation>
+    </message>
+    <message id="colIsha">
+        <source>Isha</source>
+        <translation>Isha</translation>
+    </message>
+    <message id="colMaghrib">
+        <source>Maghrib</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message id="colSunrise">
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message id="coordHemispheres">
+        <source>Give one latitude (N or S) and one longitude (E or W)</source>
+        <translation>Give one latitude (N or S) and one longitude (E or W)</translation>
+    </message>
+    <message id="coordIncomplete">
+        <source>Type the longitude too, after a comma: 21.4225, 39.8262</source>
+        <translation>Type the longitude too, after a comma: 21.4225, 39.8262</translation>
+    </message>
+    <message id="coordLatRange">
+        <source>Latitude %1 is out of range (-90 to 90)</source>
+        <translation>Latitude %1 is out of range (-90 to 90)</translation>
+    </message>
+    <message id="coordLonRange">
+        <source>Longitude %1 is out of range (-180 to 180)</source>
+        <translation>Longitude %1 is out of range (-180 to 180)</translation>
+    </message>
+    <message id="coordMinutes">
+        <source>Minutes and seconds run from 0 to 59, after whole degrees</source>
+        <translation>Minutes and seconds run from 0 to 59, after whole degrees</translation>
+    </message>
+    <message id="coordNotNumber">
+        <source>“%1” is not a number</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message id="coordSignAndHemisphere">
+        <source>Use either a minus sign or S/W, not both</source>
+        <translation>Use either a minus sign or S/W, not both</translation>
+    </message>
+    <message id="coordTooMany">
+        <source>Type two numbers, latitude then longitude: 21.4225, 39.8262</source>
+        <translation>Type two numbers, latitude then longitude: 21.4225, 39.8262</translation>
+    </message>
+    <message id="coordUse">
+        <source>Use %1</source>
+        <translation>Use %1</translation>
+    </message>
+    <message id="coordZoneOf">
+        <source>time zone of %1</source>
+        <translation>time zone of %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="current">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="cycleDone">
+        <source>Cycle complete — count reset</source>
+        <translation>Cycle complete — count reset</translation>
+    </message>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n cycle completed</numerusform>
+            <numerusform>%n cycles completed</numerusform>
+        </translation>
+    </message>
+    <message id="detectNetwork">
+        <source>detect from network</source>
+        <translation>detect from network</translation>
+    </message>
+    <message id="duaAfter2">
+        <source>Dua after Adhan</source>
+        <translation>Dua after Adhan</translation>
+    </message>
+    <message id="duaTitle">
+        <source>Daily Dua</source>
+        <translation>Daily Dua</translation>
+    </message>
+    <message id="exitApp">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="exitAppConfirm">
+        <source>Quit Noorvale? Prayer reminders will stop until you reopen it.</source>
+        <translation>Quit Noorvale? Prayer reminders will stop until you reopen it.</translation>
+    </message>
+    <message id="fasting">
+        <source>Fasting · Mon &amp; Thu</source>
+        <translation>Fasting · Mon &amp; Thu</translation>
+    </message>
+    <message id="greeting">
+        <source>Assalamu alaikum</source>
+        <translation>Assalamu alaikum</translation>
+    </message>
+    <message id="guidesTitle">
+        <source>Islamic Guides</source>
+        <translation>Islamic Guides</translation>
+    </message>
+    <message id="highLatHint">
+        <source>Sets Fajr and Isha where the sky stays light (above about 48° in summer).</source>
+        <translation>Sets Fajr and Isha where the sky stays light (above about 48° in summer).</translation>
+    </message>
+    <message id="highLatLbl">
+        <source>High-latitude rule</source>
+        <translation>High-latitude rule</translation>
+    </message>
+    <message id="hijriAdjustHint">
+        <source>Where the new moon is sighted locally, move the Hijri date by a day or two.</source>
+        <translation>Where the new moon is sighted locally, move the Hijri date by a day or two.</translation>
+    </message>
+    <message id="hijriAdjustLbl">
+        <source>Hijri date adjustment</source>
+        <translation>Hijri date adjustment</translation>
+    </message>
+    <message id="hijriAdjustNone">
+        <source>None (Umm al-Qura)</source>
+        <translation>None (Umm al-Qura)</translation>
+    </message>
+    <message id="hlAuto">
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="hlMiddle">
+        <source>Middle of the night</source>
+        <translation>Middle of the night</translation>
+    </message>
+    <message id="hlSeventh">
+        <source>Seventh of the night</source>
+        <translation>Seventh of the night</translation>
+    </message>
+    <message id="hlTwilight">
+        <source>Twilight angle</source>
+        <translation>Twilight angle</translation>
+    </message>
+    <message id="hour24">
+        <source>24-hour clock</source>
+        <translation>24-hour clock</translation>
+    </message>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message id="imsak">
+        <source>Imsak</source>
+        <translation>Imsak</translation>
+    </message>
+    <message id="iqamahAt">
+        <source>Iqamah %1</source>
+        <translation>Iqamah %1</translation>
+    </message>
+    <message id="jumuah">
+        <source>Jumu&apos;ah</source>
+        <translation>Jumu&apos;ah</translation>
+    </message>
+    <message id="lastThird">
+        <source>Last third of the night</source>
+        <translation>Last third of the night</translation>
+    </message>
+    <message id="lblAdhanSettings">
+        <source>ADHAN</source>
+        <translation>ADHAN</translation>
+    </message>
+    <message id="lblAdjust">
+        <source>MINUTE ADJUSTMENTS</source>
+        <translation>MINUTE ADJUSTMENTS</translation>
+    </message>
+    <message id="lblLanguage">
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message id="lblLocation">
+        <source>LOCATION</source>
+        <translation>LOCATION</translation>
+    </message>
+    <message id="lblMadhab">
+        <source>ASR (MADHAB)</source>
+        <translation>ASR (MADHAB)</translation>
+    </message>
+    <message id="lblMethod">
+        <source>CALCULATION METHOD</source>
+        <translation>CALCULATION METHOD</translation>
+    </message>
+    <message id="lblTheme">
+        <source>THEME</source>
+        <translation>THEME</translation>
+    </message>
+    <message id="lblTimeFormat">
+        <source>TIME FORMAT</source>
+        <translation>TIME FORMAT</translation>
+    </message>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message id="methodFreeNote">
+        <source>All methods are free — pick what your local mosque follows.</source>
+        <translation>All methods are free — pick what your local mosque follows.</translation>
+    </message>
+    <message id="methodLbl">
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message id="middleNight">
+        <source>Middle of the night</source>
+        <translation>Middle of the night</translation>
+    </message>
+    <message id="minimizeApp">
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="monthly">
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message id="muteCardFajr">
+        <source>Until Fajr</source>
+        <translation>Until Fajr</translation>
+    </message>
+    <message id="muteCardHour">
+        <source>For 1 hour</source>
+        <translation>For 1 hour</translation>
+    </message>
+    <message id="muteCardLbl">
+        <source>Mute the adhan</source>
+        <translation>Mute the adhan</translation>
+    </message>
+    <message id="muteCardTomorrowFajr">
+        <source>Until tomorrow&apos;s Fajr</source>
+        <translation>Until tomorrow&apos;s Fajr</translation>
+    </message>
+    <message id="muteFajr">
+        <source>Mute the adhan until Fajr</source>
+        <translation>Mute the adhan until Fajr</translation>
+    </message>
+    <message id="muteHour">
+        <source>Mute the adhan for 1 hour</source>
+        <translation>Mute the adhan for 1 hour</translation>
+    </message>
+    <message id="muteTomorrowFajr">
+        <source>Mute the adhan until tomorrow&apos;s Fajr</source>
+        <translation>Mute the adhan until tomorrow&apos;s Fajr</translation>
+    </message>
+    <message id="mutedUntil">
+        <source>Adhan muted until %1</source>
+        <translation>Adhan muted until %1</translation>
+    </message>
+    <message id="nameOfAllahHint">
+        <source>Click for another name →</source>
+        <translation>Click for another name →</translation>
+    </message>
+    <message id="nameOfAllahTitle">
+        <source>Name of Allah</source>
+        <translation>Name of Allah</translation>
+    </message>
+    <message id="navCalendar">
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message id="navDua">
+        <source>Daily Dua</source>
+        <translation>Daily Dua</translation>
+    </message>
+    <message id="navGuides">
+        <source>Guides</source>
+        <translation>Guides</translation>
+    </message>
+    <message id="navPrayers">
+        <source>Prayers</source>
+        <translation>Prayers</translation>
+    </message>
+    <message id="navRamadan">
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="navTasbih">
+        <source>Tasbih</source>
+        <translation>Tasbih</translation>
+    </message>
+    <message id="navTools">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="next">
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message id="nextVerse">
+        <source>Next verse ↻</source>
+        <translation>Next verse ↻</translation>
+    </message>
+    <message id="notify5">
+        <source>Desktop notification 5 min before</source>
+        <translation>Desktop notification 5 min before</translation>
+    </message>
+    <message id="of">
+        <source>of</source>
+        <translation>of</translation>
+    </message>
+    <message id="playAdhan">
+        <source>Play Adhan at prayer time</source>
+        <translation>Play Adhan at prayer time</translation>
+    </message>
+    <message id="prayersTitle">
+        <source>Daily Prayers</source>
+        <translation>Daily Prayers</translation>
+    </message>
+    <message id="printCalendar">
+        <source>Print calendar</source>
+        <translation>Print calendar</translation>
+    </message>
+    <message id="qiblahSub">
+        <source>From your location</source>
+        <translation>From your location</translation>
+    </message>
+    <message id="qiblahTitle">
+        <source>Qiblah</source>
+        <translation>Qiblah</translation>
+    </message>
+    <message id="ramadanTitle">
+        <source>Ramadan Countdown</source>
+        <translation>Ramadan Countdown</translation>
+    </message>
+    <message id="remAdhan">
+        <source>Full adhan</source>
+        <translation>Full adhan</translation>
+    </message>
+    <message id="remAlert">
+        <source>At prayer time</source>
+        <translation>At prayer time</translation>
+    </message>
+    <message id="remAthanOff">
+        <source>“%1” is off: adhan and chime give a notification only.</source>
+        <translation>“%1” is off: adhan and chime give a notification only.</translation>
+    </message>
+    <message id="remChime">
+        <source>Short chime</source>
+        <translation>Short chime</translation>
+    </message>
+    <message id="remFadeIn">
+        <source>Fade the adhan in over 10 seconds</source>
+        <translation>Fade the adhan in over 10 seconds</translation>
+    </message>
+    <message id="remFajrVoice">
+        <source>Fajr voice</source>
+        <translation>Fajr voice</translation>
+    </message>
+    <message id="remIqamah">
+        <source>Iqamah after adhan (min)</source>
+        <translation>Iqamah after adhan (min)</translation>
+    </message>
+    <message id="remIqamahLead">
+        <source>Notice before the iqamah</source>
+        <translation>Notice before the iqamah</translation>
+    </message>
+    <message id="remJumuah">
+        <source>Friday&apos;s Dhuhr is Jumu&apos;ah</source>
+        <translation>Friday&apos;s Dhuhr is Jumu&apos;ah</translation>
+    </message>
+    <message id="remJumuahLead">
+        <source>Jumu&apos;ah notice</source>
+        <translation>Jumu&apos;ah notice</translation>
+    </message>
+    <message id="remLeads">
+        <source>Notify before (min)</source>
+        <translation>Notify before (min)</translation>
+    </message>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="remNone">
+        <source>Nothing</source>
+        <translation>Nothing</translation>
+    </message>
+    <message id="remNotify">
+        <source>Notification only</source>
+        <translation>Notification only</translation>
+    </message>
+    <message id="remNotifyOff">
+        <source>“%1” is off: no notice before a prayer or its iqamah.</source>
+        <translation>“%1” is off: no notice before a prayer or its iqamah.</translation>
+    </message>
+    <message id="remOff">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="remSameVoice">
+        <source>Same as the other prayers</source>
+        <translation>Same as the other prayers</translation>
+    </message>
+    <message id="remSub">
+        <source>Notices before each prayer, and what happens at its time. Changes apply at once.</source>
+        <translation>Notices before each prayer, and what happens at its time. Changes apply at once.</translation>
+    </message>
+    <message id="remTitle">
+        <source>REMINDERS</source>
+        <translation>REMINDERS</translation>
+    </message>
+    <message id="resetCount">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="resumeAdhan">
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="savePdf">
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message id="searchOnline">
+        <source>Search cities online</source>
+        <translation>Search cities online</translation>
+    </message>
+    <message id="secDisplay">
+        <source>DISPLAY</source>
+        <translation>DISPLAY</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="sinceLbl">
+        <source>Show how long ago the prayer began</source>
+        <translation>Show how long ago the prayer began</translation>
+    </message>
+    <message id="startAtLogin">
+        <source>Start Noorvale when I log in</source>
+        <translation>Start Noorvale when I log in</translation>
+    </message>
+    <message id="statusAdhan">
+        <source>Adhan</source>
+        <translation>Adhan</translation>
+    </message>
+    <message id="statusNotify">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="statusTitle">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="statusVerses">
+        <source>Verses</source>
+        <translation>Verses</translation>
+    </message>
+    <message id="stopAdhan">
+        <source>Stop adhan</source>
+        <translation>Stop adhan</translation>
+    </message>
+    <message id="sunnah">
+        <source>Sunnah</source>
+        <translation>Sunnah</translation>
+    </message>
+    <message id="sunnahHint">
+        <source>The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan.</source>
+        <translation>The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan.</translation>
+    </message>
+    <message id="sunnahLbl">
+        <source>Show the night&apos;s Sunnah times</source>
+        <translation>Show the night&apos;s Sunnah times</translation>
+    </message>
+    <message id="supportBody">
+        <source>Noorvale is completely free — every feature, every reciter, always. If you&apos;d like to support development, an optional one-time contribution is welcome.</source>
+        <translation>Noorvale is completely free — every feature, every reciter, always. If you&apos;d like to support development, an optional one-time contribution is welcome.</translation>
+    </message>
+    <message id="supportBtn">
+        <source>Support the Work</source>
+        <translation>Support the Work</translation>
+    </message>
+    <message id="supportNote">
+        <source>Optional · one-time · never required</source>
+        <translation>Optional · one-time · never required</translation>
+    </message>
+    <message id="supportTitle">
+        <source>SUPPORT THE WORK</source>
+        <translation>SUPPORT THE WORK</translation>
+    </message>
+    <message id="tapSound">
+        <source>Tap sound</source>
+        <translation>Tap sound</translation>
+    </message>
+    <message id="tasbihHint">
+        <source>Click the circle, or press Space</source>
+        <translation>Click the circle, or press Space</translation>
+    </message>
+    <message id="tasbihTitle">
+        <source>Tasbih counter</source>
+        <translation>Tasbih counter</translation>
+    </message>
+    <message id="textSizeLbl">
+        <source>Text size</source>
+        <translation>Text size</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="themeGreen">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="thisMonth">
+        <source>This month</source>
+        <translation>This month</translation>
+    </message>
+    <message id="timeZone">
+        <source>Time zone</source>
+        <translation>Time zone</translation>
+    </message>
+    <message id="todaysPrayers">
+        <source>Today&apos;s prayers</source>
+        <translation>Today&apos;s prayers</translation>
+    </message>
+    <message id="toolsTitle">
+        <source>Islamic Tools</source>
+        <translation>Islamic Tools</translation>
+    </message>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>in %n h</numerusform>
+            <numerusform>in %n h</numerusform>
+        </translation>
+    </message>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>in %n h %2 min</numerusform>
+            <numerusform>in %n h %2 min</numerusform>
+        </translation>
+    </message>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>in %n min</numerusform>
+            <numerusform>in %n min</numerusform>
+        </translation>
+    </message>
+    <message id="trayNote">
+        <source>Closing the window keeps Noorvale running in the system tray.</source>
+        <translation>Closing the window keeps Noorvale running in the system tray.</translation>
+    </message>
+    <message id="verseTitle">
+        <source>Verse of the moment</source>
+        <translation>Verse of the moment</translation>
+    </message>
+    <message id="viewMonthly">
+        <source>View monthly calendar →</source>
+        <translation>View monthly calendar →</translation>
+    </message>
+    <message id="youtubeChannel">
+        <source>YouTube channel</source>
+        <translation>YouTube channel</translation>
+    </message>
+    <message id="notifyOn">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="notifyOff">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="athanOn">
+        <source>Auto at prayer</source>
+        <translation>Auto at prayer</translation>
+    </message>
+    <message id="athanOff">
+        <source>Manual only</source>
+        <translation>Manual only</translation>
+    </message>
+    <message id="searching">
+        <source>Searching…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message id="detecting">
+        <source>Detecting…</source>
+        <translation>Detecting…</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,808 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name></name>
+    <message id="languageName">
+        <source>English</source>
+        <extracomment>The language&apos;s own name in the language selector, as its speakers write it.</extracomment>
+        <translation>Français</translation>
+    </message>
+    <message id="a11yAdjEarlier">
+        <source>%1: one minute earlier</source>
+        <translation>%1&#xa0;: une minute plus tôt</translation>
+    </message>
+    <message id="a11yAdjLater">
+        <source>%1: one minute later</source>
+        <translation>%1&#xa0;: une minute plus tard</translation>
+    </message>
+    <message id="a11yAdjust">
+        <source>%1 adjustment (minutes)</source>
+        <translation>Ajustement de %1 (minutes)</translation>
+    </message>
+    <message id="a11yChooseDate">
+        <source>Choose a date</source>
+        <translation>Choisir une date</translation>
+    </message>
+    <message id="a11yCity">
+        <source>Search for a city</source>
+        <translation>Rechercher une ville</translation>
+    </message>
+    <message id="a11yClose">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="a11yCountdown">
+        <source>%1 in %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message id="a11yIsNext">
+        <source>%1, %2, next</source>
+        <translation>%1, %2, suivante</translation>
+    </message>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>Prévenir %n&#xa0;min avant %2</numerusform>
+            <numerusform>Prévenir %n&#xa0;min avant %2</numerusform>
+        </translation>
+    </message>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message id="a11yMute">
+        <source>Mute %1</source>
+        <translation>Mettre %1 en sourdine</translation>
+    </message>
+    <message id="a11yNameOfAllah">
+        <source>Click for another name of Allah</source>
+        <translation>Cliquer pour un autre nom d’Allah</translation>
+    </message>
+    <message id="a11yNav">
+        <source>Navigation</source>
+        <translation>Menu de navigation</translation>
+    </message>
+    <message id="a11yNextMonth">
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message id="a11yPlay">
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message id="a11yPrevMonth">
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message id="a11yStop">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="a11yVoiceFor">
+        <source>Voice for %1</source>
+        <translation>Voix pour %1</translation>
+    </message>
+    <message id="a11yVolume">
+        <source>Adhan volume</source>
+        <translation>Volume de l’adhan</translation>
+    </message>
+    <message id="addIcs">
+        <source>Add to calendar (.ics)…</source>
+        <translation>Ajouter au calendrier (.ics)…</translation>
+    </message>
+    <message id="adhanSub">
+        <source>Plays automatically at each prayer. Choose a reciter and preview.</source>
+        <translation>L’adhan retentit automatiquement à chaque prière. Choisissez un muezzin et écoutez un extrait.</translation>
+    </message>
+    <message id="adjustSub">
+        <source>— sync with your masjid</source>
+        <translation>— alignez-vous sur votre mosquée</translation>
+    </message>
+    <message id="asrLbl">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
+    <message id="ayyam">
+        <source>Ayyam al-Beed (13–15)</source>
+        <translation>Jours blancs (13–15)</translation>
+    </message>
+    <message id="beganAgo">
+        <source>%1 began %2 ago</source>
+        <translation>%1 a commencé il y a %2</translation>
+    </message>
+    <message id="beganNow">
+        <source>%1 began just now</source>
+        <translation>%1 vient de commencer</translation>
+    </message>
+    <message id="byMiddle">
+        <source>%1 by middle of the night</source>
+        <translation>%1 selon le milieu de la nuit</translation>
+    </message>
+    <message id="byRuleTip">
+        <source>Here the sky does not get dark enough for the method&apos;s angle, so this time follows the high-latitude rule.</source>
+        <translation>Ici, le ciel ne s’assombrit pas assez pour l’angle de la méthode&#xa0;: cet horaire suit la règle des hautes latitudes.</translation>
+    </message>
+    <message id="bySeventh">
+        <source>%1 by seventh of the night</source>
+        <translation>%1 selon le septième de la nuit</translation>
+    </message>
+    <message id="byTwilight">
+        <source>%1 by twilight angle</source>
+        <translation>%1 selon l’angle du crépuscule</translation>
+    </message>
+    <message id="calModalTitle">
+        <source>Monthly prayer calendar</source>
+        <translation>Calendrier mensuel des prières</translation>
+    </message>
+    <message id="calTitle">
+        <source>Islamic calendar</source>
+        <translation>Calendrier hégirien</translation>
+    </message>
+    <message id="colAsr">
+        <source>Asr</source>
+        <translation>Asr</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="colDay">
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message id="colDhuhr">
+        <source>Dhuhr</source>
+        <translation>Dhohr</translation>
+    </message>
+    <message id="colFajr">
+        <source>Fajr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message id="colHijri">
+        <source>Hijri</source>
+        <translation>Date hégirienne</translation>
+    </message>
+    <message id="colIsha">
+        <source>Isha</source>
+        <translation>Icha</translation>
+    </message>
+    <message id="colMaghrib">
+        <source>Maghrib</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message id="colSunrise">
+        <source>Sunrise</source>
+        <translation>Chourouq</translation>
+    </message>
+    <message id="coordHemispheres">
+        <source>Give one latitude (N or S) and one longitude (E or W)</source>
+        <translation>Indiquez une latitude (N ou S) et une longitude (E ou W)</translation>
+    </message>
+    <message id="coordIncomplete">
+        <source>Type the longitude too, after a comma: 21.4225, 39.8262</source>
+        <translation>Saisissez aussi la longitude, après une virgule&#xa0;: 21.4225, 39.8262</translation>
+    </message>
+    <message id="coordLatRange">
+        <source>Latitude %1 is out of range (-90 to 90)</source>
+        <translation>La latitude %1 est hors limites (-90 à 90)</translation>
+    </message>
+    <message id="coordLonRange">
+        <source>Longitude %1 is out of range (-180 to 180)</source>
+        <translation>La longitude %1 est hors limites (-180 à 180)</translation>
+    </message>
+    <message id="coordMinutes">
+        <source>Minutes and seconds run from 0 to 59, after whole degrees</source>
+        <translation>Les minutes et secondes vont de 0 à 59, après des degrés entiers</translation>
+    </message>
+    <message id="coordNotNumber">
+        <source>“%1” is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message id="coordSignAndHemisphere">
+        <source>Use either a minus sign or S/W, not both</source>
+        <translation>Utilisez soit le signe moins, soit S/W, pas les deux</translation>
+    </message>
+    <message id="coordTooMany">
+        <source>Type two numbers, latitude then longitude: 21.4225, 39.8262</source>
+        <translation>Saisissez deux nombres, la latitude puis la longitude&#xa0;: 21.4225, 39.8262</translation>
+    </message>
+    <message id="coordUse">
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
+    <message id="coordZoneOf">
+        <source>time zone of %1</source>
+        <translation>fuseau horaire de %1</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message id="current">
+        <source>Current</source>
+        <translation>Position actuelle</translation>
+    </message>
+    <message id="cycleDone">
+        <source>Cycle complete — count reset</source>
+        <translation>Cycle terminé — compteur remis à zéro</translation>
+    </message>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n cycle terminé</numerusform>
+            <numerusform>%n cycles terminés</numerusform>
+        </translation>
+    </message>
+    <message id="detectNetwork">
+        <source>detect from network</source>
+        <translation>détecter via le réseau</translation>
+    </message>
+    <message id="duaAfter2">
+        <source>Dua after Adhan</source>
+        <translation>Doua après l’adhan</translation>
+    </message>
+    <message id="duaTitle">
+        <source>Daily Dua</source>
+        <translation>Douas du quotidien</translation>
+    </message>
+    <message id="exitApp">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="exitAppConfirm">
+        <source>Quit Noorvale? Prayer reminders will stop until you reopen it.</source>
+        <translation>Quitter Noorvale&#xa0;? Les rappels de prière s’arrêteront jusqu’à sa réouverture.</translation>
+    </message>
+    <message id="fasting">
+        <source>Fasting · Mon &amp; Thu</source>
+        <translation>Jeûne · lun. et jeu.</translation>
+    </message>
+    <message id="greeting">
+        <source>Assalamu alaikum</source>
+        <translation>Assalamou alaykoum</translation>
+    </message>
+    <message id="guidesTitle">
+        <source>Islamic Guides</source>
+        <translation>Guides islamiques</translation>
+    </message>
+    <message id="highLatHint">
+        <source>Sets Fajr and Isha where the sky stays light (above about 48° in summer).</source>
+        <translation>Fixe Fajr et Icha là où le ciel reste clair (au-delà d’environ 48° en été).</translation>
+    </message>
+    <message id="highLatLbl">
+        <source>High-latitude rule</source>
+        <translation>Règle des hautes latitudes</translation>
+    </message>
+    <message id="hijriAdjustHint">
+        <source>Where the new moon is sighted locally, move the Hijri date by a day or two.</source>
+        <translation>Là où la nouvelle lune est observée localement, décalez la date hégirienne d’un ou deux jours.</translation>
+    </message>
+    <message id="hijriAdjustLbl">
+        <source>Hijri date adjustment</source>
+        <translation>Ajustement de la date hégirienne</translation>
+    </message>
+    <message id="hijriAdjustNone">
+        <source>None (Umm al-Qura)</source>
+        <translation>Aucun (Umm al-Qura)</translation>
+    </message>
+    <message id="hlAuto">
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message id="hlMiddle">
+        <source>Middle of the night</source>
+        <translation>Milieu de la nuit</translation>
+    </message>
+    <message id="hlSeventh">
+        <source>Seventh of the night</source>
+        <translation>Septième de la nuit</translation>
+    </message>
+    <message id="hlTwilight">
+        <source>Twilight angle</source>
+        <translation>Angle du crépuscule</translation>
+    </message>
+    <message id="hour24">
+        <source>24-hour clock</source>
+        <translation>Format 24&#xa0;heures</translation>
+    </message>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message id="imsak">
+        <source>Imsak</source>
+        <translation>Imsak</translation>
+    </message>
+    <message id="iqamahAt">
+        <source>Iqamah %1</source>
+        <translation>Iqama %1</translation>
+    </message>
+    <message id="jumuah">
+        <source>Jumu&apos;ah</source>
+        <translation>Joumou’a</translation>
+    </message>
+    <message id="lastThird">
+        <source>Last third of the night</source>
+        <translation>Dernier tiers de la nuit</translation>
+    </message>
+    <message id="lblAdhanSettings">
+        <source>ADHAN</source>
+        <translation>ADHAN</translation>
+    </message>
+    <message id="lblAdjust">
+        <source>MINUTE ADJUSTMENTS</source>
+        <translation>AJUSTEMENTS EN MINUTES</translation>
+    </message>
+    <message id="lblLanguage">
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message id="lblLocation">
+        <source>LOCATION</source>
+        <translation>LOCALISATION</translation>
+    </message>
+    <message id="lblMadhab">
+        <source>ASR (MADHAB)</source>
+        <translation>ASR (MADHAB)</translation>
+    </message>
+    <message id="lblMethod">
+        <source>CALCULATION METHOD</source>
+        <translation>MÉTHODE DE CALCUL</translation>
+    </message>
+    <message id="lblTheme">
+        <source>THEME</source>
+        <translation>THÈME</translation>
+    </message>
+    <message id="lblTimeFormat">
+        <source>TIME FORMAT</source>
+        <translation>FORMAT DE L’HEURE</translation>
+    </message>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message id="methodFreeNote">
+        <source>All methods are free — pick what your local mosque follows.</source>
+        <translation>Toutes les méthodes sont gratuites — choisissez celle que suit votre mosquée.</translation>
+    </message>
+    <message id="methodLbl">
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message id="middleNight">
+        <source>Middle of the night</source>
+        <translation>Milieu de la nuit</translation>
+    </message>
+    <message id="minimizeApp">
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="monthly">
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message id="muteCardFajr">
+        <source>Until Fajr</source>
+        <translation>Jusqu’au Fajr</translation>
+    </message>
+    <message id="muteCardHour">
+        <source>For 1 hour</source>
+        <translation>Pendant 1 heure</translation>
+    </message>
+    <message id="muteCardLbl">
+        <source>Mute the adhan</source>
+        <translation>Couper l’adhan</translation>
+    </message>
+    <message id="muteCardTomorrowFajr">
+        <source>Until tomorrow&apos;s Fajr</source>
+        <translation>Jusqu’au Fajr de demain</translation>
+    </message>
+    <message id="muteFajr">
+        <source>Mute the adhan until Fajr</source>
+        <translation>Couper l’adhan jusqu’au Fajr</translation>
+    </message>
+    <message id="muteHour">
+        <source>Mute the adhan for 1 hour</source>
+        <translation>Couper l’adhan pendant 1 heure</translation>
+    </message>
+    <message id="muteTomorrowFajr">
+        <source>Mute the adhan until tomorrow&apos;s Fajr</source>
+        <translation>Couper l’adhan jusqu’au Fajr de demain</translation>
+    </message>
+    <message id="mutedUntil">
+        <source>Adhan muted until %1</source>
+        <translation>Adhan coupé jusqu’à %1</translation>
+    </message>
+    <message id="nameOfAllahHint">
+        <source>Click for another name →</source>
+        <translation>Cliquez pour un autre nom →</translation>
+    </message>
+    <message id="nameOfAllahTitle">
+        <source>Name of Allah</source>
+        <translation>Un nom d’Allah</translation>
+    </message>
+    <message id="navCalendar">
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="navDua">
+        <source>Daily Dua</source>
+        <translation>Douas</translation>
+    </message>
+    <message id="navGuides">
+        <source>Guides</source>
+        <translation>Guides</translation>
+    </message>
+    <message id="navPrayers">
+        <source>Prayers</source>
+        <translation>Prières</translation>
+    </message>
+    <message id="navRamadan">
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="navTasbih">
+        <source>Tasbih</source>
+        <translation>Tasbih</translation>
+    </message>
+    <message id="navTools">
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message id="next">
+        <source>NEXT</source>
+        <translation>PROCHAINE</translation>
+    </message>
+    <message id="nextVerse">
+        <source>Next verse ↻</source>
+        <translation>Verset suivant ↻</translation>
+    </message>
+    <message id="notify5">
+        <source>Desktop notification 5 min before</source>
+        <translation>Notification sur le bureau 5&#xa0;min avant</translation>
+    </message>
+    <message id="of">
+        <source>of</source>
+        <translation>sur</translation>
+    </message>
+    <message id="playAdhan">
+        <source>Play Adhan at prayer time</source>
+        <translation>Diffuser l’adhan à l’heure de la prière</translation>
+    </message>
+    <message id="prayersTitle">
+        <source>Daily Prayers</source>
+        <translation>Prières quotidiennes</translation>
+    </message>
+    <message id="printCalendar">
+        <source>Print calendar</source>
+        <translation>Imprimer le calendrier</translation>
+    </message>
+    <message id="qiblahSub">
+        <source>From your location</source>
+        <translation>Depuis votre position</translation>
+    </message>
+    <message id="qiblahTitle">
+        <source>Qiblah</source>
+        <translation>Qibla</translation>
+    </message>
+    <message id="ramadanTitle">
+        <source>Ramadan Countdown</source>
+        <translation>Compte à rebours du Ramadan</translation>
+    </message>
+    <message id="remAdhan">
+        <source>Full adhan</source>
+        <translation>Adhan complet</translation>
+    </message>
+    <message id="remAlert">
+        <source>At prayer time</source>
+        <translation>À l’heure de la prière</translation>
+    </message>
+    <message id="remAthanOff">
+        <source>“%1” is off: adhan and chime give a notification only.</source>
+        <translation>«&#xa0;%1&#xa0;» est désactivé&#x202f;: adhan et carillon ne donnent qu’une notification.</translation>
+    </message>
+    <message id="remChime">
+        <source>Short chime</source>
+        <translation>Carillon court</translation>
+    </message>
+    <message id="remFadeIn">
+        <source>Fade the adhan in over 10 seconds</source>
+        <translation>Monter l’adhan progressivement sur 10 secondes</translation>
+    </message>
+    <message id="remFajrVoice">
+        <source>Fajr voice</source>
+        <translation>Voix du Fajr</translation>
+    </message>
+    <message id="remIqamah">
+        <source>Iqamah after adhan (min)</source>
+        <translation>Iqama après l’adhan (min)</translation>
+    </message>
+    <message id="remIqamahLead">
+        <source>Notice before the iqamah</source>
+        <translation>Avis avant l’iqama</translation>
+    </message>
+    <message id="remJumuah">
+        <source>Friday&apos;s Dhuhr is Jumu&apos;ah</source>
+        <translation>Le Dhuhr du vendredi est le Joumou’a</translation>
+    </message>
+    <message id="remJumuahLead">
+        <source>Jumu&apos;ah notice</source>
+        <translation>Avis du Joumou’a</translation>
+    </message>
+    <message id="remLeads">
+        <source>Notify before (min)</source>
+        <translation>Avis avant (min)</translation>
+    </message>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="remNone">
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message id="remNotify">
+        <source>Notification only</source>
+        <translation>Notification seule</translation>
+    </message>
+    <message id="remNotifyOff">
+        <source>“%1” is off: no notice before a prayer or its iqamah.</source>
+        <translation>«&#xa0;%1&#xa0;» est désactivé&#x202f;: aucun avis avant la prière ni avant l’iqama.</translation>
+    </message>
+    <message id="remOff">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="remSameVoice">
+        <source>Same as the other prayers</source>
+        <translation>Comme les autres prières</translation>
+    </message>
+    <message id="remSub">
+        <source>Notices before each prayer, and what happens at its time. Changes apply at once.</source>
+        <translation>Avis avant chaque prière, et ce qui se passe à son heure. Les changements s’appliquent aussitôt.</translation>
+    </message>
+    <message id="remTitle">
+        <source>REMINDERS</source>
+        <translation>RAPPELS</translation>
+    </message>
+    <message id="resetCount">
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message id="resumeAdhan">
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="savePdf">
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message id="searchOnline">
+        <source>Search cities online</source>
+        <translation>Rechercher les villes en ligne</translation>
+    </message>
+    <message id="secDisplay">
+        <source>DISPLAY</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="sinceLbl">
+        <source>Show how long ago the prayer began</source>
+        <translation>Afficher depuis combien de temps la prière a commencé</translation>
+    </message>
+    <message id="startAtLogin">
+        <source>Start Noorvale when I log in</source>
+        <translation>Lancer Noorvale à l’ouverture de session</translation>
+    </message>
+    <message id="statusAdhan">
+        <source>Adhan</source>
+        <translation>Adhan</translation>
+    </message>
+    <message id="statusNotify">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="statusTitle">
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message id="statusVerses">
+        <source>Verses</source>
+        <translation>Versets</translation>
+    </message>
+    <message id="stopAdhan">
+        <source>Stop adhan</source>
+        <translation>Arrêter l’adhan</translation>
+    </message>
+    <message id="sunnah">
+        <source>Sunnah</source>
+        <translation>Sunna</translation>
+    </message>
+    <message id="sunnahHint">
+        <source>The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan.</source>
+        <translation>Le milieu et le dernier tiers de la nuit, et l’imsak (10 minutes avant Fajr) pendant le Ramadan.</translation>
+    </message>
+    <message id="sunnahLbl">
+        <source>Show the night&apos;s Sunnah times</source>
+        <translation>Afficher les heures sunna de la nuit</translation>
+    </message>
+    <message id="supportBody">
+        <source>Noorvale is completely free — every feature, every reciter, always. If you&apos;d like to support development, an optional one-time contribution is welcome.</source>
+        <translation>Noorvale est entièrement gratuit — toutes les fonctionnalités, tous les muezzins, pour toujours. Si vous souhaitez soutenir son développement, une contribution ponctuelle et facultative est la bienvenue.</translation>
+    </message>
+    <message id="supportBtn">
+        <source>Support the Work</source>
+        <translation>Soutenir le projet</translation>
+    </message>
+    <message id="supportNote">
+        <source>Optional · one-time · never required</source>
+        <translation>Facultatif · ponctuel · jamais obligatoire</translation>
+    </message>
+    <message id="supportTitle">
+        <source>SUPPORT THE WORK</source>
+        <translation>SOUTENIR LE PROJET</translation>
+    </message>
+    <message id="tapSound">
+        <source>Tap sound</source>
+        <translation>Son des clics</translation>
+    </message>
+    <message id="tasbihHint">
+        <source>Click the circle, or press Space</source>
+        <translation>Cliquez sur le cercle ou appuyez sur Espace</translation>
+    </message>
+    <message id="tasbihTitle">
+        <source>Tasbih counter</source>
+        <translation>Compteur de tasbih</translation>
+    </message>
+    <message id="textSizeLbl">
+        <source>Text size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="themeGreen">
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="thisMonth">
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message id="timeZone">
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message id="todaysPrayers">
+        <source>Today&apos;s prayers</source>
+        <translation>Prières du jour</translation>
+    </message>
+    <message id="toolsTitle">
+        <source>Islamic Tools</source>
+        <translation>Outils islamiques</translation>
+    </message>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>dans %n h</numerusform>
+            <numerusform>dans %n h</numerusform>
+        </translation>
+    </message>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>dans %n h %2 min</numerusform>
+            <numerusform>dans %n h %2 min</numerusform>
+        </translation>
+    </message>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>dans %n min</numerusform>
+            <numerusform>dans %n min</numerusform>
+        </translation>
+    </message>
+    <message id="trayNote">
+        <source>Closing the window keeps Noorvale running in the system tray.</source>
+        <translation>Noorvale reste actif dans la zone de notification lorsque vous fermez la fenêtre.</translation>
+    </message>
+    <message id="verseTitle">
+        <source>Verse of the moment</source>
+        <translation>Verset du moment</translation>
+    </message>
+    <message id="viewMonthly">
+        <source>View monthly calendar →</source>
+        <translation>Voir le calendrier mensuel →</translation>
+    </message>
+    <message id="youtubeChannel">
+        <source>YouTube channel</source>
+        <translation>Chaîne YouTube</translation>
+    </message>
+    <message id="notifyOn">
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="notifyOff">
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="athanOn">
+        <source>Auto at prayer</source>
+        <translation>Auto à la prière</translation>
+    </message>
+    <message id="athanOff">
+        <source>Manual only</source>
+        <translation>Manuel seulement</translation>
+    </message>
+    <message id="searching">
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message id="detecting">
+        <source>Detecting…</source>
+        <translation>Détection…</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,808 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur">
+<context>
+    <name></name>
+    <message id="languageName">
+        <source>English</source>
+        <extracomment>The language&apos;s own name in the language selector, as its speakers write it.</extracomment>
+        <translation>اردو</translation>
+    </message>
+    <message id="a11yAdjEarlier">
+        <source>%1: one minute earlier</source>
+        <translation>%1: ایک منٹ پہلے</translation>
+    </message>
+    <message id="a11yAdjLater">
+        <source>%1: one minute later</source>
+        <translation>%1: ایک منٹ بعد</translation>
+    </message>
+    <message id="a11yAdjust">
+        <source>%1 adjustment (minutes)</source>
+        <translation>%1 کی ترمیم (منٹ)</translation>
+    </message>
+    <message id="a11yChooseDate">
+        <source>Choose a date</source>
+        <translation>تاریخ منتخب کریں</translation>
+    </message>
+    <message id="a11yCity">
+        <source>Search for a city</source>
+        <translation>شہر تلاش کریں</translation>
+    </message>
+    <message id="a11yClose">
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message id="a11yCountdown">
+        <source>%1 in %2</source>
+        <translation>%1، %2 میں</translation>
+    </message>
+    <message id="a11yHours" numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message id="a11yIsNext">
+        <source>%1, %2, next</source>
+        <translation>%1، %2، اگلی</translation>
+    </message>
+    <message id="a11yLeadFor" numerus="yes">
+        <source>Notify %n min before %2</source>
+        <translation>
+            <numerusform>%2 سے %n منٹ پہلے اطلاع</numerusform>
+            <numerusform>%2 سے %n منٹ پہلے اطلاع</numerusform>
+        </translation>
+    </message>
+    <message id="a11yMinutes" numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
+        </translation>
+    </message>
+    <message id="a11yMute">
+        <source>Mute %1</source>
+        <translation>%1 خاموش کریں</translation>
+    </message>
+    <message id="a11yNameOfAllah">
+        <source>Click for another name of Allah</source>
+        <translation>اللہ کا ایک اور نام دیکھنے کے لیے کلک کریں</translation>
+    </message>
+    <message id="a11yNav">
+        <source>Navigation</source>
+        <translation>نیویگیشن</translation>
+    </message>
+    <message id="a11yNextMonth">
+        <source>Next month</source>
+        <translation>اگلا مہینہ</translation>
+    </message>
+    <message id="a11yPlay">
+        <source>Play</source>
+        <translation>چلائیں</translation>
+    </message>
+    <message id="a11yPrevMonth">
+        <source>Previous month</source>
+        <translation>پچھلا مہینہ</translation>
+    </message>
+    <message id="a11ySeconds" numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n سیکنڈ</numerusform>
+            <numerusform>%n سیکنڈ</numerusform>
+        </translation>
+    </message>
+    <message id="a11yStop">
+        <source>Stop</source>
+        <translation>روکیں</translation>
+    </message>
+    <message id="a11yVoiceFor">
+        <source>Voice for %1</source>
+        <translation>%1 کی آواز</translation>
+    </message>
+    <message id="a11yVolume">
+        <source>Adhan volume</source>
+        <translation>اذان کی آواز کی سطح</translation>
+    </message>
+    <message id="addIcs">
+        <source>Add to calendar (.ics)…</source>
+        <translation>کیلنڈر میں شامل کریں (.ics)…</translation>
+    </message>
+    <message id="adhanSub">
+        <source>Plays automatically at each prayer. Choose a reciter and preview.</source>
+        <translation>ہر نماز کے وقت اذان خود بخود سنائی جاتی ہے۔ مؤذن منتخب کریں اور پہلے سن لیں۔</translation>
+    </message>
+    <message id="adjustSub">
+        <source>— sync with your masjid</source>
+        <translation>— اپنی مسجد سے ہم آہنگ کریں</translation>
+    </message>
+    <message id="asrLbl">
+        <source>Asr</source>
+        <translation>عصر</translation>
+    </message>
+    <message id="ayyam">
+        <source>Ayyam al-Beed (13–15)</source>
+        <translation>ایامِ بیض (13–15)</translation>
+    </message>
+    <message id="beganAgo">
+        <source>%1 began %2 ago</source>
+        <translation>%1 کا وقت %2 پہلے شروع ہوا</translation>
+    </message>
+    <message id="beganNow">
+        <source>%1 began just now</source>
+        <translation>%1 کا وقت ابھی شروع ہوا</translation>
+    </message>
+    <message id="byMiddle">
+        <source>%1 by middle of the night</source>
+        <translation>%1 نصف شب کے اصول سے</translation>
+    </message>
+    <message id="byRuleTip">
+        <source>Here the sky does not get dark enough for the method&apos;s angle, so this time follows the high-latitude rule.</source>
+        <translation>یہاں آسمان طریقۂ حساب کے زاویے جتنا تاریک نہیں ہوتا، اس لیے یہ وقت بلند عرض البلد کے اصول سے طے ہوتا ہے۔</translation>
+    </message>
+    <message id="bySeventh">
+        <source>%1 by seventh of the night</source>
+        <translation>%1 رات کے ساتویں حصے کے اصول سے</translation>
+    </message>
+    <message id="byTwilight">
+        <source>%1 by twilight angle</source>
+        <translation>%1 زاویۂ شفق کے اصول سے</translation>
+    </message>
+    <message id="calModalTitle">
+        <source>Monthly prayer calendar</source>
+        <translation>ماہانہ اوقاتِ نماز</translation>
+    </message>
+    <message id="calTitle">
+        <source>Islamic calendar</source>
+        <translation>اسلامی کیلنڈر</translation>
+    </message>
+    <message id="colAsr">
+        <source>Asr</source>
+        <translation>عصر</translation>
+    </message>
+    <message id="colDate">
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message id="colDay">
+        <source>Day</source>
+        <translation>دن</translation>
+    </message>
+    <message id="colDhuhr">
+        <source>Dhuhr</source>
+        <translation>ظہر</translation>
+    </message>
+    <message id="colFajr">
+        <source>Fajr</source>
+        <translation>فجر</translation>
+    </message>
+    <message id="colHijri">
+        <source>Hijri</source>
+        <translation>ہجری</translation>
+    </message>
+    <message id="colIsha">
+        <source>Isha</source>
+        <translation>عشاء</translation>
+    </message>
+    <message id="colMaghrib">
+        <source>Maghrib</source>
+        <translation>مغرب</translation>
+    </message>
+    <message id="colSunrise">
+        <source>Sunrise</source>
+        <translation>طلوعِ آفتاب</translation>
+    </message>
+    <message id="coordHemispheres">
+        <source>Give one latitude (N or S) and one longitude (E or W)</source>
+        <translation>ایک عرض بلد (N یا S) اور ایک طول بلد (E یا W) دیں</translation>
+    </message>
+    <message id="coordIncomplete">
+        <source>Type the longitude too, after a comma: 21.4225, 39.8262</source>
+        <translation>طول بلد بھی لکھیں، کاما کے بعد: 21.4225, 39.8262</translation>
+    </message>
+    <message id="coordLatRange">
+        <source>Latitude %1 is out of range (-90 to 90)</source>
+        <translation>عرض بلد %1 حد سے باہر ہے (-90 سے 90)</translation>
+    </message>
+    <message id="coordLonRange">
+        <source>Longitude %1 is out of range (-180 to 180)</source>
+        <translation>طول بلد %1 حد سے باہر ہے (-180 سے 180)</translation>
+    </message>
+    <message id="coordMinutes">
+        <source>Minutes and seconds run from 0 to 59, after whole degrees</source>
+        <translation>منٹ اور سیکنڈ 0 سے 59 تک ہوتے ہیں، پورے درجوں کے بعد</translation>
+    </message>
+    <message id="coordNotNumber">
+        <source>“%1” is not a number</source>
+        <translation>“%1” عدد نہیں ہے</translation>
+    </message>
+    <message id="coordSignAndHemisphere">
+        <source>Use either a minus sign or S/W, not both</source>
+        <translation>منفی کا نشان یا S/W استعمال کریں، دونوں نہیں</translation>
+    </message>
+    <message id="coordTooMany">
+        <source>Type two numbers, latitude then longitude: 21.4225, 39.8262</source>
+        <translation>دو عدد لکھیں، پہلے عرض بلد پھر طول بلد: 21.4225, 39.8262</translation>
+    </message>
+    <message id="coordUse">
+        <source>Use %1</source>
+        <translation>%1 استعمال کریں</translation>
+    </message>
+    <message id="coordZoneOf">
+        <source>time zone of %1</source>
+        <translation>%1 کا ٹائم زون</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>کاپی</translation>
+    </message>
+    <message id="current">
+        <source>Current</source>
+        <translation>موجودہ</translation>
+    </message>
+    <message id="cycleDone">
+        <source>Cycle complete — count reset</source>
+        <translation>دور مکمل — گنتی صفر ہو گئی</translation>
+    </message>
+    <message id="cyclesCompleted" numerus="yes">
+        <source>%n cycles completed</source>
+        <translation>
+            <numerusform>%n دور مکمل ہوا</numerusform>
+            <numerusform>%n دور مکمل ہوئے</numerusform>
+        </translation>
+    </message>
+    <message id="detectNetwork">
+        <source>detect from network</source>
+        <translation>نیٹ ورک سے معلوم کریں</translation>
+    </message>
+    <message id="duaAfter2">
+        <source>Dua after Adhan</source>
+        <translation>اذان کے بعد کی دعا</translation>
+    </message>
+    <message id="duaTitle">
+        <source>Daily Dua</source>
+        <translation>روزانہ کی دعائیں</translation>
+    </message>
+    <message id="exitApp">
+        <source>Exit</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message id="exitAppConfirm">
+        <source>Quit Noorvale? Prayer reminders will stop until you reopen it.</source>
+        <translation>کیا Noorvale بند کر دیں؟ دوبارہ کھولنے تک نماز کی یاد دہانیاں بند رہیں گی۔</translation>
+    </message>
+    <message id="fasting">
+        <source>Fasting · Mon &amp; Thu</source>
+        <translation>روزہ · پیر اور جمعرات</translation>
+    </message>
+    <message id="greeting">
+        <source>Assalamu alaikum</source>
+        <translation>السلام علیکم</translation>
+    </message>
+    <message id="guidesTitle">
+        <source>Islamic Guides</source>
+        <translation>اسلامی رہنمائی</translation>
+    </message>
+    <message id="highLatHint">
+        <source>Sets Fajr and Isha where the sky stays light (above about 48° in summer).</source>
+        <translation>جہاں آسمان روشن رہتا ہے (گرمیوں میں تقریباً 48° سے اوپر) وہاں فجر اور عشاء طے کرتا ہے۔</translation>
+    </message>
+    <message id="highLatLbl">
+        <source>High-latitude rule</source>
+        <translation>بلند عرض البلد کا اصول</translation>
+    </message>
+    <message id="hijriAdjustHint">
+        <source>Where the new moon is sighted locally, move the Hijri date by a day or two.</source>
+        <translation>جہاں چاند مقامی طور پر دیکھا جاتا ہے، ہجری تاریخ کو ایک یا دو دن آگے پیچھے کریں۔</translation>
+    </message>
+    <message id="hijriAdjustLbl">
+        <source>Hijri date adjustment</source>
+        <translation>ہجری تاریخ میں ترمیم</translation>
+    </message>
+    <message id="hijriAdjustNone">
+        <source>None (Umm al-Qura)</source>
+        <translation>کوئی نہیں (ام القریٰ)</translation>
+    </message>
+    <message id="hlAuto">
+        <source>Automatic</source>
+        <translation>خودکار</translation>
+    </message>
+    <message id="hlMiddle">
+        <source>Middle of the night</source>
+        <translation>نصف شب</translation>
+    </message>
+    <message id="hlSeventh">
+        <source>Seventh of the night</source>
+        <translation>رات کا ساتواں حصہ</translation>
+    </message>
+    <message id="hlTwilight">
+        <source>Twilight angle</source>
+        <translation>زاویۂ شفق</translation>
+    </message>
+    <message id="hour24">
+        <source>24-hour clock</source>
+        <translation>24 گھنٹے کی گھڑی</translation>
+    </message>
+    <message id="hoursShort" numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message id="imsak">
+        <source>Imsak</source>
+        <translation>امساک</translation>
+    </message>
+    <message id="iqamahAt">
+        <source>Iqamah %1</source>
+        <translation>اقامت %1</translation>
+    </message>
+    <message id="jumuah">
+        <source>Jumu&apos;ah</source>
+        <translation>نمازِ جمعہ</translation>
+    </message>
+    <message id="lastThird">
+        <source>Last third of the night</source>
+        <translation>رات کا آخری تہائی</translation>
+    </message>
+    <message id="lblAdhanSettings">
+        <source>ADHAN</source>
+        <translation>اذان</translation>
+    </message>
+    <message id="lblAdjust">
+        <source>MINUTE ADJUSTMENTS</source>
+        <translation>منٹوں کی تصحیح</translation>
+    </message>
+    <message id="lblLanguage">
+        <source>LANGUAGE</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="lblLocation">
+        <source>LOCATION</source>
+        <translation>مقام</translation>
+    </message>
+    <message id="lblMadhab">
+        <source>ASR (MADHAB)</source>
+        <translation>عصر (مسلک)</translation>
+    </message>
+    <message id="lblMethod">
+        <source>CALCULATION METHOD</source>
+        <translation>حساب کا طریقہ</translation>
+    </message>
+    <message id="lblTheme">
+        <source>THEME</source>
+        <translation>تھیم</translation>
+    </message>
+    <message id="lblTimeFormat">
+        <source>TIME FORMAT</source>
+        <translation>وقت کا فارمیٹ</translation>
+    </message>
+    <message id="manyDays" numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n دن</numerusform>
+            <numerusform>%n دن</numerusform>
+        </translation>
+    </message>
+    <message id="methodFreeNote">
+        <source>All methods are free — pick what your local mosque follows.</source>
+        <translation>تمام طریقے مفت ہیں — وہی منتخب کریں جس پر آپ کی مقامی مسجد عمل کرتی ہے۔</translation>
+    </message>
+    <message id="methodLbl">
+        <source>Method</source>
+        <translation>طریقہ</translation>
+    </message>
+    <message id="middleNight">
+        <source>Middle of the night</source>
+        <translation>نصف شب</translation>
+    </message>
+    <message id="minimizeApp">
+        <source>Minimize</source>
+        <translation>چھوٹا کریں</translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
+        </translation>
+    </message>
+    <message id="monthly">
+        <source>Monthly</source>
+        <translation>ماہانہ</translation>
+    </message>
+    <message id="muteCardFajr">
+        <source>Until Fajr</source>
+        <translation>فجر تک</translation>
+    </message>
+    <message id="muteCardHour">
+        <source>For 1 hour</source>
+        <translation>ایک گھنٹے کے لیے</translation>
+    </message>
+    <message id="muteCardLbl">
+        <source>Mute the adhan</source>
+        <translation>اذان خاموش کریں</translation>
+    </message>
+    <message id="muteCardTomorrowFajr">
+        <source>Until tomorrow&apos;s Fajr</source>
+        <translation>کل کی فجر تک</translation>
+    </message>
+    <message id="muteFajr">
+        <source>Mute the adhan until Fajr</source>
+        <translation>اذان فجر تک خاموش کریں</translation>
+    </message>
+    <message id="muteHour">
+        <source>Mute the adhan for 1 hour</source>
+        <translation>اذان ایک گھنٹے کے لیے خاموش کریں</translation>
+    </message>
+    <message id="muteTomorrowFajr">
+        <source>Mute the adhan until tomorrow&apos;s Fajr</source>
+        <translation>اذان کل کی فجر تک خاموش کریں</translation>
+    </message>
+    <message id="mutedUntil">
+        <source>Adhan muted until %1</source>
+        <translation>اذان %1 تک خاموش ہے</translation>
+    </message>
+    <message id="nameOfAllahHint">
+        <source>Click for another name →</source>
+        <translation>دوسرا نام دیکھنے کے لیے کلک کریں ←</translation>
+    </message>
+    <message id="nameOfAllahTitle">
+        <source>Name of Allah</source>
+        <translation>اسمائے حسنیٰ</translation>
+    </message>
+    <message id="navCalendar">
+        <source>Calendar</source>
+        <translation>کیلنڈر</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>ڈیش بورڈ</translation>
+    </message>
+    <message id="navDua">
+        <source>Daily Dua</source>
+        <translation>روزانہ دعائیں</translation>
+    </message>
+    <message id="navGuides">
+        <source>Guides</source>
+        <translation>رہنمائی</translation>
+    </message>
+    <message id="navPrayers">
+        <source>Prayers</source>
+        <translation>نمازیں</translation>
+    </message>
+    <message id="navRamadan">
+        <source>Ramadan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <translation>ترتیبات</translation>
+    </message>
+    <message id="navTasbih">
+        <source>Tasbih</source>
+        <translation>تسبیح</translation>
+    </message>
+    <message id="navTools">
+        <source>Tools</source>
+        <translation>ٹولز</translation>
+    </message>
+    <message id="next">
+        <source>NEXT</source>
+        <translation>اگلی</translation>
+    </message>
+    <message id="nextVerse">
+        <source>Next verse ↻</source>
+        <translation>اگلی آیت ↻</translation>
+    </message>
+    <message id="notify5">
+        <source>Desktop notification 5 min before</source>
+        <translation>5 منٹ پہلے ڈیسک ٹاپ اطلاع</translation>
+    </message>
+    <message id="of">
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message id="playAdhan">
+        <source>Play Adhan at prayer time</source>
+        <translation>نماز کے وقت اذان چلائیں</translation>
+    </message>
+    <message id="prayersTitle">
+        <source>Daily Prayers</source>
+        <translation>روزانہ کی نمازیں</translation>
+    </message>
+    <message id="printCalendar">
+        <source>Print calendar</source>
+        <translation>کیلنڈر پرنٹ کریں</translation>
+    </message>
+    <message id="qiblahSub">
+        <source>From your location</source>
+        <translation>آپ کے مقام سے</translation>
+    </message>
+    <message id="qiblahTitle">
+        <source>Qiblah</source>
+        <translation>قبلہ</translation>
+    </message>
+    <message id="ramadanTitle">
+        <source>Ramadan Countdown</source>
+        <translation>رمضان کی الٹی گنتی</translation>
+    </message>
+    <message id="remAdhan">
+        <source>Full adhan</source>
+        <translation>مکمل اذان</translation>
+    </message>
+    <message id="remAlert">
+        <source>At prayer time</source>
+        <translation>نماز کے وقت</translation>
+    </message>
+    <message id="remAthanOff">
+        <source>“%1” is off: adhan and chime give a notification only.</source>
+        <translation>«%1» بند ہے: اذان اور گھنٹی کی جگہ صرف اطلاع آئے گی۔</translation>
+    </message>
+    <message id="remChime">
+        <source>Short chime</source>
+        <translation>مختصر گھنٹی</translation>
+    </message>
+    <message id="remFadeIn">
+        <source>Fade the adhan in over 10 seconds</source>
+        <translation>اذان کی آواز 10 سیکنڈ میں آہستہ آہستہ بلند ہو</translation>
+    </message>
+    <message id="remFajrVoice">
+        <source>Fajr voice</source>
+        <translation>فجر کی اذان کی آواز</translation>
+    </message>
+    <message id="remIqamah">
+        <source>Iqamah after adhan (min)</source>
+        <translation>اذان کے بعد اقامت (منٹ)</translation>
+    </message>
+    <message id="remIqamahLead">
+        <source>Notice before the iqamah</source>
+        <translation>اقامت سے پہلے اطلاع</translation>
+    </message>
+    <message id="remJumuah">
+        <source>Friday&apos;s Dhuhr is Jumu&apos;ah</source>
+        <translation>جمعہ کے دن ظہر، نمازِ جمعہ ہے</translation>
+    </message>
+    <message id="remJumuahLead">
+        <source>Jumu&apos;ah notice</source>
+        <translation>جمعہ کی اطلاع</translation>
+    </message>
+    <message id="remLeads">
+        <source>Notify before (min)</source>
+        <translation>پہلے اطلاع (منٹ)</translation>
+    </message>
+    <message id="remMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
+        </translation>
+    </message>
+    <message id="remNone">
+        <source>Nothing</source>
+        <translation>کچھ نہیں</translation>
+    </message>
+    <message id="remNotify">
+        <source>Notification only</source>
+        <translation>صرف اطلاع</translation>
+    </message>
+    <message id="remNotifyOff">
+        <source>“%1” is off: no notice before a prayer or its iqamah.</source>
+        <translation>«%1» بند ہے: نماز یا اقامت سے پہلے کوئی اطلاع نہیں آئے گی۔</translation>
+    </message>
+    <message id="remOff">
+        <source>Off</source>
+        <translation>بند</translation>
+    </message>
+    <message id="remSameVoice">
+        <source>Same as the other prayers</source>
+        <translation>باقی نمازوں جیسی</translation>
+    </message>
+    <message id="remSub">
+        <source>Notices before each prayer, and what happens at its time. Changes apply at once.</source>
+        <translation>ہر نماز سے پہلے اطلاعات، اور اس کے وقت پر کیا ہو۔ تبدیلیاں فوراً لاگو ہوتی ہیں۔</translation>
+    </message>
+    <message id="remTitle">
+        <source>REMINDERS</source>
+        <translation>یاد دہانیاں</translation>
+    </message>
+    <message id="resetCount">
+        <source>Reset</source>
+        <translation>صفر کریں</translation>
+    </message>
+    <message id="resumeAdhan">
+        <source>Resume</source>
+        <translation>دوبارہ شروع کریں</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message id="savePdf">
+        <source>Save as PDF…</source>
+        <translation>PDF کے طور پر محفوظ کریں…</translation>
+    </message>
+    <message id="searchOnline">
+        <source>Search cities online</source>
+        <translation>شہر آن لائن تلاش کریں</translation>
+    </message>
+    <message id="secDisplay">
+        <source>DISPLAY</source>
+        <translation>ڈسپلے</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>ترتیبات</translation>
+    </message>
+    <message id="sinceLbl">
+        <source>Show how long ago the prayer began</source>
+        <translation>دکھائیں کہ نماز کا وقت شروع ہوئے کتنی دیر ہوئی</translation>
+    </message>
+    <message id="startAtLogin">
+        <source>Start Noorvale when I log in</source>
+        <translation>لاگ اِن پر Noorvale شروع کریں</translation>
+    </message>
+    <message id="statusAdhan">
+        <source>Adhan</source>
+        <translation>اذان</translation>
+    </message>
+    <message id="statusNotify">
+        <source>Notifications</source>
+        <translation>اطلاعات</translation>
+    </message>
+    <message id="statusTitle">
+        <source>Status</source>
+        <translation>صورتحال</translation>
+    </message>
+    <message id="statusVerses">
+        <source>Verses</source>
+        <translation>آیات</translation>
+    </message>
+    <message id="stopAdhan">
+        <source>Stop adhan</source>
+        <translation>اذان روکیں</translation>
+    </message>
+    <message id="sunnah">
+        <source>Sunnah</source>
+        <translation>سنت</translation>
+    </message>
+    <message id="sunnahHint">
+        <source>The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan.</source>
+        <translation>نصف شب اور رات کا آخری تہائی، اور رمضان میں امساک (فجر سے 10 منٹ پہلے)۔</translation>
+    </message>
+    <message id="sunnahLbl">
+        <source>Show the night&apos;s Sunnah times</source>
+        <translation>رات کے مسنون اوقات دکھائیں</translation>
+    </message>
+    <message id="supportBody">
+        <source>Noorvale is completely free — every feature, every reciter, always. If you&apos;d like to support development, an optional one-time contribution is welcome.</source>
+        <translation>Noorvale مکمل طور پر مفت ہے — ہر سہولت، ہر مؤذن، ہمیشہ کے لیے۔ اگر آپ اس کی تیاری میں مدد کرنا چاہیں تو ایک بار کا اختیاری تعاون خوش دلی سے قبول ہے۔</translation>
+    </message>
+    <message id="supportBtn">
+        <source>Support the Work</source>
+        <translation>تعاون کریں</translation>
+    </message>
+    <message id="supportNote">
+        <source>Optional · one-time · never required</source>
+        <translation>اختیاری · صرف ایک بار · ہرگز لازم نہیں</translation>
+    </message>
+    <message id="supportTitle">
+        <source>SUPPORT THE WORK</source>
+        <translation>اس کاوش میں تعاون کریں</translation>
+    </message>
+    <message id="tapSound">
+        <source>Tap sound</source>
+        <translation>کلک کی آواز</translation>
+    </message>
+    <message id="tasbihHint">
+        <source>Click the circle, or press Space</source>
+        <translation>دائرے پر کلک کریں یا اسپیس دبائیں</translation>
+    </message>
+    <message id="tasbihTitle">
+        <source>Tasbih counter</source>
+        <translation>تسبیح کاؤنٹر</translation>
+    </message>
+    <message id="textSizeLbl">
+        <source>Text size</source>
+        <translation>متن کا سائز</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>گہرا</translation>
+    </message>
+    <message id="themeGreen">
+        <source>Green</source>
+        <translation>سبز</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>ہلکا</translation>
+    </message>
+    <message id="thisMonth">
+        <source>This month</source>
+        <translation>رواں مہینہ</translation>
+    </message>
+    <message id="timeZone">
+        <source>Time zone</source>
+        <translation>ٹائم زون</translation>
+    </message>
+    <message id="todaysPrayers">
+        <source>Today&apos;s prayers</source>
+        <translation>آج کی نمازیں</translation>
+    </message>
+    <message id="toolsTitle">
+        <source>Islamic Tools</source>
+        <translation>اسلامی ٹولز</translation>
+    </message>
+    <message id="trayInHours" numerus="yes">
+        <source>in %n h</source>
+        <translation>
+            <numerusform>%n گھنٹے میں</numerusform>
+            <numerusform>%n گھنٹے میں</numerusform>
+        </translation>
+    </message>
+    <message id="trayInHoursMin" numerus="yes">
+        <source>in %n h %2 min</source>
+        <translation>
+            <numerusform>%n گھنٹے %2 منٹ میں</numerusform>
+            <numerusform>%n گھنٹے %2 منٹ میں</numerusform>
+        </translation>
+    </message>
+    <message id="trayInMin" numerus="yes">
+        <source>in %n min</source>
+        <translation>
+            <numerusform>%n منٹ میں</numerusform>
+            <numerusform>%n منٹ میں</numerusform>
+        </translation>
+    </message>
+    <message id="trayNote">
+        <source>Closing the window keeps Noorvale running in the system tray.</source>
+        <translation>ونڈو بند کرنے پر بھی Noorvale سسٹم ٹرے میں چلتا رہتا ہے۔</translation>
+    </message>
+    <message id="verseTitle">
+        <source>Verse of the moment</source>
+        <translation>منتخب آیت</translation>
+    </message>
+    <message id="viewMonthly">
+        <source>View monthly calendar →</source>
+        <translation>ماہانہ کیلنڈر دیکھیں ←</translation>
+    </message>
+    <message id="youtubeChannel">
+        <source>YouTube channel</source>
+        <translation>یوٹیوب چینل</translation>
+    </message>
+    <message id="notifyOn">
+        <source>On</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="notifyOff">
+        <source>Off</source>
+        <translation>غیر فعال</translation>
+    </message>
+    <message id="athanOn">
+        <source>Auto at prayer</source>
+        <translation>نماز پر خودکار</translation>
+    </message>
+    <message id="athanOff">
+        <source>Manual only</source>
+        <translation>صرف دستی</translation>
+    </message>
+    <message id="searching">
+        <source>Searching…</source>
+        <translation>تلاش جاری ہے…</translation>
+    </message>
+    <message id="detecting">
+        <source>Detecting…</source>
+        <translation>مقام معلوم کیا جا رہا ہے…</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+</context>
+</TS>
