@@ -195,8 +195,8 @@ ViewLayer {
             border.width: 1
             border.color: Theme.hairline
             clip: true
-            //% "The timetable as published"
             Accessible.role: Accessible.Table
+            //% "The timetable as published"
             Accessible.name: qsTrId("mosqueTable")
             Accessible.ignored: !enabled
             Row {
