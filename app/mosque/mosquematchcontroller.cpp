@@ -75,6 +75,13 @@ MosqueMatchController::MosqueMatchController(Desktop &desktop, Settings &setting
         if (Settings::touches(member, M::IqamahTimes))
             emit iqamahChanged();
     });
+    connect(&m_i18n, &I18n::languageChanged, this, [this] {
+        if (m_fit) {
+            describe();
+            emit fitted();
+        }
+        emit iqamahChanged();
+    });
 }
 
 QString MosqueMatchController::followed(const Settings &s)
@@ -182,7 +189,16 @@ void MosqueMatchController::fitMatch()
     clear({});
     m_published = published;
     m_fit = fitTimetable(request);
+    describe();
+    emit fitted();
+}
+
+void MosqueMatchController::describe()
+{
     const FitResult &f = *m_fit;
+    const Location l = m_settings.location();
+    m_table.clear();
+    m_outliers.clear();
 
     QString method = QString::fromUtf8(METHODS[f.method].label.data(), qsizetype(METHODS[f.method].label.size()));
     QStringList own;
@@ -194,7 +210,7 @@ void MosqueMatchController::fitMatch()
         own << englishName(Prayer::Isha) + QStringLiteral(" +") + number(*f.own.ishaInterval) + QStringLiteral(" min");
     if (!own.isEmpty())
         method += QStringLiteral(" (") + own.join(QStringLiteral(", ")) + QLatin1Char(')');
-    const HighLatitudeChoice &rule = f.highLatitudeRule == recommendedHighLatitudeRule(request.place)
+    const HighLatitudeChoice &rule = f.highLatitudeRule == recommendedHighLatitudeRule({l.lat, l.lon})
         ? HIGH_LATITUDE_RULES.front()
         : *std::ranges::find_if(HIGH_LATITUDE_RULES, [&](const auto &c) { return c.rule == f.highLatitudeRule; });
     QStringList adjust;
@@ -231,7 +247,6 @@ void MosqueMatchController::fitMatch()
             m_outliers << QStringLiteral("%1 %2: published %3, computed %4")
                               .arg(shortDate(o.date), englishName(o.prayer), clock(o.published),
                                    o.computed ? clock(*o.computed) : QStringLiteral("—"));
-    emit fitted();
 }
 
 int MosqueMatchController::matchIqamah() const

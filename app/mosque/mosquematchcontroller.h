@@ -106,6 +106,7 @@ signals:
 
 private:
     void clear(const QString &error);
+    void describe(); // the found settings and the outliers, in the current language
     QString period() const; // "March 2027", "March–April 2027"
 
     Desktop &m_desktop;

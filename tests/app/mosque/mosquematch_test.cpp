@@ -83,6 +83,19 @@ TEST(MosqueMatch, APastedMonthBecomesTheSettingsAndOneUndoPutsThemBack)
     EXPECT_EQ(marked, 1);
     EXPECT_TRUE(m.matchTable().at(19).toMap().value("cells").toList().at(0).toMap().value("outlier").toBool());
     EXPECT_FALSE(m.canRestore());
+    // What was found is told in the language of the moment.
+    const auto found = [&](const char *key) {
+        for (const QVariant &v : m.matchFound())
+            if (v.toMap().value("key") == key)
+                return v.toMap().value("value").toString();
+        return QString();
+    };
+    EXPECT_EQ(found("highLatLbl"), "Automatic");
+    EXPECT_EQ(found("lblAdjust"), "Isha +3");
+    f.app->i18n.applyLang("fr");
+    EXPECT_EQ(found("highLatLbl"), "Automatique");
+    EXPECT_EQ(m.matchTable().size(), 31) << "the table is not doubled";
+    f.app->i18n.applyLang("en");
 
     m.useMatch();
     // Judged by the times: today's grid is the mosque's 5 March line (the grid rounds to the nearest

@@ -203,7 +203,9 @@ ViewLayer {
                                     Accessible.name: view.headTexts[index] + I18n.colon + modelData
                                     font.pixelSize: Theme.px(12)
                                     font.weight: rowItem.today || (index === 1 && rowItem.fri) ? Font.ExtraBold : Font.Medium
-                                    color: index === 1 && rowItem.fri ? Theme.goldText
+                                    // A fixed iqamah outside its prayer's time (the note under the table says why).
+                                    color: modelData.endsWith(" !") ? Theme.danger
+                                           : index === 1 && rowItem.fri ? Theme.goldText
                                            : index === 2 ? Theme.textSoft : Theme.text
                                 }
                             }
