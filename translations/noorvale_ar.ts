@@ -958,5 +958,9 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>مطابقة جدول أوقات مسجدي…</translation>
     </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>إضافة أوقات الإقامة</translation>
+    </message>
 </context>
 </TS>

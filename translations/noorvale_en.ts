@@ -902,5 +902,9 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Match my mosque&apos;s timetable…</translation>
     </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Add the iqamah times</translation>
+    </message>
 </context>
 </TS>

@@ -888,5 +888,9 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Cocokkan dengan jadwal masjid saya…</translation>
     </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Tambahkan waktu ikamah</translation>
+    </message>
 </context>
 </TS>

@@ -888,5 +888,9 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Camimin vakit çizelgesini eşleştir…</translation>
     </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Kamet vakitlerini ekle</translation>
+    </message>
 </context>
 </TS>

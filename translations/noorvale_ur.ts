@@ -902,5 +902,9 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>اپنی مسجد کے اوقات سے ملائیں…</translation>
     </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>اقامت کے اوقات شامل کریں</translation>
+    </message>
 </context>
 </TS>

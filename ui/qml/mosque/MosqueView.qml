@@ -378,7 +378,8 @@ ViewLayer {
             objectName: "iqamahAdd"
             //% "Add"
             text: qsTrId("mosqueAdd")
-            Accessible.name: qsTrId("mosqueIqamahTitle") + ": " + text
+            //% "Add the iqamah times"
+            Accessible.name: qsTrId("mosqueAddRange")
             Layout.fillWidth: true
             onClicked: {
                 const times = []
