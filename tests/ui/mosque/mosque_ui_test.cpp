@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <set>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -125,4 +127,37 @@ TEST(MosqueView, IqamahRangesByHandAndABadTable)
     f.app->mosque.openMosque();
     f.click("iqamahRemove_0");
     EXPECT_FALSE(f.shown("iqamahRange_0"));
+}
+
+// Keyboard only: Tab reaches the button in Settings, Space opens the view, Tab walks every field
+// and button of it and stays inside, Escape goes back to Settings.
+TEST(MosqueView, KeyboardOnly)
+{
+    UiFixture f({{"eula", true}}, houston(2025, 3, 5, 9, 0));
+    f.click("btnSettingsGear");
+    for (int i = 0; i < 120 && f.focused() && f.focused()->objectName() != "openMosque"; ++i)
+        f.key(Qt::Key_Tab);
+    ASSERT_EQ(f.focused()->objectName(), "openMosque");
+    f.key(Qt::Key_Space);
+    ASSERT_EQ(f.app->shell.topView(), "mosqueView");
+    QQuickItem *layer = f.item("mosqueView");
+    std::set<QString> reached;
+    for (int i = 0; i < 40; ++i) {
+        f.key(Qt::Key_Tab);
+        QQuickItem *at = f.focused();
+        ASSERT_TRUE(UiFixture::inside(at, layer)) << (at ? at->objectName().toStdString() : "none");
+        reached.insert(at->objectName());
+    }
+    for (const char *name : {"mosqueClose", "matchOpen", "matchName", "matchText", "iqamahFrom", "iqamahTo",
+                             "iqamahTime_fajr", "iqamahTime_isha", "iqamahAdd"})
+        EXPECT_TRUE(reached.count(name)) << name << " is reached by Tab";
+    EXPECT_FALSE(reached.count("matchFit")) << "Match waits for a text";
+    // A table's tabs stay in the text; the keyboard's Tab moves on to Match once there is one.
+    f.type("matchText", "date");
+    f.key(Qt::Key_Tab);
+    EXPECT_EQ(f.focused()->objectName(), "matchFit");
+    f.key(Qt::Key_Backtab);
+    EXPECT_EQ(f.focused()->objectName(), "matchText");
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.app->shell.topView(), "settings");
 }

@@ -81,8 +81,8 @@ ViewLayer {
             text: MosqueMatchController.matchText
             onTextChanged: if (text !== MosqueMatchController.matchText) MosqueMatchController.matchText = text
             // A pasted table keeps its tabs; the keyboard's Tab moves on, as everywhere else.
-            Keys.onTabPressed: event => { matchFit.forceActiveFocus(); event.accepted = true }
-            Keys.onBacktabPressed: event => { matchName.forceActiveFocus(); event.accepted = true }
+            Keys.onTabPressed: event => { nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+            Keys.onBacktabPressed: event => { nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
         }
     }
 
