@@ -45,18 +45,6 @@ QString shortDate(const DateComponents &d)
 
 QString clock(int minutes) { return QString::fromStdString(clockText(minutes)); }
 
-double adjustmentOf(const PrayerAdjustments &a, Prayer p)
-{
-    switch (p) {
-    case Prayer::Fajr: return a.fajr;
-    case Prayer::Dhuhr: return a.dhuhr;
-    case Prayer::Asr: return a.asr;
-    case Prayer::Maghrib: return a.maghrib;
-    case Prayer::Isha: return a.isha;
-    default: return 0;
-    }
-}
-
 } // namespace
 
 MosqueMatchController::MosqueMatchController(Desktop &desktop, Settings &settings, I18n &i18n, Clock &clock, Shell &shell,
