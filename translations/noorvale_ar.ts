@@ -852,6 +852,182 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• تسجيلك</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1: يُشغَّل تسجيلك</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1: يُشغَّل التسجيل المدمج</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>استخدام تسجيلي الخاص…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>تقدير وفق التقويم الحسابي — تأكّد من مسجدك المحلي.</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>يوم</numerusform>
+            <numerusform>يوم</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>أيام</numerusform>
+            <numerusform>يومًا</numerusform>
+            <numerusform>يوم</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>ساعات</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>دقائق</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>ثوانٍ</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>ابحث حسب الموقف…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>نظرات عامة — تختلف المذاهب في بعض التفاصيل.</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>مرجع لعدد الركعات — تختلف المذاهب في بعض تفاصيل صلوات التطوع.</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>الزكاة</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>الهجري</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>العمر</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>القبلة</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>النقد والمدخرات</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>قيمة الذهب/الفضة</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>الاستثمارات</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>الديون المستحقة الآن</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>قيمة النصاب اليوم</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>احسب</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>تاريخ اليوم</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>من الميلادي إلى الهجري</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>تاريخ الميلاد</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>يستخدم موقعك المحفوظ في الإعدادات.</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>احسب المسافة</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>تغيير طريقة الحساب</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>تغيير حساب العصر</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>تعديل يدوي</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>المؤذن لهذه الصلاة</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>من الشمال الحقيقي</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>إلى مكة</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>ابحث عن أي مدينة…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>إغلاق هذا التنبيه</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>تغيير الموقع</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>الأوقات وفق: %1</translation>
@@ -954,13 +1130,13 @@
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
-    <message id="mosqueOpen">
-        <source>Match my mosque&apos;s timetable…</source>
-        <translation>مطابقة جدول أوقات مسجدي…</translation>
-    </message>
     <message id="mosqueAddRange">
         <source>Add the iqamah times</source>
         <translation>إضافة أوقات الإقامة</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>مطابقة جدول أوقات مسجدي…</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,166 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• yours</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1 plays your recording</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1 plays the built-in recording</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>Use my own recording…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>Estimated from the tabular calendar — confirm with your local mosque.</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Day</numerusform>
+            <numerusform>Days</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Hour</numerusform>
+            <numerusform>Hours</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>Min</numerusform>
+            <numerusform>Min</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>Sec</numerusform>
+            <numerusform>Sec</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>Search by situation…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>General overviews — madhabs differ on some details.</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>Zakat</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>Hijri</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>Age</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>Qibla</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>Cash &amp; savings</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>Gold/silver value</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>Investments</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>Liabilities due now</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>Today&apos;s Nisab value</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>Today&apos;s date</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>Gregorian date to Hijri</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>Uses your saved location from Settings.</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>Calculate distance</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>Change calculation method</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>Change Asr calculation</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>Manual adjustment</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>Reciter for this prayer</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>from true north</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>to Makkah</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>Search any city…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>Close this notice</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>Change location</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Times follow: %1</translation>
@@ -898,13 +1058,13 @@
         <source>Add</source>
         <translation>Add</translation>
     </message>
-    <message id="mosqueOpen">
-        <source>Match my mosque&apos;s timetable…</source>
-        <translation>Match my mosque&apos;s timetable…</translation>
-    </message>
     <message id="mosqueAddRange">
         <source>Add the iqamah times</source>
         <translation>Add the iqamah times</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Match my mosque&apos;s timetable…</translation>
     </message>
 </context>
 </TS>

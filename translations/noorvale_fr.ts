@@ -804,9 +804,169 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• la vôtre</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1 joue votre enregistrement</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1 joue l’enregistrement intégré</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>Utiliser mon enregistrement…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>Estimation d’après le calendrier tabulaire — vérifiez auprès de votre mosquée.</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Jour</numerusform>
+            <numerusform>Jours</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Heure</numerusform>
+            <numerusform>Heures</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>Min</numerusform>
+            <numerusform>Min</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>Sec</numerusform>
+            <numerusform>Sec</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>Rechercher par situation…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>Aperçus généraux — les écoles divergent sur certains détails.</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>Repère des rakats — les écoles divergent sur certains détails des prières surérogatoires.</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>Zakat</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>Hégire</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>Qibla</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>Liquidités et épargne</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>Valeur or/argent</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>Placements</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>Dettes exigibles</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>Valeur du nisab ce jour</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>Date grégorienne en hégirien</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>Utilise le lieu enregistré dans les Réglages.</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>Calculer la distance</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>Changer de méthode de calcul</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>Changer le calcul de l’Asr</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>Ajustement manuel</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>Muezzin pour cette prière</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>du nord vrai</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>de La Mecque</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>Rechercher une ville…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>Fermer cet avis</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>Changer de lieu</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
-        <translation>Horaires suivis&#x202f;: %1</translation>
+        <translation>Horaires suivis : %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -814,7 +974,7 @@
     </message>
     <message id="mosqueIntro">
         <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
-        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV)&#x202f;: la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
+        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV) : la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
     </message>
     <message id="mosqueOpenFile">
         <source>Open a file…</source>
@@ -846,8 +1006,8 @@
     <message id="mosqueIqamahFound" numerus="yes">
         <source>%n iqamah times in the table: they become fixed iqamah times too</source>
         <translation>
-            <numerusform>%n heure d’iqama dans le tableau&#x202f;: elle devient aussi une heure d’iqama fixe</numerusform>
-            <numerusform>%n heures d’iqama dans le tableau&#x202f;: elles deviennent aussi des heures d’iqama fixes</numerusform>
+            <numerusform>%n heure d’iqama dans le tableau : elle devient aussi une heure d’iqama fixe</numerusform>
+            <numerusform>%n heures d’iqama dans le tableau : elles deviennent aussi des heures d’iqama fixes</numerusform>
         </translation>
     </message>
     <message id="mosqueTable">
@@ -856,7 +1016,7 @@
     </message>
     <message id="mosqueWillSay">
         <source>The dashboard will say: Times follow: %1</source>
-        <translation>L’accueil indiquera&#x202f;: Horaires suivis&#x202f;: %1</translation>
+        <translation>L’accueil indiquera : Horaires suivis : %1</translation>
     </message>
     <message id="mosqueUse">
         <source>Use these settings</source>
@@ -872,7 +1032,7 @@
     </message>
     <message id="mosqueIqamahHint">
         <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
-        <translation>Les heures d’iqama de la mosquée par période&#x202f;; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
+        <translation>Les heures d’iqama de la mosquée par période ; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
     </message>
     <message id="mosqueRemove">
         <source>Remove</source>
@@ -898,13 +1058,13 @@
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
-    <message id="mosqueOpen">
-        <source>Match my mosque&apos;s timetable…</source>
-        <translation>Suivre les horaires de ma mosquée…</translation>
-    </message>
     <message id="mosqueAddRange">
         <source>Add the iqamah times</source>
         <translation>Ajouter les heures d’iqama</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Suivre les horaires de ma mosquée…</translation>
     </message>
 </context>
 </TS>

@@ -792,6 +792,162 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• milik Anda</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1 memutar rekaman Anda</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1 memutar rekaman bawaan</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>Gunakan rekaman saya…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>Atur ulang</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>Perkiraan menurut kalender tabular — pastikan dengan masjid setempat.</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Hari</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Jam</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>Mnt</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>Dtk</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>Cari menurut situasi…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>Gambaran umum — mazhab berbeda dalam sebagian rincian.</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>Rujukan jumlah rakaat — mazhab berbeda dalam sebagian rincian salat sunah.</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>Zakat</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>Hijriah</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>Usia</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>Kiblat</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>Uang tunai &amp; tabungan</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>Nilai emas/perak</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>Investasi</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>Utang jatuh tempo</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>Nilai nisab hari ini</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>Hitung</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>Tanggal hari ini</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>Tanggal Masehi ke Hijriah</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>Tanggal lahir</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>Memakai lokasi tersimpan di Pengaturan.</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>Hitung jarak</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>Ubah metode perhitungan</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>Ubah perhitungan Asar</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>Penyesuaian manual</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>Muazin untuk salat ini</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>dari utara sejati</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>ke Makkah</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>Cari kota mana pun…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>Tutup pemberitahuan ini</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>Ubah lokasi</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Waktu mengikuti: %1</translation>
@@ -884,13 +1040,13 @@
         <source>Add</source>
         <translation>Tambah</translation>
     </message>
-    <message id="mosqueOpen">
-        <source>Match my mosque&apos;s timetable…</source>
-        <translation>Cocokkan dengan jadwal masjid saya…</translation>
-    </message>
     <message id="mosqueAddRange">
         <source>Add the iqamah times</source>
         <translation>Tambahkan waktu ikamah</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Cocokkan dengan jadwal masjid saya…</translation>
     </message>
 </context>
 </TS>

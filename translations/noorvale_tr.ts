@@ -792,6 +792,162 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• sizin</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1 sizin kaydınızı çalar</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1 yerleşik kaydı çalar</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>Kendi kaydımı kullan…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>Hesabi takvime göre tahmindir — yerel caminizden teyit edin.</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Gün</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Saat</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>Dk</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>Sn</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>Duruma göre arayın…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>Genel bakışlar — mezhepler bazı ayrıntılarda farklıdır.</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>Rekât rehberi — mezhepler nafile namazların bazı ayrıntılarında farklı görüştedir.</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>Zekât</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>Hicri</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>Yaş</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>Kıble</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>Nakit ve birikim</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>Altın/gümüş değeri</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>Yatırımlar</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>Vadesi gelen borçlar</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>Bugünkü nisap değeri</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>Hesapla</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>Bugünün tarihi</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>Miladi tarihten Hicri&apos;ye</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>Doğum tarihi</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>Ayarlar&apos;da kayıtlı konumunuzu kullanır.</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>Mesafeyi hesapla</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>Hesaplama yöntemini değiştir</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>İkindi hesabını değiştir</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>Elle düzeltme</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>Bu vakit için müezzin</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>coğrafi kuzeyden</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>Mekke&apos;ye</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>Herhangi bir şehir arayın…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>Bu bildirimi kapat</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>Konumu değiştir</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Vakitler şuna göre: %1</translation>
@@ -884,13 +1040,13 @@
         <source>Add</source>
         <translation>Ekle</translation>
     </message>
-    <message id="mosqueOpen">
-        <source>Match my mosque&apos;s timetable…</source>
-        <translation>Camimin vakit çizelgesini eşleştir…</translation>
-    </message>
     <message id="mosqueAddRange">
         <source>Add the iqamah times</source>
         <translation>Kamet vakitlerini ekle</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Camimin vakit çizelgesini eşleştir…</translation>
     </message>
 </context>
 </TS>

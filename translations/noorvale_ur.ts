@@ -804,6 +804,166 @@
         <source>Cancel</source>
         <translation>منسوخ کریں</translation>
     </message>
+    <message id="adhanYours">
+        <source>• yours</source>
+        <translation>• آپ کی</translation>
+    </message>
+    <message id="adhanPlaysOwn">
+        <source>%1 plays your recording</source>
+        <translation>%1 پر آپ کی ریکارڈنگ سنائی جاتی ہے</translation>
+    </message>
+    <message id="adhanPlaysBuiltIn">
+        <source>%1 plays the built-in recording</source>
+        <translation>%1 پر پہلے سے شامل ریکارڈنگ سنائی جاتی ہے</translation>
+    </message>
+    <message id="adhanUseOwn">
+        <source>Use my own recording…</source>
+        <translation>اپنی ریکارڈنگ استعمال کریں…</translation>
+    </message>
+    <message id="adhanResetOwn">
+        <source>Reset</source>
+        <translation>بحال کریں</translation>
+    </message>
+    <message id="ramadanNote">
+        <source>Estimated from the tabular calendar — confirm with your local mosque.</source>
+        <translation>حسابی کیلنڈر سے اندازہ — اپنی مقامی مسجد سے تصدیق کریں۔</translation>
+    </message>
+    <message id="rmdUnitDays" numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>دن</numerusform>
+            <numerusform>دن</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitHours" numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>گھنٹہ</numerusform>
+            <numerusform>گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitMins" numerus="yes">
+        <source>Min</source>
+        <translation>
+            <numerusform>منٹ</numerusform>
+            <numerusform>منٹ</numerusform>
+        </translation>
+    </message>
+    <message id="rmdUnitSecs" numerus="yes">
+        <source>Sec</source>
+        <translation>
+            <numerusform>سیکنڈ</numerusform>
+            <numerusform>سیکنڈ</numerusform>
+        </translation>
+    </message>
+    <message id="duaSearch">
+        <source>Search by situation…</source>
+        <translation>موقع کے لحاظ سے تلاش کریں…</translation>
+    </message>
+    <message id="guidesNote">
+        <source>General overviews — madhabs differ on some details.</source>
+        <translation>عمومی جائزے — بعض تفصیلات میں مسالک کا اختلاف ہے۔</translation>
+    </message>
+    <message id="prayersNote">
+        <source>A rak&apos;ah reference — schools of thought differ on some voluntary-prayer details.</source>
+        <translation>رکعات کا حوالہ — نفل نمازوں کی بعض تفصیلات میں مسالک کا اختلاف ہے۔</translation>
+    </message>
+    <message id="toolZakat">
+        <source>Zakat</source>
+        <translation>زکوٰۃ</translation>
+    </message>
+    <message id="toolHijri">
+        <source>Hijri</source>
+        <translation>ہجری</translation>
+    </message>
+    <message id="toolAge">
+        <source>Age</source>
+        <translation>عمر</translation>
+    </message>
+    <message id="toolQibla">
+        <source>Qibla</source>
+        <translation>قبلہ</translation>
+    </message>
+    <message id="zakatCash">
+        <source>Cash &amp; savings</source>
+        <translation>نقدی اور بچت</translation>
+    </message>
+    <message id="zakatGold">
+        <source>Gold/silver value</source>
+        <translation>سونے/چاندی کی مالیت</translation>
+    </message>
+    <message id="zakatInvest">
+        <source>Investments</source>
+        <translation>سرمایہ کاری</translation>
+    </message>
+    <message id="zakatLiab">
+        <source>Liabilities due now</source>
+        <translation>فوری واجب الادا قرض</translation>
+    </message>
+    <message id="zakatNisab">
+        <source>Today&apos;s Nisab value</source>
+        <translation>آج کی نصاب کی مالیت</translation>
+    </message>
+    <message id="toolCalculate">
+        <source>Calculate</source>
+        <translation>حساب کریں</translation>
+    </message>
+    <message id="hijriToday">
+        <source>Today&apos;s date</source>
+        <translation>آج کی تاریخ</translation>
+    </message>
+    <message id="hijriFromGregorian">
+        <source>Gregorian date to Hijri</source>
+        <translation>عیسوی تاریخ سے ہجری</translation>
+    </message>
+    <message id="ageBirth">
+        <source>Date of birth</source>
+        <translation>تاریخ پیدائش</translation>
+    </message>
+    <message id="qiblaUsesLocation">
+        <source>Uses your saved location from Settings.</source>
+        <translation>ترتیبات میں محفوظ آپ کا مقام استعمال ہوتا ہے۔</translation>
+    </message>
+    <message id="qiblaCalc">
+        <source>Calculate distance</source>
+        <translation>فاصلہ معلوم کریں</translation>
+    </message>
+    <message id="tipChangeMethod">
+        <source>Change calculation method</source>
+        <translation>حساب کا طریقہ تبدیل کریں</translation>
+    </message>
+    <message id="tipChangeAsr">
+        <source>Change Asr calculation</source>
+        <translation>عصر کا حساب تبدیل کریں</translation>
+    </message>
+    <message id="tipManualAdjust">
+        <source>Manual adjustment</source>
+        <translation>دستی ترمیم</translation>
+    </message>
+    <message id="tipReciterFor">
+        <source>Reciter for this prayer</source>
+        <translation>اس نماز کے لیے مؤذن</translation>
+    </message>
+    <message id="qiblahFromNorth">
+        <source>from true north</source>
+        <translation>حقیقی شمال سے</translation>
+    </message>
+    <message id="qiblahToMakkah">
+        <source>to Makkah</source>
+        <translation>مکہ تک</translation>
+    </message>
+    <message id="cityPlaceholder">
+        <source>Search any city…</source>
+        <translation>کوئی بھی شہر تلاش کریں…</translation>
+    </message>
+    <message id="a11yCloseNotice">
+        <source>Close this notice</source>
+        <translation>یہ اطلاع بند کریں</translation>
+    </message>
+    <message id="tipChangeLocation">
+        <source>Change location</source>
+        <translation>مقام تبدیل کریں</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بمطابق: %1</translation>
@@ -898,13 +1058,13 @@
         <source>Add</source>
         <translation>شامل کریں</translation>
     </message>
-    <message id="mosqueOpen">
-        <source>Match my mosque&apos;s timetable…</source>
-        <translation>اپنی مسجد کے اوقات سے ملائیں…</translation>
-    </message>
     <message id="mosqueAddRange">
         <source>Add the iqamah times</source>
         <translation>اقامت کے اوقات شامل کریں</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>اپنی مسجد کے اوقات سے ملائیں…</translation>
     </message>
 </context>
 </TS>

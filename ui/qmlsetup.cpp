@@ -51,11 +51,15 @@ void loadFonts()
         if (const std::optional<QByteArray> font = woffWithFamily(f.readAll(), family))
             QFontDatabase::addApplicationFontFromData(*font);
     }
-    QFont::insertSubstitution(sans, sansExt);
+    const QString bengali = QStringLiteral("Noto Sans Bengali"), persian = QStringLiteral("Vazirmatn");
+    // Arabic and Urdu interface text falls back to Amiri rather than whatever the system has,
+    // Bengali to Noto Sans Bengali; Persian text is set in Vazirmatn (Theme.uiFamily), its Latin
+    // letters in the interface family.
+    QFont::insertSubstitutions(sans, {sansExt, amiri, bengali});
     QFont::insertSubstitution(amiri, amiriLatin);
+    QFont::insertSubstitutions(persian, {sans, sansExt, amiri, bengali});
     QFont font(sans);
-    // Arabic and Urdu interface text falls back to Amiri rather than whatever the system has.
-    font.setFamilies({sans, sansExt, amiri});
+    font.setFamilies({sans, sansExt, amiri, bengali});
     font.setWeight(QFont::Medium);
     font.setPixelSize(13);
     QGuiApplication::setFont(font);

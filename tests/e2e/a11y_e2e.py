@@ -90,7 +90,7 @@ def dashboard(objs, lang):
     assert any(re.fullmatch(r"\d{1,2}:\d{2}:\d{2}( [AP]M)?", t) for t in labels), "no clock among %s" % labels
     assert any(re.search(r"\b(1[34]\d\d|14\d\d) AH", t) for t in labels), "no Hijri date among %s" % labels
     countdown = {"en": r"^(Fajr|Sunrise|Dhuhr|Asr|Maghrib|Isha) in .*\d+ seconds?$",
-                 "ar": r"^(الفجر|الشروق|الظهر|العصر|المغرب|العشاء) بعد .*\d+ (ثانية|ثوانٍ)$"}[lang]
+                 "ar": r"^(الفجر|الشروق|الظهر|العصر|المغرب|العشاء) بعد .*(\d+ (ثانية|ثوانٍ)|ثانية واحدة|ثانيتان)$"}[lang]
     assert any(re.match(countdown, t) for t in labels), "no countdown in words among %s" % labels
     cards = [o.name for o in objs if o.getRole() == pyatspi.ROLE_LIST_ITEM and re.search(r"\d:\d\d", o.name)]
     assert len(cards) == 6, "six prayer cards with their times: %s" % cards

@@ -108,7 +108,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LANG", "en_US.UTF-8");
     QApplication app(argc, argv); // the printed page is laid out by Qt Print Support
-    // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light --text-sizes 100,150]:
+    // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light --text-sizes 100,150
+    // --views tasbihView,calendarView]:
     // with any option, the dashboard and the settings panel for every combination, instead of the
     // fixed set.
     QStringList args = app.arguments().mid(1);
@@ -119,7 +120,7 @@ int main(int argc, char *argv[])
         lists[args[i].mid(2)] = args[i + 1].split(',', Qt::SkipEmptyParts);
     }
     if (args.size() < 1 || args.size() % 2 != 1 || args.first().startsWith(QLatin1String("--"))) {
-        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,… --text-sizes P,…]\n");
+        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,… --text-sizes P,… --views V,…]\n");
         return 2;
     }
     const QDir out(args.first());
@@ -174,6 +175,11 @@ int main(int argc, char *argv[])
                     core.shell.openView(QStringLiteral("settings"));
                     ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(tag)));
                     core.shell.closeView(QStringLiteral("settings"));
+                    for (const QString &view : lists.value("views")) {
+                        core.shell.openView(view);
+                        ok &= shoot(window, out.filePath(QStringLiteral("%1-%2.png").arg(view, tag)));
+                        core.shell.closeView(view);
+                    }
                 }
             }
         }

@@ -22,8 +22,10 @@ using namespace noorvale::testing;
 
 namespace {
 
-const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr"};
-const QStringList TRANSLATED = {"ar", "ur", "fr", "id", "tr"};
+const QStringList CODES = {"en", "ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"};
+const QStringList TRANSLATED = {"ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"};
+// The languages of the C++ table the files were first written from.
+const QStringList FIRST_SIX = {"en", "ar", "ur", "fr", "id", "tr"};
 
 // The ids of the English file, the reference: every text the program names.
 QStringList referenceKeys()
@@ -48,7 +50,7 @@ const QHash<QString, QString> &record(const QString &lang)
 
 bool isRtl(const QString &lang)
 {
-    return lang == QLatin1String("ar") || lang == QLatin1String("ur");
+    return lang == QLatin1String("ar") || lang == QLatin1String("ur") || lang == QLatin1String("fa");
 }
 
 bool hasArabicScript(const QString &s)
@@ -67,8 +69,9 @@ TEST(Languages, SelectorOrderAndNativeNames)
     const struct
     {
         const char *code, *name;
-    } expected[] = {{"en", "English"},  {"id", "Bahasa Indonesia"}, {"fr", "Français"},
-                    {"tr", "Türkçe"},   {"ur", "اردو"},             {"ar", "العربية"}};
+    } expected[] = {{"en", "English"}, {"id", "Bahasa Indonesia"}, {"ms", "Bahasa Melayu"},
+                    {"fr", "Français"}, {"tr", "Türkçe"}, {"ur", "اردو"}, {"ar", "العربية"},
+                    {"fa", "فارسی"}, {"bn", "বাংলা"}};
     const I18n i18n;
     const QVariantList languages = i18n.languages();
     ASSERT_EQ(languages.size(), qsizetype(std::size(expected)));
@@ -120,10 +123,10 @@ TEST(Linguist, EveryTextIsShownAsBeforeTheMove)
 {
     const QJsonObject before = textsBefore();
     const QStringList languages = before.keys();
-    ASSERT_EQ(QSet<QString>(languages.begin(), languages.end()), QSet<QString>(CODES.begin(), CODES.end()));
+    ASSERT_EQ(QSet<QString>(languages.begin(), languages.end()), QSet<QString>(FIRST_SIX.begin(), FIRST_SIX.end()));
     I18n i18n;
     int compared = 0;
-    for (const QString &lang : CODES) {
+    for (const QString &lang : FIRST_SIX) {
         i18n.applyLang(lang);
         const QJsonObject texts = before.value(lang).toObject();
         ASSERT_GT(texts.size(), 190) << lang.toStdString();
@@ -229,9 +232,12 @@ TEST(TranslationTable, OtherLanguagesAreTranslated)
         {"fr",
          {"asrLbl", "statusNotify", "statusAdhan", "lblMadhab", "lblAdhanSettings", "colDate", "colFajr",
           "colAsr", "colMaghrib", "navTasbih", "navRamadan", "navGuides", "remMinutes", "hoursShort",
-          "minutesShort", "imsak", "a11yMinute", "a11yMinutes", "ok"}},
-        {"id", {"statusTitle", "navTasbih", "navRamadan", "imsak", "ok"}},
+          "minutesShort", "imsak", "a11yMinutes", "ok", "toolZakat", "toolQibla", "rmdUnitMins", "rmdUnitSecs"}},
+        {"id", {"statusTitle", "navTasbih", "navRamadan", "imsak", "ok", "toolZakat"}},
         {"tr", {}},
+        {"fa", {}},
+        {"ms", {"colMaghrib", "imsak", "iqamahAt", "minutesShort", "navRamadan", "navTasbih", "statusTitle", "ok", "toolZakat"}},
+        {"bn", {}},
     };
     const auto en = record("en");
     for (const QString &lang : TRANSLATED) {
@@ -262,8 +268,17 @@ TEST(TranslationTable, RightToLeftRecordsUseTheirOwnLetters)
             EXPECT_FALSE(ar.contains(c)) << "ar " << key.toStdString() << " has an Urdu letter";
         for (QChar c : arabicOnly)
             EXPECT_FALSE(ur.contains(c)) << "ur " << key.toStdString() << " has an Arabic-only letter";
-        for (const char *lang : {"en", "fr", "id", "tr"})
+        // Persian writes ی and ک, never the Arabic ي ك ى.
+        const QString fa = record("fa").value(key);
+        EXPECT_TRUE(hasArabicScript(fa) || !hasLetters(fa)) << "fa " << key.toStdString();
+        for (const QChar c : QString::fromUtf8("\u064A\u0643\u0649"))
+            EXPECT_FALSE(fa.contains(c)) << "fa " << key.toStdString() << " has an Arabic-only letter";
+        for (const char *lang : {"en", "fr", "id", "tr", "ms", "bn"})
             EXPECT_FALSE(hasArabicScript(record(lang).value(key))) << lang << " " << key.toStdString();
+        // Bengali in its own script.
+        const QString bn = record("bn").value(key);
+        EXPECT_TRUE(!hasLetters(bn) || std::any_of(bn.begin(), bn.end(), [](QChar c) { return c.unicode() >= 0x0980 && c.unicode() <= 0x09FF; }))
+            << "bn " << key.toStdString();
     }
 }
 
@@ -303,7 +318,7 @@ TEST(TranslationTable, CapitalisedLabelsStayCapitalisedInLatinScripts)
             capsKeys.append(key);
     }
     ASSERT_GE(capsKeys.size(), 10);
-    for (const char *lang : {"fr", "id", "tr"})
+    for (const char *lang : {"fr", "id", "tr", "ms"})
         for (const QString &key : capsKeys) {
             const QString text = record(lang).value(key);
             EXPECT_EQ(text, text.toUpper()) << lang << " " << key.toStdString();
@@ -374,6 +389,9 @@ const QMap<QString, QStringList> CATEGORY = {
     {"fr", {"one", "one", "other", "other", "other", "other", "other", "other"}},
     {"id", {"other", "other", "other", "other", "other", "other", "other", "other"}},
     {"tr", {"other", "one", "other", "other", "other", "other", "other", "other"}},
+    {"fa", {"one", "one", "other", "other", "other", "other", "other", "other"}},
+    {"ms", {"other", "other", "other", "other", "other", "other", "other", "other"}},
+    {"bn", {"one", "one", "other", "other", "other", "other", "other", "other"}},
 };
 // The categories each file's forms stand for, in the order Linguist writes them. A language
 // whose nouns do not change after a number has one form for all (Turkish, Indonesian).
@@ -384,6 +402,11 @@ const QMap<QString, QList<QStringList>> FORMS = {
     {"fr", {{"one"}, {"other"}}},
     {"id", {{"other"}}},
     {"tr", {{"one", "other"}}},
+    // Persian's nouns do not change either; Bengali's two forms are Qt's (1 | the rest), which
+    // the texts make agree with CLDR's (0 and 1 | the rest) by being the same.
+    {"fa", {{"one", "other"}}},
+    {"ms", {{"other"}}},
+    {"bn", {{"one"}, {"other"}}},
 };
 
 TEST(Plurals, EveryCountTakesTheFormOfItsCategoryInEveryLanguage)
@@ -414,7 +437,7 @@ TEST(Plurals, EveryCountTakesTheFormOfItsCategoryInEveryLanguage)
             }
         }
     }
-    EXPECT_GE(numerus, 12 * 6) << "every count is a numerus text in every language";
+    EXPECT_GE(numerus, 16 * 9) << "every count is a numerus text in every language";
 }
 
 // What the single text of before got wrong in Arabic: the dual, 3–10 with the plural, 11–99

@@ -117,6 +117,19 @@ TEST(Contrast, EveryTextIsReadableOnItsGroundInEveryTheme)
             f.app->shell.closeView(view);
         }
     }
+    // The texts of every language, in the theme with the least room for a pale one.
+    f.app->shell.setTheme(QStringLiteral("light"));
+    for (const char *lang : {"ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"}) {
+        f.app->i18n.applyLang(QString::fromLatin1(lang));
+        f.settle();
+        EXPECT_EQ(lowContrast(f, f.item("frame")), QStringList()) << lang << " dashboard";
+        for (const QString view : {"settings", "tasbihView", "ramadanView", "toolsView"}) {
+            f.app->shell.openView(view);
+            f.settle();
+            EXPECT_EQ(lowContrast(f, f.item(view)), QStringList()) << lang << " " << view.toStdString();
+            f.app->shell.closeView(view);
+        }
+    }
 }
 
 // The compass's ticks are read against its card as graphics are: 3:1 at least in every theme.

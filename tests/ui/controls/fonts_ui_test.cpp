@@ -48,10 +48,13 @@ TEST(Fonts, EveryTranslatedTextHasItsGlyphsInTheEmbeddedFonts)
     // extension, and Amiri for Arabic script; arrows and other symbols come from the system's
     // DejaVu Sans (installed with the program).
     const QList<QRawFont> fonts = {rawFamily("Plus Jakarta Sans", QFont::Medium),
-                                   rawFamily("Plus Jakarta Sans Ext", QFont::Medium), rawFamily("Amiri", QFont::Bold)};
+                                   rawFamily("Plus Jakarta Sans Ext", QFont::Medium), rawFamily("Amiri", QFont::Bold),
+                                   rawFamily("Vazirmatn", QFont::Medium), rawFamily("Noto Sans Bengali", QFont::Medium)};
     EXPECT_EQ(fonts[0].familyName(), "Plus Jakarta Sans");
     EXPECT_EQ(fonts[1].familyName(), "Plus Jakarta Sans Ext");
     EXPECT_EQ(fonts[2].familyName(), "Amiri");
+    EXPECT_EQ(fonts[3].familyName(), "Vazirmatn");
+    EXPECT_EQ(fonts[4].familyName(), "Noto Sans Bengali");
     const QRawFont symbols = rawFamily("DejaVu Sans", QFont::Normal);
     for (const QString &lang : noorvale::testing::tsLanguages()) {
         const auto messages = noorvale::testing::tsMessages(lang);

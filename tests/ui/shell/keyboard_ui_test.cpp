@@ -136,11 +136,15 @@ int region(UiFixture &f, QQuickItem *i)
 
 TEST(Keyboard, EveryStopOfTabShowsARingAndFollowsTheReadingOrder)
 {
-    for (const char *lang : {"en", "ar"}) {
-        const bool rtl = QByteArray(lang) == "ar";
+    // Every language in the dark theme; English and Arabic, one each way, in all three.
+    for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"}) {
+        const bool both = QByteArray(lang) == "en" || QByteArray(lang) == "ar";
         for (const char *theme : {"dark", "green", "light"}) {
+            if (!both && QByteArray(theme) != "dark")
+                continue;
             SCOPED_TRACE(std::string(lang) + " " + theme);
             UiFixture f({{"eula", true}, {"lang", lang}, {"theme", theme}});
+            const bool rtl = f.app->i18n.rtl();
             f.window->resize(1280, 1400); // everything on screen at once
             (void)f.window->grabWindow();
             struct Stop

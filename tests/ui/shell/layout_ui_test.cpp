@@ -185,7 +185,7 @@ TEST_P(LayoutAtTextSize, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
 {
     UiFixture f({{"eula", true}, {"adjust", QJsonObject{{"fajr", -30}, {"isha", 2.5}}}, {"textSize", GetParam()}});
     ASSERT_EQ(f.app->shell.textSize(), GetParam());
-    for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
+    for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"}) {
         f.app->i18n.applyLang(QString::fromLatin1(lang));
         f.app->clock.compute();
         for (const QString layer : {"frame", "settings"}) {
@@ -243,7 +243,7 @@ TEST(Layout, TheCompanionViewsAndTheVerseCardFitInEveryLanguage)
 {
     UiFixture f;
     // (The fixture's start found no network: the verse card shows a verse of the built-in text.)
-    for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
+    for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"}) {
         f.app->i18n.applyLang(QString::fromLatin1(lang));
         for (int width : {1024, 1150, 1280}) {
             layOut(f, width);
@@ -285,7 +285,7 @@ TEST(Layout, TheDashboardsOptionalLinesFitAtAnyWidthInAnyLanguage)
     };
     for (const Scene &s : scenes) {
         UiFixture f(s.stored, s.start);
-        for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr"}) {
+        for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"}) {
             f.app->i18n.applyLang(QString::fromLatin1(lang));
             f.app->clock.compute();
             layOut(f, 1024);

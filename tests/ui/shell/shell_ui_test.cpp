@@ -212,7 +212,7 @@ TEST(Dashboard, IdsThatAreNotInTheirTablesAreRefused)
 
 TEST(Dashboard, TheQuickSelectorsShowTheirValuesWholeOnEveryStart)
 {
-    for (const char *lang : {"en", "fr", "id", "tr"}) {
+    for (const char *lang : {"en", "fr", "id", "tr", "ms", "fa", "bn"}) {
         UiFixture f({{"eula", true}, {"lang", lang}, {"madhab", "hanafi"}});
         for (int run = 0; run < 2; ++run) { // the first start and a later one
             (void)f.window->grabWindow();

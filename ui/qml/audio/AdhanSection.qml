@@ -35,7 +35,8 @@ ColumnLayout {
             }
             NvText {
                 visible: face.reciter.custom
-                text: "• yours"
+                //% "• yours"
+                text: qsTrId("adhanYours")
                 color: Theme.textFaint
                 font.pixelSize: Theme.px(11)
                 anchors.verticalCenter: parent.verticalCenter
@@ -66,7 +67,7 @@ ColumnLayout {
                 required property var modelData
                 objectName: "reciter_" + modelData.id
                 checked: modelData.active === true
-                Accessible.name: modelData.custom ? modelData.name + " • yours" : modelData.name
+                Accessible.name: modelData.custom ? modelData.name + " " + qsTrId("adhanYours") : modelData.name
                 hoverEnabled: true
                 implicitHeight: 34
                 implicitWidth: implicitContentWidth
@@ -216,21 +217,27 @@ ColumnLayout {
         spacing: 8
         NvText {
             objectName: "voiceNote"
-            text: section.current ? (section.current.custom ? section.current.name + " plays your recording"
-                                                            : section.current.name + " plays the built-in recording") : ""
+            text: !section.current ? ""
+                  : section.current.custom
+                  //% "%1 plays your recording"
+                  ? qsTrId("adhanPlaysOwn").arg(section.current.name)
+                  //% "%1 plays the built-in recording"
+                  : qsTrId("adhanPlaysBuiltIn").arg(section.current.name)
             color: Theme.textMuted
             font.pixelSize: Theme.px(12)
             Layout.fillWidth: true
         }
         PillButton {
             objectName: "useOwnRecording"
-            text: "Use my own recording…"
+            //% "Use my own recording…"
+            text: qsTrId("adhanUseOwn")
             onClicked: AdhanPlayer.chooseRecording(section.current.id)
         }
         PillButton {
             objectName: "resetRecording"
             visible: section.current !== null && section.current.custom
-            text: "Reset"
+            //% "Reset"
+            text: qsTrId("adhanResetOwn")
             onClicked: AdhanPlayer.resetRecording(section.current.id)
         }
     }

@@ -13,8 +13,27 @@ ViewLayer {
     title: qsTrId("ramadanTitle")
     cardWidth: 560
 
+    // A unit's name under its count, in the form the count takes.
+    function unitName(unit, n) {
+        switch (unit) {
+        case "rmdDays":
+            //% "Days"
+            return qsTrId("rmdUnitDays", n)
+        case "rmdHours":
+            //% "Hours"
+            return qsTrId("rmdUnitHours", n)
+        case "rmdMins":
+            //% "Min"
+            return qsTrId("rmdUnitMins", n)
+        default:
+            //% "Sec"
+            return qsTrId("rmdUnitSecs", n)
+        }
+    }
+
     NvText {
-        text: "Estimated from the tabular calendar — confirm with your local mosque."
+        //% "Estimated from the tabular calendar — confirm with your local mosque."
+        text: qsTrId("ramadanNote")
         color: Theme.textMuted
         font.pixelSize: Theme.px(12)
         wrapMode: Text.WordWrap
@@ -36,7 +55,7 @@ ViewLayer {
         LayoutMirroring.enabled: false // days, hours, minutes, seconds read left to right
         LayoutMirroring.childrenInherit: true
         Repeater {
-            model: [["rmdDays", "Days"], ["rmdHours", "Hours"], ["rmdMins", "Min"], ["rmdSecs", "Sec"]]
+            model: ["rmdDays", "rmdHours", "rmdMins", "rmdSecs"]
             Rectangle {
                 id: unit
                 required property var modelData
@@ -51,16 +70,16 @@ ViewLayer {
                     anchors.centerIn: parent
                     spacing: 4
                     TabularText {
-                        objectName: unit.modelData[0]
+                        objectName: unit.modelData
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: RamadanController[unit.modelData[0]]
+                        text: RamadanController[unit.modelData]
                         pixelSize: 40
                         weight: Font.ExtraBold
                         color: Theme.goldText
                     }
                     NvText {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: unit.modelData[1].toUpperCase()
+                        text: view.unitName(unit.modelData, Number(RamadanController[unit.modelData]) || 0).toUpperCase()
                         color: Theme.textMuted
                         font.pixelSize: Theme.px(11)
                         font.weight: Font.ExtraBold

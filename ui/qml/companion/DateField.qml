@@ -33,6 +33,7 @@ RowLayout {
     TextField {
         id: field
         objectName: root.objectName + "Text"
+        font.family: Theme.uiFamily
         Layout.fillWidth: true
         placeholderText: "YYYY-MM-DD"
         placeholderTextColor: Theme.textFaint

@@ -25,8 +25,10 @@ ViewLayer {
         TextField {
             id: duaSearch
             objectName: "duaSearch"
+            font.family: Theme.uiFamily
             Layout.fillWidth: true
-            placeholderText: "Search by situation…"
+            //% "Search by situation…"
+            placeholderText: qsTrId("duaSearch")
             Accessible.name: placeholderText
             Accessible.ignored: parent !== null && !parent.enabled
             placeholderTextColor: Theme.textFaint

@@ -22,7 +22,8 @@ ViewLayer {
 
         NvText {
             objectName: "guidesNote"
-            text: "General overviews — madhabs differ on some details."
+            //% "General overviews — madhabs differ on some details."
+            text: qsTrId("guidesNote")
             color: Theme.textMuted
             font.pixelSize: Theme.px(12)
             wrapMode: Text.WordWrap

@@ -49,7 +49,8 @@ ViewLayer {
 
         NvText {
             objectName: "prayersNote"
-            text: "A rak'ah reference — schools of thought differ on some voluntary-prayer details."
+            //% "A rak'ah reference — schools of thought differ on some voluntary-prayer details."
+            text: qsTrId("prayersNote")
             color: Theme.textMuted
             font.pixelSize: Theme.px(12)
             wrapMode: Text.WordWrap

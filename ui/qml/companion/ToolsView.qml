@@ -94,13 +94,22 @@ ViewLayer {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: [["zakat", "💰", "Zakat"], ["hijri", "📆", "Hijri"], ["age", "🎂", "Age"], ["qibla", "🧭", "Qibla"]]
+            model: [
+                //% "Zakat"
+                ["zakat", "💰", QT_TRID_NOOP("toolZakat")],
+                //% "Hijri"
+                ["hijri", "📆", QT_TRID_NOOP("toolHijri")],
+                //% "Age"
+                ["age", "🎂", QT_TRID_NOOP("toolAge")],
+                //% "Qibla"
+                ["qibla", "🧭", QT_TRID_NOOP("toolQibla")]
+            ]
             NvButton {
                 id: tab
                 required property var modelData
                 readonly property bool active: ToolsController.activeTab === modelData[0]
                 objectName: "toolTab_" + modelData[0]
-                text: modelData[2] // its name; the face draws it
+                text: qsTrId(modelData[2]) // its name; the face draws it
                 Accessible.selected: active
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -110,7 +119,7 @@ ViewLayer {
                 contentItem: TabFace {
                     room: tab.availableWidth
                     emoji: tab.modelData[1]
-                    text: tab.modelData[2]
+                    text: qsTrId(tab.modelData[2])
                     color: tab.active ? Theme.goldText : Theme.textSoft
                 }
                 background: Rectangle {
@@ -142,15 +151,42 @@ ViewLayer {
                 columns: 2
                 columnSpacing: 10
                 rowSpacing: 10
-                NumberField { id: zCash; objectName: "zCash"; placeholderText: "Cash & savings" }
-                NumberField { id: zGold; objectName: "zGold"; placeholderText: "Gold/silver value" }
-                NumberField { id: zInvest; objectName: "zInvest"; placeholderText: "Investments" }
-                NumberField { id: zLiab; objectName: "zLiab"; placeholderText: "Liabilities due now" }
-                NumberField { id: zNisab; objectName: "zNisab"; placeholderText: "Today's Nisab value"; Layout.columnSpan: 2 }
+                NumberField {
+                    id: zCash
+                    objectName: "zCash"
+                    //% "Cash & savings"
+                    placeholderText: qsTrId("zakatCash")
+                }
+                NumberField {
+                    id: zGold
+                    objectName: "zGold"
+                    //% "Gold/silver value"
+                    placeholderText: qsTrId("zakatGold")
+                }
+                NumberField {
+                    id: zInvest
+                    objectName: "zInvest"
+                    //% "Investments"
+                    placeholderText: qsTrId("zakatInvest")
+                }
+                NumberField {
+                    id: zLiab
+                    objectName: "zLiab"
+                    //% "Liabilities due now"
+                    placeholderText: qsTrId("zakatLiab")
+                }
+                NumberField {
+                    id: zNisab
+                    objectName: "zNisab"
+                    //% "Today's Nisab value"
+                    placeholderText: qsTrId("zakatNisab")
+                    Layout.columnSpan: 2
+                }
             }
             GoldButton {
                 objectName: "zCalc"
-                text: "Calculate"
+                //% "Calculate"
+                text: qsTrId("toolCalculate")
                 Layout.fillWidth: true
                 onClicked: ToolsController.zCalc(zCash.text, zGold.text, zInvest.text, zLiab.text, zNisab.text)
             }
@@ -162,10 +198,21 @@ ViewLayer {
             objectName: "toolPanel_hijri"
             Layout.fillWidth: true
             spacing: 8
-            Caption { text: "Today's date" }
+            //% "Today's date"
+            Caption { text: qsTrId("hijriToday") }
             NvText { objectName: "hToday"; text: ToolsController.hToday; font.pixelSize: Theme.px(20); font.weight: Font.ExtraBold; color: Theme.goldText }
-            Caption { text: "Gregorian date to Hijri:"; Layout.topMargin: 8 }
-            DateField { id: hGregIn; objectName: "hGregIn"; label: "Gregorian date to Hijri"; Layout.fillWidth: true; onEdited: ToolsController.convertGregorian(hGregIn.text) }
+            Caption {
+                //% "Gregorian date to Hijri"
+                text: qsTrId("hijriFromGregorian") + I18n.colon.trim()
+                Layout.topMargin: 8
+            }
+            DateField {
+                id: hGregIn
+                objectName: "hGregIn"
+                label: qsTrId("hijriFromGregorian")
+                Layout.fillWidth: true
+                onEdited: ToolsController.convertGregorian(hGregIn.text)
+            }
             NvText { objectName: "hResult"; text: ToolsController.hResult; font.pixelSize: Theme.px(15); font.weight: Font.Bold }
             Item { Layout.fillHeight: true }
         }
@@ -175,9 +222,15 @@ ViewLayer {
             objectName: "toolPanel_age"
             Layout.fillWidth: true
             spacing: 8
-            Caption { text: "Date of birth" }
-            DateField { id: ageBirth; objectName: "ageBirth"; label: "Date of birth"; Layout.fillWidth: true }
-            GoldButton { objectName: "ageCalc"; text: "Calculate"; Layout.fillWidth: true; onClicked: ToolsController.ageCalc(ageBirth.text) }
+            //% "Date of birth"
+            Caption { text: qsTrId("ageBirth") }
+            DateField { id: ageBirth; objectName: "ageBirth"; label: qsTrId("ageBirth"); Layout.fillWidth: true }
+            GoldButton {
+                objectName: "ageCalc"
+                text: qsTrId("toolCalculate")
+                Layout.fillWidth: true
+                onClicked: ToolsController.ageCalc(ageBirth.text)
+            }
             ResultLine { objectName: "ageResult"; accent: ToolsController.ageYears; tail: ToolsController.ageRest }
             Item { Layout.fillHeight: true }
         }
@@ -187,8 +240,15 @@ ViewLayer {
             objectName: "toolPanel_qibla"
             Layout.fillWidth: true
             spacing: 8
-            Caption { text: "Uses your saved location from Settings." }
-            GoldButton { objectName: "qCalc"; text: "Calculate distance"; Layout.fillWidth: true; onClicked: Qiblah.qCalc() }
+            //% "Uses your saved location from Settings."
+            Caption { text: qsTrId("qiblaUsesLocation") }
+            GoldButton {
+                objectName: "qCalc"
+                //% "Calculate distance"
+                text: qsTrId("qiblaCalc")
+                Layout.fillWidth: true
+                onClicked: Qiblah.qCalc()
+            }
             ResultLine { objectName: "qResult"; accent: Qiblah.qResultDistance; tail: Qiblah.qResult.substring(Qiblah.qResultDistance.length) }
             Item { Layout.fillHeight: true }
         }

@@ -6,6 +6,7 @@ import QtQuick.Controls.Basic
 // Press action clicks it, and behind the layer on top (where it is disabled with its layer) it
 // leaves the accessibility tree.
 Button {
+    font.family: Theme.uiFamily
     function press() { if (enabled) clicked() }
     Keys.onReturnPressed: press()
     Keys.onEnterPressed: press()

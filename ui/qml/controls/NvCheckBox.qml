@@ -33,6 +33,7 @@ CheckBox {
         NvText {
             anchors.centerIn: parent
             text: "✓"
+            font.family: Theme.symbolFamily
             visible: control.checked
             color: Theme.textOnGold
             font.pixelSize: Theme.px(13)

@@ -17,6 +17,7 @@ ComboBox {
     signal selected(string value)
     textRole: "text"
     valueRole: "value"
+    font.family: Theme.uiFamily
     font.pixelSize: Theme.px(quick ? 13 : 13)
     font.weight: quick ? Font.ExtraBold : Font.DemiBold
     hoverEnabled: true
@@ -51,6 +52,7 @@ ComboBox {
         x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         anchors.verticalCenter: parent.verticalCenter
         text: "▾"
+        font.family: Theme.symbolFamily
         color: control.quick ? Theme.goldText : Theme.textMuted
         font.pixelSize: Theme.px(12)
     }

@@ -6,6 +6,7 @@ import QtQuick.Templates as T
 Text {
     color: Theme.text
     textFormat: Text.PlainText
+    font.family: Theme.uiFamily
     font.pixelSize: Theme.px(13)
     font.weight: Font.Medium
     wrapMode: Text.NoWrap

@@ -77,6 +77,11 @@ QtObject {
     function scriptPx(size, text) { return px(/[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(text) ? size * 1.3 : size) }
 
     readonly property string arabicFamily: "Amiri"
+    // The interface family: Persian in Vazirmatn, the others in Plus Jakarta Sans, whose
+    // fallbacks draw Arabic and Urdu in Amiri and Bengali in Noto Sans Bengali.
+    readonly property string uiFamily: I18n.lang === "fa" ? "Vazirmatn" : symbolFamily
+    // Marks drawn in small boxes (✓ ▴ ▾): the same glyphs, the same size, in every language.
+    readonly property string symbolFamily: "Plus Jakarta Sans"
     readonly property string emojiFamily: "Noto Color Emoji"
     readonly property int radius: 14
 }

@@ -215,7 +215,8 @@ Item {
                         //% "Method"
                         label: qsTrId("methodLbl")
                         ToolTip.visible: hovered && !popup.visible
-                        ToolTip.text: "Change calculation method"
+                        //% "Change calculation method"
+                        ToolTip.text: qsTrId("tipChangeMethod")
                         onSelected: v => DashboardController.selectMethod(v)
                     }
                     NvText {
@@ -238,7 +239,8 @@ Item {
                         //% "Asr"
                         label: qsTrId("asrLbl")
                         ToolTip.visible: hovered && !popup.visible
-                        ToolTip.text: "Change Asr calculation"
+                        //% "Change Asr calculation"
+                        ToolTip.text: qsTrId("tipChangeAsr")
                         onSelected: v => DashboardController.selectMadhab(v)
                     }
                 }

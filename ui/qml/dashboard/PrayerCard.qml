@@ -198,7 +198,8 @@ Rectangle {
                 font.weight: Font.Bold
                 HoverArea { id: adjustHover }
                 ToolTip.visible: adjustHover.containsMouse
-                ToolTip.text: "Manual adjustment"
+                //% "Manual adjustment"
+                ToolTip.text: qsTrId("tipManualAdjust")
             }
             Item { Layout.fillWidth: true }
             NvComboBox {
@@ -215,7 +216,8 @@ Rectangle {
                 textRole: "name"
                 value: card.info.reciter || ""
                 ToolTip.visible: hovered && !popup.visible
-                ToolTip.text: "Reciter for this prayer"
+                //% "Reciter for this prayer"
+                ToolTip.text: qsTrId("tipReciterFor")
                 onSelected: v => DashboardController.selectPrayerReciter(card.info.key, v)
             }
         }

@@ -135,13 +135,17 @@ Card {
             font.weight: Font.ExtraBold
         }
         NvText {
-            text: "from true north"
+            //% "from true north"
+            text: qsTrId("qiblahFromNorth")
             color: Theme.textMuted
             font.pixelSize: Theme.px(11)
             Layout.bottomMargin: 4
         }
         Row {
-            LayoutMirroring.enabled: false // one English phrase
+            spacing: 4
+            // The distance first in the reading order.
+            LayoutMirroring.enabled: false
+            layoutDirection: I18n.rtl ? Qt.RightToLeft : Qt.LeftToRight
             NvText {
                 objectName: "qDist"
                 text: Qiblah.qDist
@@ -150,7 +154,8 @@ Card {
                 font.weight: Font.Bold
             }
             NvText {
-                text: " to Makkah"
+                //% "to Makkah"
+                text: qsTrId("qiblahToMakkah")
                 color: Theme.textMuted
                 font.pixelSize: Theme.px(12)
             }

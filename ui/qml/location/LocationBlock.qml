@@ -16,9 +16,11 @@ ColumnLayout {
     TextField {
         id: citySearch
         objectName: "citySearch"
+        font.family: Theme.uiFamily
         Layout.fillWidth: true
         z: 1 // its result list lies over the lines below it
-        placeholderText: "Search any city…"
+        //% "Search any city…"
+        placeholderText: qsTrId("cityPlaceholder")
         //% "Search for a city"
         Accessible.name: qsTrId("a11yCity")
         Accessible.ignored: parent !== null && !parent.enabled

@@ -73,6 +73,7 @@ ColumnLayout {
                             : qsTrId("a11yAdjEarlier")).arg(field.name)
                         contentItem: NvText {
                             text: stepper.modelData > 0 ? "▴" : "▾"
+                            font.family: Theme.symbolFamily
                             color: Theme.textMuted
                             font.pixelSize: Theme.px(11)
                             horizontalAlignment: Text.AlignHCenter

@@ -42,7 +42,8 @@ Rectangle {
         implicitWidth: 28
         implicitHeight: 28
         hoverEnabled: true
-        Accessible.name: "Close this notice"
+        //% "Close this notice"
+        Accessible.name: qsTrId("a11yCloseNotice")
         contentItem: NvText {
             text: "✕"
             color: "#ffffff"

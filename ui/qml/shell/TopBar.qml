@@ -49,7 +49,8 @@ Rectangle {
             emoji: "📍"
             text: DashboardController.locLabel
             ToolTip.visible: hovered
-            ToolTip.text: "Change location"
+            //% "Change location"
+            ToolTip.text: qsTrId("tipChangeLocation")
             Accessible.description: ToolTip.text
             Layout.maximumWidth: 320
             onClicked: SettingsPanel.openSettings()
