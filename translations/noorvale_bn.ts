@@ -1006,7 +1006,7 @@
     <message id="mosqueIqamahFound" numerus="yes">
         <source>%n iqamah times in the table: they become fixed iqamah times too</source>
         <translation>
-            <numerusform>সময়সূচিতে ইকামতের %n টি সময়: এটিও ইকামতের নির্দিষ্ট সময় হবে</numerusform>
+            <numerusform>সময়সূচিতে ইকামতের %n টি সময়: এগুলোও ইকামতের নির্দিষ্ট সময় হবে</numerusform>
             <numerusform>সময়সূচিতে ইকামতের %n টি সময়: এগুলোও ইকামতের নির্দিষ্ট সময় হবে</numerusform>
         </translation>
     </message>
