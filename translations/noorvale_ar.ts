@@ -1138,5 +1138,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>مطابقة جدول أوقات مسجدي…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>جدول أوقات %1، %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>مسجدي</translation>
+    </message>
 </context>
 </TS>

@@ -1066,5 +1066,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>আমার মসজিদের সময়সূচির সাথে মেলান…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1-এর সময়সূচি, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>আমার মসজিদ</translation>
+    </message>
 </context>
 </TS>

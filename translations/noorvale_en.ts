@@ -1066,5 +1066,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Match my mosque&apos;s timetable…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1 timetable, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>My mosque</translation>
+    </message>
 </context>
 </TS>

@@ -1048,5 +1048,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>تطبیق با جدول اوقات مسجد من…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>جدول اوقات %1، %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>مسجد من</translation>
+    </message>
 </context>
 </TS>

@@ -966,7 +966,7 @@
     </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
-        <translation>Horaires suivis : %1</translation>
+        <translation>Horaires suivis&#x202f;: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -974,7 +974,7 @@
     </message>
     <message id="mosqueIntro">
         <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
-        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV) : la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
+        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV)&#x202f;: la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
     </message>
     <message id="mosqueOpenFile">
         <source>Open a file…</source>
@@ -1006,8 +1006,8 @@
     <message id="mosqueIqamahFound" numerus="yes">
         <source>%n iqamah times in the table: they become fixed iqamah times too</source>
         <translation>
-            <numerusform>%n heure d’iqama dans le tableau : elle devient aussi une heure d’iqama fixe</numerusform>
-            <numerusform>%n heures d’iqama dans le tableau : elles deviennent aussi des heures d’iqama fixes</numerusform>
+            <numerusform>%n heure d’iqama dans le tableau&#x202f;: elle devient aussi une heure d’iqama fixe</numerusform>
+            <numerusform>%n heures d’iqama dans le tableau&#x202f;: elles deviennent aussi des heures d’iqama fixes</numerusform>
         </translation>
     </message>
     <message id="mosqueTable">
@@ -1016,7 +1016,7 @@
     </message>
     <message id="mosqueWillSay">
         <source>The dashboard will say: Times follow: %1</source>
-        <translation>L’accueil indiquera : Horaires suivis : %1</translation>
+        <translation>L’accueil indiquera&#x202f;: Horaires suivis&#x202f;: %1</translation>
     </message>
     <message id="mosqueUse">
         <source>Use these settings</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message id="mosqueIqamahHint">
         <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
-        <translation>Les heures d’iqama de la mosquée par période ; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
+        <translation>Les heures d’iqama de la mosquée par période&#x202f;; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
     </message>
     <message id="mosqueRemove">
         <source>Remove</source>
@@ -1065,6 +1065,14 @@
     <message id="mosqueOpen">
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Suivre les horaires de ma mosquée…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>Horaires de %1, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Ma mosquée</translation>
     </message>
 </context>
 </TS>

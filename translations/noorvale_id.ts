@@ -1048,5 +1048,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Cocokkan dengan jadwal masjid saya…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>Jadwal %1, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Masjid saya</translation>
+    </message>
 </context>
 </TS>

@@ -1048,5 +1048,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>Camimin vakit çizelgesini eşleştir…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1 vakit çizelgesi, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Camim</translation>
+    </message>
 </context>
 </TS>

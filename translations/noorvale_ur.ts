@@ -1066,5 +1066,13 @@
         <source>Match my mosque&apos;s timetable…</source>
         <translation>اپنی مسجد کے اوقات سے ملائیں…</translation>
     </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1 کا نظام الاوقات، %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>میری مسجد</translation>
+    </message>
 </context>
 </TS>

@@ -82,8 +82,14 @@ QString MosqueMatchController::followed(const Settings &s)
     for (const M member : DECIDING)
         if (set.value(Settings::memberKey(member)) != stored(s, member))
             return {};
-    const QString period = source.value("period").toString();
-    return period.isEmpty() ? name : name + QStringLiteral(", ") + period;
+    //% "%1 timetable, %2"
+    return qtTrId("timesSourceName").arg(name, source.value("period").toString());
+}
+
+QString MosqueMatchController::givenName() const
+{
+    //% "My mosque"
+    return m_name.simplified().isEmpty() ? qtTrId("mosqueDefaultName") : m_name.simplified();
 }
 
 void MosqueMatchController::openMosque() { m_shell.openView(QString::fromLatin1(view)); }
@@ -270,8 +276,7 @@ QString MosqueMatchController::matchSource() const
 {
     if (!m_fit)
         return {};
-    const QString name = m_name.simplified().isEmpty() ? QStringLiteral("My mosque") : m_name.simplified();
-    return name + QStringLiteral(" timetable, ") + period();
+    return qtTrId("timesSourceName").arg(givenName(), period());
 }
 
 void MosqueMatchController::useMatch()
@@ -311,9 +316,8 @@ void MosqueMatchController::useMatch()
     QJsonObject set;
     for (const auto &[member, value] : deciding)
         set.insert(Settings::memberKey(member), value);
-    const QString name = m_name.simplified().isEmpty() ? QStringLiteral("My mosque") : m_name.simplified();
     QList<std::pair<M, QJsonValue>> values = deciding;
-    values.append({M::TimesSource, QJsonObject{{"name", name + QStringLiteral(" timetable")}, {"period", period()}, {"settings", set}}});
+    values.append({M::TimesSource, QJsonObject{{"name", givenName()}, {"period", period()}, {"settings", set}}});
     if (!m_published.iqamah.empty()) {
         // The table's iqamah times after those kept before, so within its dates they win.
         QJsonArray ranges = m_settings.iqamahTimes();
@@ -325,7 +329,7 @@ void MosqueMatchController::useMatch()
     m_settings.setMembers(values);
     m_clock.compute();
     emit applied();
-    m_toast.show(QStringLiteral("Times now follow the %1").arg(matchSource()));
+    m_toast.show(QStringLiteral("Times now follow the %1 timetable, %2").arg(givenName(), period()));
 }
 
 bool MosqueMatchController::canRestore() const { return !m_settings.matchUndo().isEmpty(); }

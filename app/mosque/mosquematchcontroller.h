@@ -108,6 +108,7 @@ private:
     void clear(const QString &error);
     void describe(); // the found settings and the outliers, in the current language
     QString period() const; // "March 2027", "March–April 2027"
+    QString givenName() const; // the user's, or "My mosque"
 
     Desktop &m_desktop;
     Settings &m_settings;

@@ -110,6 +110,11 @@ TEST(MosqueMatch, APastedMonthBecomesTheSettingsAndOneUndoPutsThemBack)
     }
     EXPECT_NE(grid, ownGrid);
     EXPECT_EQ(f.app->dashboard.timesSource(), "Al-Noor Mosque timetable, March 2025");
+    f.app->i18n.applyLang("fr");
+    f.app->clock.compute();
+    EXPECT_EQ(f.app->dashboard.timesSource(), "Horaires de Al-Noor Mosque, March 2025") << "in the language of the moment";
+    f.app->i18n.applyLang("en");
+    f.app->clock.compute();
     EXPECT_EQ(f.app->extras.cards().value("isha").toMap().value("iqamah").toString(),
               "Iqamah " + QTime::fromString(text.section('\n', 5, 5).section('\t', 7, 7), "HH:mm").toString("h:mm AP"));
     EXPECT_EQ(f.stored().value("madhab"), "hanafi");
