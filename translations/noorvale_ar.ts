@@ -1146,5 +1146,9 @@
         <source>My mosque</source>
         <translation>مسجدي</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>زوايا مخصصة: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1074,5 +1074,9 @@
         <source>My mosque</source>
         <translation>আমার মসজিদ</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>নিজস্ব কোণ: %1</translation>
+    </message>
 </context>
 </TS>

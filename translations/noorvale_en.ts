@@ -1074,5 +1074,9 @@
         <source>My mosque</source>
         <translation>My mosque</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Custom angles: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1056,5 +1056,9 @@
         <source>My mosque</source>
         <translation>مسجد من</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>زاویه‌های سفارشی: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1074,5 +1074,9 @@
         <source>My mosque</source>
         <translation>Ma mosquée</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Angles personnalisés : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1056,5 +1056,9 @@
         <source>My mosque</source>
         <translation>Masjid saya</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Sudut tersuai: %1</translation>
+    </message>
 </context>
 </TS>

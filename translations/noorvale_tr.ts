@@ -1056,5 +1056,9 @@
         <source>My mosque</source>
         <translation>Camim</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Özel açılar: %1</translation>
+    </message>
 </context>
 </TS>

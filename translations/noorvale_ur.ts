@@ -1074,5 +1074,9 @@
         <source>My mosque</source>
         <translation>میری مسجد</translation>
     </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>اپنے زاویے: %1</translation>
+    </message>
 </context>
 </TS>

@@ -150,11 +150,17 @@ TEST(MosqueMatch, AnglesOfItsOwnBecomeTheCustomMethod)
     ASSERT_TRUE(custom.value("fajr").isDouble()) << QJsonDocument(custom).toJson().toStdString();
     EXPECT_NEAR(f.app->clock.params().fajrAngle, 12, 0.25);
     EXPECT_EQ(f.app->dashboard.timesSource(), "My mosque timetable, March–June 2025");
+    EXPECT_TRUE(f.app->dashboard.customAngles().startsWith("Fajr 12")) << f.app->dashboard.customAngles().toStdString();
+    // The Asr rule changed: the times follow no timetable now, but the angles still hold, and say so.
+    f.app->dashboard.selectMadhab("hanafi");
+    EXPECT_EQ(f.app->dashboard.timesSource(), "");
+    EXPECT_TRUE(f.app->dashboard.customAngles().startsWith("Fajr 12"));
 
     // Another method chosen on the dashboard: its own angles, and the times follow no timetable.
     f.app->dashboard.selectMethod("egypt");
     EXPECT_EQ(f.app->clock.params().fajrAngle, CalculationMethod::Egyptian().fajrAngle);
     EXPECT_EQ(f.app->dashboard.timesSource(), "");
+    EXPECT_EQ(f.app->dashboard.customAngles(), "");
 }
 
 // What the user cannot be given a fit for: one clear line, nothing changed.

@@ -259,6 +259,18 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: -4
             }
+            // The custom method's angles, found in a mosque's timetable, for as long as they hold.
+            NvText {
+                objectName: "customAngles"
+                visible: DashboardController.customAngles !== ""
+                //% "Custom angles: %1"
+                text: qsTrId("customAngles").arg(DashboardController.customAngles)
+                color: Theme.textMuted
+                font.pixelSize: Theme.px(12)
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                Layout.topMargin: -4
+            }
 
             GridLayout {
                 id: grid
