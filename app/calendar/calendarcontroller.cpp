@@ -114,7 +114,14 @@ void CalendarController::renderCalendar()
     const IqamahTimes fixed(m_settings.iqamahTimes());
     std::vector<Prayer> iqamahColumns;
     m_iqamahHeads.clear();
-    QStringList unused;
+    // The unusable times, a run of days with the same fault and time as one line.
+    struct Unused
+    {
+        int first, last;
+        std::size_t column;
+        QString text, kind;
+    };
+    std::vector<Unused> unused;
     for (const PrayerInfo &info : OBLIGATORY)
         if (fixed.anyFor(info.prayer, {m_year, m_month, 1}, {m_year, m_month, days})) {
             iqamahColumns.push_back(info.prayer);
@@ -145,8 +152,13 @@ void CalendarController::renderCalendar()
                               m_settings.iqamah(prayer), m_clock.zone());
             if (r.problem != IqamahTimes::Resolved::Problem::None) {
                 iqamah.append(m_clock.fmt(r.wanted) + QStringLiteral(" !"));
-                unused.append(QString::number(d) + QLatin1Char(' ') + month.left(3) + QStringLiteral(": ")
-                              + IqamahTimes::problemText(r, prayer, [this](Instant t) { return m_clock.fmt(t); }));
+                const std::size_t column = iqamah.size() - 1;
+                const QString kind = QString::number(int(r.problem)) + m_clock.fmt(r.wanted);
+                const auto open = std::find_if(unused.rbegin(), unused.rend(), [&](const Unused &u) { return u.column == column; });
+                if (open != unused.rend() && open->kind == kind && open->last == d - 1)
+                    open->last = d; // the adhan it is checked against is the first day's
+                else
+                    unused.push_back({d, d, column, IqamahTimes::problemText(r, prayer, [this](Instant t) { return m_clock.fmt(t); }), kind});
             } else {
                 iqamah.append(m_clock.fmt(r.at));
             }
@@ -162,8 +174,12 @@ void CalendarController::renderCalendar()
         });
         m_rows.push_back(std::move(row));
     }
-    m_iqamahNote = unused.isEmpty() ? QString()
-                                    : QStringLiteral("Not used (outside the prayer's time):\n") + unused.join(QLatin1Char('\n'));
+    QStringList lines;
+    for (const Unused &u : unused)
+        lines << (u.first == u.last ? QString::number(u.first) : QStringLiteral("%1–%2").arg(u.first).arg(u.last))
+                + QLatin1Char(' ') + month.left(3) + QStringLiteral(": ") + u.text;
+    m_iqamahNote = lines.isEmpty() ? QString()
+                                   : QStringLiteral("Not used (outside the prayer's time):\n") + lines.join(QLatin1Char('\n'));
     emit rendered();
 }
 

@@ -163,6 +163,12 @@ TEST(IqamahTimes, TheCalendarAndItsPageHaveAColumnPerFixedIqamah)
     EXPECT_TRUE(html.contains("<td>8:45 PM</td>"));
     EXPECT_TRUE(html.contains("9 Mar: Isha iqamah 8:00 PM is before the adhan (8:32 PM)"));
 
+    // Days in a row with the same fault are one line.
+    f.app->settings.setIqamahTimes(QJsonArray{range("2025-03-01", "2025-03-31", {{"isha", "20:30"}})});
+    c.renderCalendar();
+    EXPECT_EQ(c.calIqamahNote(), "Not used (outside the prayer's time):\n"
+                                 "9–31 Mar: Isha iqamah 8:30 PM is before the adhan (8:32 PM)");
+
     // A month no range reaches has the six times only.
     c.calNext();
     EXPECT_TRUE(c.calIqamahHeads().isEmpty());
