@@ -257,3 +257,28 @@ TEST(MosqueMatch, IqamahRangesTypedByHand)
     EXPECT_EQ(m.iqamahRanges()[0].toMap().value("from"), "2025-03-10");
     EXPECT_FALSE(f.app->extras.cards().value("isha").toMap().contains("iqamah")) << "the card follows at once";
 }
+
+// A timetable printed without the spring clock change: one line for the block, not 23 × 6 outliers.
+TEST(MosqueMatch, ATimetableThatMissedTheClockChangeIsOneLine)
+{
+    CalculationParameters mosque = CalculationMethod::MuslimWorldLeague();
+    mosque.highLatitudeRule = recommendedHighLatitudeRule({29.7604, -95.3698});
+    QStringList lines = published(mosque).split('\n');
+    for (QString &line : lines) {
+        QStringList cells = line.split('\t');
+        if (cells.size() < 8 || !cells[0].startsWith("2025-") || cells[0] < "2025-03-09")
+            continue;
+        for (int i = 1; i < cells.size(); ++i)
+            cells[i] = QTime::fromString(cells[i], "HH:mm").addSecs(-3600).toString("HH:mm");
+        line = cells.join('\t');
+    }
+    AppFixture f(at(chicago, 2025, 3, 5, 9, 0));
+    MosqueMatchController &m = f.app->mosque;
+    m.setMatchText(lines.join('\n'));
+    m.fitMatch();
+    ASSERT_TRUE(m.matchFitted()) << m.matchError().toStdString();
+    EXPECT_EQ(m.matchOutliers(), QStringList{"9 Mar – 31 Mar: the timetable is an hour behind the clock (daylight saving "
+                                             "time followed late or not at all)"});
+    m.useMatch();
+    EXPECT_EQ(f.stored().value("adjust").toObject().value("fajr"), 0) << "the block moves no offset";
+}
