@@ -13,10 +13,12 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , dashboard(clock, settings, i18n, toast)
     , extras(clock, settings, i18n)
     , displayOptions(clock, settings, i18n)
+    , dayOptions(settings, i18n)
     , qiblah(settings)
     , player(h, h, h, settings, toast)
     , reminders(h, h, settings, player)
     , remindersController(settings, clock, i18n)
+    , dayNotices(h, h, settings, clock)
     , shell(h, settings, i18n)
     , settingsPanel(settings, i18n, clock, player, shell, toast)
     , location(h, h, settings, clock, toast)
@@ -39,6 +41,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     connect(&clock, &Clock::computed, &dashboard, &DashboardController::render);
     connect(&clock, &Clock::computed, &qiblah, &Qiblah::renderQiblah);
     connect(&clock, &Clock::computed, &reminders, [this] { reminders.schedule(clock.timeline(), clock.zone()); });
+    connect(&clock, &Clock::computed, &dayNotices, &DayNotices::arm);
     // The armed prayer's moment moves the timeline on, which arms the next one.
     connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
     shell.setOpener(QString::fromLatin1(views::settings), [this] {

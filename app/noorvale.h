@@ -14,12 +14,14 @@
 #include "app/core/toast.h"
 #include "app/dashboard/dashboardcontroller.h"
 #include "app/dashboard/dashboardextras.h"
+#include "app/dashboard/dayoptions.h"
 #include "app/dashboard/displayoptions.h"
 #include "app/dashboard/qiblah.h"
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
 #include "app/mosque/mosquematchcontroller.h"
 #include "app/reminders/adhanmute.h"
+#include "app/reminders/daynotices.h"
 #include "app/reminders/reminders.h"
 #include "app/reminders/reminderscontroller.h"
 #include "app/schedule/clock.h"
@@ -59,10 +61,12 @@ public:
     DashboardController dashboard;
     DashboardExtras extras;
     DisplayOptions displayOptions;
+    DayOptions dayOptions;
     Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;
     RemindersController remindersController;
+    DayNotices dayNotices;
     Shell shell;
     SettingsPanel settingsPanel;
     LocationSearch location;

@@ -1028,9 +1028,97 @@
         <source>Change location</source>
         <translation>تغيير الموقع</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>تُكره صلاة التطوع من طلوع الشمس حتى ترتفع قيد رمح، وفي الدقائق التي قبل الظهر حين تكون الشمس في كبد السماء (الزوال)، ومن اصفرار الشمس حتى غروبها؛ وتُكره كذلك بعد صلاة الفجر حتى طلوع الشمس، وبعد صلاة العصر حتى غروبها. ووقت الضحى (الإشراق) من نهاية الوقت الأول إلى الزوال. لا يُنبَّه إلى شيء من ذلك.</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>أوقات الصلوات والصيام</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>إظهار أوقات الكراهة ووقت الضحى في الرئيسية</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>بعد الشروق</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>قبل الظهر (الزوال)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>قبل الغروب</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>إظهار ما بقي من وقت الصلاة الحالية («ينتهي وقت الفجر بعد 32 د»)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>ينتهي وقت الفجر بالشروق، والظهر بدخول العصر، والعصر بالغروب، والمغرب بدخول العشاء، والعشاء كما تختار أدناه.</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>ينتهي وقت العشاء</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>عند منتصف الليل</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>عند الفجر</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>تنبيه قبل خروج وقت الصلاة</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>تنبيه السحور في رمضان، قبل الفجر بـ</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>تنبيه الإفطار في رمضان عند المغرب، مع دعاء الإفطار</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>وكذلك في أيام صيام السنة</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>الإثنين والخميس، والأيام 13 إلى 15 من كل شهر هجري، ويوم عرفة وعاشوراء؛ ولا يكون ذلك في العيدين ولا في أيام التشريق. وأيام رمضان بحسب التاريخ الهجري مع تعديلك.</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>وقت كراهة حتى %1</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>الضحى حتى %1</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>وقت كراهة من %1</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>الضحى من %1</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>ينتهي وقت %1 بعد %2</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>الأوقات وفق: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>زوايا مخصصة: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1145,10 +1233,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>مسجدي</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>زوايا مخصصة: %1</translation>
     </message>
 </context>
 </TS>

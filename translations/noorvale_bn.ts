@@ -964,9 +964,97 @@
         <source>Stop adhan</source>
         <translation>আযান থামান</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>নফল নামাজ মাকরূহ: সূর্যোদয় থেকে সূর্য এক বর্শা পরিমাণ উপরে ওঠা পর্যন্ত, যোহরের আগের সেই মিনিটগুলোতে যখন সূর্য ঠিক মাথার উপরে থাকে (যাওয়াল), এবং সূর্য হলদে হওয়া থেকে অস্ত যাওয়া পর্যন্ত; এছাড়া ফজরের নামাজ পড়ার পর সূর্যোদয় পর্যন্ত এবং আসরের পর সূর্যাস্ত পর্যন্ত। চাশত (ইশরাক) প্রথম সময় শেষ হওয়া থেকে যাওয়াল পর্যন্ত। এগুলোর কোনোটিই ঘোষণা করা হয় না।</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>নামাজের ওয়াক্ত ও রোজা</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>ড্যাশবোর্ডে মাকরূহ ওয়াক্ত ও চাশত দেখান</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>সূর্যোদয়ের পর</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>যোহরের আগে (যাওয়াল)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>সূর্যাস্তের আগে</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>বর্তমান নামাজের বাকি সময় দেখান (“ফজরের ওয়াক্ত শেষ হবে 32 মিনিট পরে”)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>ফজরের ওয়াক্ত শেষ হয় সূর্যোদয়ে, যোহরের আসরে, আসরের সূর্যাস্তে, মাগরিবের এশায়, আর এশার নিচে বেছে নেওয়া সময়ে।</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>এশার ওয়াক্ত শেষ হয়</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>মধ্যরাতে</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>ফজরে</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>নামাজের ওয়াক্ত শেষ হওয়ার আগে বিজ্ঞপ্তি</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>রমজানে সেহরির বিজ্ঞপ্তি, ফজরের এত আগে</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>রমজানে মাগরিবের সময় ইফতারের বিজ্ঞপ্তি, ইফতারের দোয়াসহ</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>সুন্নত রোজার দিনেও একই</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>সোম ও বৃহস্পতিবার, প্রতি হিজরি মাসের 13 থেকে 15 তারিখ, আরাফার দিন ও আশুরা; দুই ঈদ ও আইয়ামে তাশরীকে কখনো নয়। রমজানের দিনগুলো আপনার সমন্বয়সহ হিজরি তারিখ অনুযায়ী।</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>মাকরূহ ওয়াক্ত %1 পর্যন্ত</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>চাশত %1 পর্যন্ত</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>মাকরূহ ওয়াক্ত %1 থেকে</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>চাশত %1 থেকে</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>%1-এর ওয়াক্ত শেষ হবে %2 পরে</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>সময় অনুসরণ করছে: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>নিজস্ব কোণ: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1073,10 +1161,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>আমার মসজিদ</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>নিজস্ব কোণ: %1</translation>
     </message>
 </context>
 </TS>

@@ -964,9 +964,97 @@
         <source>Change location</source>
         <translation>Change location</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>PRAYER WINDOWS AND FASTING</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>Show the disliked (makruh) times and Duha on the dashboard</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>After sunrise</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>Before Dhuhr (zawal)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>Before sunset</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>Show the time left in the current prayer (“Fajr ends in 32 min”)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>Isha&apos;s time ends</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>At the middle of the night</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>At Fajr</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>Notice before a prayer&apos;s time runs out</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>Suhoor notice in Ramadan, before Fajr by</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>The same on the sunnah fasts</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>Makruh until %1</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>Duha until %1</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>Makruh from %1</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>Duha from %1</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>%1 ends in %2</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Times follow: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Custom angles: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1073,10 +1161,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>My mosque</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>Custom angles: %1</translation>
     </message>
 </context>
 </TS>

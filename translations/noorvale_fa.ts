@@ -948,9 +948,97 @@
         <source>Stop adhan</source>
         <translation>توقف اذان</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>نماز نافله مکروه است: از طلوع آفتاب تا وقتی که خورشید به اندازهٔ یک نیزه بالا بیاید، در دقایق پیش از ظهر که خورشید در میانهٔ آسمان است (زوال)، و از زرد شدن خورشید تا غروب؛ و نیز پس از خواندن نماز صبح تا طلوع آفتاب، و پس از نماز عصر تا غروب. وقت ضحی (اشراق) از پایان بازهٔ نخست تا زوال است. هیچ‌یک از این‌ها اعلام نمی‌شود.</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>بازه‌های نماز و روزه</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>نمایش اوقات مکروه و ضحی در پیشخوان</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>پس از طلوع آفتاب</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>پیش از ظهر (زوال)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>پیش از غروب</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>نمایش وقت باقی‌ماندهٔ نماز کنونی («وقت صبح تا 32 دقیقهٔ دیگر تمام می‌شود»)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>وقت صبح با طلوع آفتاب، ظهر با عصر، عصر با غروب، مغرب با عشا و عشا طبق انتخاب پایین تمام می‌شود.</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>وقت عشا تمام می‌شود</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>در نیمه‌شب</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>هنگام صبح</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>اعلان پیش از پایان وقت نماز</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>اعلان سحری در رمضان، پیش از صبح به اندازهٔ</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>اعلان افطار در رمضان هنگام مغرب، همراه با دعای افطار</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>همین در روزهای روزهٔ مستحب</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>دوشنبه‌ها و پنجشنبه‌ها، روزهای 13 تا 15 هر ماه هجری قمری، روز عرفه و عاشورا؛ هرگز در دو عید و ایام تشریق. روزهای رمضان طبق تاریخ هجری قمری با تنظیم شما است.</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>وقت مکروه تا %1</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>ضحی تا %1</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>وقت مکروه از %1</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>ضحی از %1</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>وقت %1 تا %2 دیگر تمام می‌شود</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بر اساس: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>زاویه‌های سفارشی: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1055,10 +1143,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>مسجد من</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>زاویه‌های سفارشی: %1</translation>
     </message>
 </context>
 </TS>

@@ -964,9 +964,97 @@
         <source>Change location</source>
         <translation>Changer de lieu</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>La prière surérogatoire est déconseillée du lever du soleil jusqu’à ce qu’il se soit élevé d’une lance, dans les minutes avant Dhohr où le soleil est au plus haut (zawal), et du jaunissement du soleil jusqu’à son coucher&#xa0;; elle l’est aussi après avoir prié Fajr, jusqu’au lever, et après Asr, jusqu’au coucher. Doha (Ichraq) va de la fin de la première plage jusqu’au zawal. Rien de cela n’est annoncé.</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>PLAGES DE PRIÈRE ET JEÛNE</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>Afficher les moments déconseillés (makrouh) et Doha à l’accueil</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>Après le lever du soleil</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>Avant Dhohr (zawal)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>Avant le coucher du soleil</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>Afficher le temps restant de la prière en cours (« Fajr se termine dans 32 min »)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>Le temps de Fajr finit au lever du soleil, celui de Dhohr à Asr, celui d’Asr au coucher du soleil, celui de Maghrib à Icha, et celui d’Icha comme choisi ci-dessous.</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>Le temps d’Icha finit</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>Au milieu de la nuit</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>À Fajr</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>Avis avant la fin du temps d’une prière</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>Avis du suhour pendant le Ramadan, avant Fajr de</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>Avis de l’iftar pendant le Ramadan à Maghrib, avec l’invocation de la rupture du jeûne</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>De même les jours de jeûne sunna</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>Les lundis et jeudis, du 13 au 15 de chaque mois de l’hégire, le jour d’Arafat et Achoura&#xa0;; jamais les deux Aïds ni les jours de Tachriq. Les jours du Ramadan suivent la date de l’hégire avec votre ajustement.</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>Makrouh jusqu’à %1</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>Doha jusqu’à %1</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>Makrouh à partir de %1</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>Doha à partir de %1</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>%1 se termine dans %2</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
-        <translation>Horaires suivis&#x202f;: %1</translation>
+        <translation>Horaires suivis : %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Angles personnalisés : %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -974,7 +1062,7 @@
     </message>
     <message id="mosqueIntro">
         <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
-        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV)&#x202f;: la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
+        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV) : la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
     </message>
     <message id="mosqueOpenFile">
         <source>Open a file…</source>
@@ -1006,8 +1094,8 @@
     <message id="mosqueIqamahFound" numerus="yes">
         <source>%n iqamah times in the table: they become fixed iqamah times too</source>
         <translation>
-            <numerusform>%n heure d’iqama dans le tableau&#x202f;: elle devient aussi une heure d’iqama fixe</numerusform>
-            <numerusform>%n heures d’iqama dans le tableau&#x202f;: elles deviennent aussi des heures d’iqama fixes</numerusform>
+            <numerusform>%n heure d’iqama dans le tableau : elle devient aussi une heure d’iqama fixe</numerusform>
+            <numerusform>%n heures d’iqama dans le tableau : elles deviennent aussi des heures d’iqama fixes</numerusform>
         </translation>
     </message>
     <message id="mosqueTable">
@@ -1016,7 +1104,7 @@
     </message>
     <message id="mosqueWillSay">
         <source>The dashboard will say: Times follow: %1</source>
-        <translation>L’accueil indiquera&#x202f;: Horaires suivis&#x202f;: %1</translation>
+        <translation>L’accueil indiquera : Horaires suivis : %1</translation>
     </message>
     <message id="mosqueUse">
         <source>Use these settings</source>
@@ -1032,7 +1120,7 @@
     </message>
     <message id="mosqueIqamahHint">
         <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
-        <translation>Les heures d’iqama de la mosquée par période&#x202f;; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
+        <translation>Les heures d’iqama de la mosquée par période ; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
     </message>
     <message id="mosqueRemove">
         <source>Remove</source>
@@ -1073,10 +1161,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>Ma mosquée</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>Angles personnalisés : %1</translation>
     </message>
 </context>
 </TS>

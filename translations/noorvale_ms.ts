@@ -948,9 +948,97 @@
         <source>Stop adhan</source>
         <translation>Hentikan azan</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>Solat sunat makruh sejak matahari terbit sehingga naik setinggi tombak, pada minit-minit sebelum Zohor ketika matahari tegak di atas (zawal), dan sejak matahari menguning sehingga terbenam; makruh juga selepas solat Subuh sehingga matahari terbit, dan selepas Asar sehingga terbenam. Dhuha (Isyraq) bermula dari akhir tempoh pertama hingga zawal. Tiada yang diumumkan.</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>TEMPOH WAKTU SOLAT DAN PUASA</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>Tunjukkan waktu makruh dan Dhuha di Papan Pemuka</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>Selepas matahari terbit</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>Sebelum Zohor (zawal)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>Sebelum matahari terbenam</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>Tunjukkan baki waktu solat semasa (“Subuh berakhir dalam 32 min”)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>Waktu Subuh berakhir ketika matahari terbit, Zohor ketika Asar, Asar ketika matahari terbenam, Maghrib ketika Isyak, dan Isyak seperti yang dipilih di bawah.</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>Waktu Isyak berakhir</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>Pada tengah malam</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>Ketika Subuh</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>Notis sebelum waktu solat tamat</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>Notis sahur pada bulan Ramadan, sebelum Subuh selama</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>Notis berbuka pada bulan Ramadan ketika Maghrib, dengan doa berbuka puasa</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>Begitu juga pada hari puasa sunat</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>Isnin dan Khamis, 13 hingga 15 setiap bulan Hijrah, hari Arafah dan Asyura; tidak sekali-kali pada dua hari raya atau hari Tasyrik. Hari-hari Ramadan mengikut tarikh Hijrah dengan pelarasan anda.</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>Makruh hingga %1</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>Dhuha hingga %1</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>Makruh bermula %1</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>Dhuha bermula %1</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>%1 berakhir dalam %2</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Waktu mengikut: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Sudut tersuai: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1055,10 +1143,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>Masjid saya</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>Sudut tersuai: %1</translation>
     </message>
 </context>
 </TS>

@@ -948,9 +948,97 @@
         <source>Change location</source>
         <translation>Konumu değiştir</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>Nafile namaz; güneş doğduktan bir mızrak boyu yükselene kadar, Öğleden önce güneşin tepede durduğu dakikalarda (zeval) ve güneşin sararmasından batışına kadar mekruhtur; sabah namazını kıldıktan sonra güneş doğana kadar ve İkindiden sonra güneş batana kadar da mekruhtur. Kuşluk (işrak) vakti ilk vaktin bitiminden zevale kadardır. Bunların hiçbiri duyurulmaz.</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>NAMAZ VAKİTLERİ VE ORUÇ</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>Kerahat vakitlerini ve kuşluk vaktini Ana Sayfa&apos;da göster</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>Güneş doğduktan sonra</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>Öğleden önce (zeval)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>Güneş batmadan önce</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>Şimdiki namaz vaktinden kalan süreyi göster (“İmsak vaktinin bitmesine 32 dk”)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>İmsak vakti güneş doğunca, Öğle İkindi girince, İkindi güneş batınca, Akşam Yatsı girince, Yatsı ise aşağıda seçildiği gibi biter.</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>Yatsı vakti biter</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>Gecenin yarısında</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>İmsak vaktinde</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>Namaz vakti çıkmadan önce bildirim</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>Ramazan&apos;da sahur bildirimi, İmsak vaktinden önce</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>Ramazan&apos;da Akşam vaktinde iftar bildirimi, iftar duasıyla</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>Aynısı sünnet oruç günlerinde de</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>Pazartesi ve Perşembe günleri, her hicri ayın 13–15&apos;i, Arefe günü ve Aşure; iki bayramda ve teşrik günlerinde asla. Ramazan günleri düzeltmenizle birlikte hicri tarihe göredir.</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>Kerahat vakti bitişi %1</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>Kuşluk vakti bitişi %1</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>Kerahat vakti başlangıcı %1</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>Kuşluk vakti başlangıcı %1</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>%1 vaktinin bitmesine %2</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Vakitler şuna göre: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Özel açılar: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1055,10 +1143,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>Camim</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>Özel açılar: %1</translation>
     </message>
 </context>
 </TS>

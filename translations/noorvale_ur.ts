@@ -964,9 +964,97 @@
         <source>Change location</source>
         <translation>مقام تبدیل کریں</translation>
     </message>
+    <message id="makruhHint">
+        <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
+        <translation>نفل نماز مکروہ ہے: طلوعِ آفتاب سے سورج کے ایک نیزہ بلند ہونے تک، ظہر سے پہلے کے ان منٹوں میں جب سورج عین سر پر ہو (زوال)، اور سورج کے زرد ہونے سے غروب تک؛ نیز فجر کی نماز پڑھنے کے بعد طلوعِ آفتاب تک، اور عصر کے بعد غروب تک۔ چاشت (اشراق) کا وقت پہلے وقت کے ختم ہونے سے زوال تک ہے۔ ان میں سے کسی کی اطلاع نہیں دی جاتی۔</translation>
+    </message>
+    <message id="secDay">
+        <source>PRAYER WINDOWS AND FASTING</source>
+        <translation>نماز کے اوقات اور روزہ</translation>
+    </message>
+    <message id="makruhLbl">
+        <source>Show the disliked (makruh) times and Duha on the dashboard</source>
+        <translation>ڈیش بورڈ پر مکروہ اوقات اور چاشت دکھائیں</translation>
+    </message>
+    <message id="makruhSunriseLbl">
+        <source>After sunrise</source>
+        <translation>طلوعِ آفتاب کے بعد</translation>
+    </message>
+    <message id="makruhZawalLbl">
+        <source>Before Dhuhr (zawal)</source>
+        <translation>ظہر سے پہلے (زوال)</translation>
+    </message>
+    <message id="makruhSunsetLbl">
+        <source>Before sunset</source>
+        <translation>غروب سے پہلے</translation>
+    </message>
+    <message id="timeLeftLbl">
+        <source>Show the time left in the current prayer (“Fajr ends in 32 min”)</source>
+        <translation>موجودہ نماز کا باقی وقت دکھائیں («فجر کا وقت 32 منٹ میں ختم ہوگا»)</translation>
+    </message>
+    <message id="timeLeftHint">
+        <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
+        <translation>فجر کا وقت طلوعِ آفتاب پر، ظہر کا عصر پر، عصر کا غروب پر، مغرب کا عشاء پر، اور عشاء کا نیچے منتخب کردہ وقت پر ختم ہوتا ہے۔</translation>
+    </message>
+    <message id="ishaEndsLbl">
+        <source>Isha&apos;s time ends</source>
+        <translation>عشاء کا وقت ختم ہوتا ہے</translation>
+    </message>
+    <message id="ishaEndsMiddle">
+        <source>At the middle of the night</source>
+        <translation>نصف شب پر</translation>
+    </message>
+    <message id="ishaEndsFajr">
+        <source>At Fajr</source>
+        <translation>فجر پر</translation>
+    </message>
+    <message id="endsLeadLbl">
+        <source>Notice before a prayer&apos;s time runs out</source>
+        <translation>نماز کا وقت ختم ہونے سے پہلے اطلاع</translation>
+    </message>
+    <message id="suhoorLbl">
+        <source>Suhoor notice in Ramadan, before Fajr by</source>
+        <translation>رمضان میں سحری کی اطلاع، فجر سے اتنا پہلے</translation>
+    </message>
+    <message id="iftarLbl">
+        <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
+        <translation>رمضان میں مغرب کے وقت افطار کی اطلاع، افطار کی دعا کے ساتھ</translation>
+    </message>
+    <message id="sunnahFastsLbl">
+        <source>The same on the sunnah fasts</source>
+        <translation>یہی نفلی روزوں کے دنوں میں بھی</translation>
+    </message>
+    <message id="sunnahFastsHint">
+        <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
+        <translation>پیر اور جمعرات، ہر ہجری مہینے کی 13 سے 15 تاریخ، یومِ عرفہ اور عاشوراء؛ دونوں عیدوں اور ایامِ تشریق میں کبھی نہیں۔ رمضان کے دن آپ کی ترمیم کے ساتھ ہجری تاریخ کے مطابق ہیں۔</translation>
+    </message>
+    <message id="makruhUntil">
+        <source>Makruh until %1</source>
+        <translation>مکروہ وقت %1 تک</translation>
+    </message>
+    <message id="duhaUntil">
+        <source>Duha until %1</source>
+        <translation>چاشت %1 تک</translation>
+    </message>
+    <message id="makruhFrom">
+        <source>Makruh from %1</source>
+        <translation>مکروہ وقت %1 سے</translation>
+    </message>
+    <message id="duhaFrom">
+        <source>Duha from %1</source>
+        <translation>چاشت %1 سے</translation>
+    </message>
+    <message id="endsIn">
+        <source>%1 ends in %2</source>
+        <translation>%1 کا وقت %2 میں ختم ہوگا</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بمطابق: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>اپنے زاویے: %1</translation>
     </message>
     <message id="mosqueTitle">
         <source>Match my mosque&apos;s timetable</source>
@@ -1073,10 +1161,6 @@
     <message id="mosqueDefaultName">
         <source>My mosque</source>
         <translation>میری مسجد</translation>
-    </message>
-    <message id="customAngles">
-        <source>Custom angles: %1</source>
-        <translation>اپنے زاویے: %1</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 
 namespace noorvale {
 
@@ -53,7 +55,10 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
     // follows them at once.
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         using M = Settings::Member;
-        if (member == M::Jumuah || member == M::Iqamah || member == M::IqamahTimes || member == M::SunnahTimes)
+        static constexpr M rendering[] = {M::Jumuah,      M::Iqamah,      M::SunnahTimes, M::Makruh,  M::MakruhSunrise,
+                                          M::MakruhZawal, M::MakruhSunset, M::TimeLeft,    M::IshaEnds,
+                                          M::IqamahTimes};
+        if (std::ranges::find(rendering, member) != std::end(rendering))
             render();
         if (member == M::SinceAdhan)
             refreshLines();
@@ -115,8 +120,13 @@ void DashboardExtras::render()
         m_lastNight = night(yesterday, *times);
         m_tonight = night(*times, tomorrow);
     }
+    m_parts.reset();
+    if (m_settings.makruh() || m_settings.timeLeft())
+        m_parts.emplace(*times, DayParts::optionsOf(m_settings));
     m_showLastNight = false;
     m_since.clear();
+    m_makruh.clear();
+    m_timeLeft.clear();
     m_nextName.clear();
     m_minute = -1; // the next tick, which shows the new timeline, refreshes the lines too
     refreshLines();
@@ -180,11 +190,11 @@ void DashboardExtras::refreshLines()
         m_nextName = name;
         dirty = true;
     }
-    const QString since = sinceText();
-    if (since != m_since) {
-        m_since = since;
-        dirty = true;
-    }
+    for (auto [line, text] : {std::pair{&m_since, sinceText()}, {&m_makruh, makruhText()}, {&m_timeLeft, timeLeftText()}})
+        if (text != *line) {
+            *line = text;
+            dirty = true;
+        }
     // Until today's Fajr the night in progress is last night's.
     const std::optional<PrayerTimes> &times = m_clock.times();
     const bool lastNight = times && Instant::fromMs(m_clock.nowMs()) < times->fajr;
@@ -219,6 +229,46 @@ QString DashboardExtras::sinceText() const
         return qtTrId("beganNow").arg(name);
     //% "%1 began %2 ago"
     return qtTrId("beganAgo").arg(name, duration(ms));
+}
+
+QString DashboardExtras::makruhText() const
+{
+    if (!m_parts || !m_settings.makruh())
+        return {};
+    const Instant now = Instant::fromMs(m_clock.nowMs());
+    // "7:47 AM" is one left-to-right run inside a right-to-left line.
+    const auto time = [this](Instant t) {
+        return m_i18n.rtl() ? QChar(0x202A) + m_clock.fmt(t) + QChar(0x202C) : m_clock.fmt(t);
+    };
+    if (const std::optional<DayParts::Span> in = m_parts->windowAt(now)) {
+        if (DayParts::isMakruh(in->window))
+            //% "Makruh until %1"
+            return qtTrId("makruhUntil").arg(time(in->until));
+        //% "Duha until %1"
+        return qtTrId("duhaUntil").arg(time(in->until));
+    }
+    if (const std::optional<DayParts::Span> next = m_parts->nextWindow(now, false)) {
+        if (DayParts::isMakruh(next->window))
+            //% "Makruh from %1"
+            return qtTrId("makruhFrom").arg(time(next->from));
+        //% "Duha from %1"
+        return qtTrId("duhaFrom").arg(time(next->from));
+    }
+    return {};
+}
+
+QString DashboardExtras::timeLeftText() const
+{
+    if (!m_parts || !m_settings.timeLeft())
+        return {};
+    const Instant now = Instant::fromMs(m_clock.nowMs());
+    const std::optional<DayParts::PrayerSpan> p = m_parts->prayerAt(now);
+    if (!p)
+        return {};
+    // Whole minutes, rounded up: "1 min" until the very end, never "0 min" while time remains.
+    const qint64 left = (p->until.ms() - now.ms() + 59'999) / 60'000 * 60'000;
+    //% "%1 ends in %2"
+    return qtTrId("endsIn").arg(prayerName(p->prayer, p->from), duration(left));
 }
 
 QString DashboardExtras::duration(qint64 ms) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/schedule/dayparts.h"
+#include "app/schedule/fastdays.h"
 #include "engine/prayertimes.h"
 
 #include <QObject>
@@ -17,8 +19,8 @@ class Settings;
 
 // What the dashboard shows beyond its own lines, each from a setting the user chose: Jumu'ah on
 // Friday, the iqamah under a prayer's time, why a time follows the high-latitude rule, how long
-// ago the prayer began, and the night's Sunnah times. The settings panel's DisplayOptions turn
-// them on and off.
+// ago the prayer began and how long it has left, the disliked times and Duha, and the night's
+// Sunnah times. The settings panel's DisplayOptions and DayOptions turn them on and off.
 class DashboardExtras : public QObject
 {
     Q_OBJECT
@@ -30,8 +32,13 @@ class DashboardExtras : public QObject
     Q_PROPERTY(QString since READ since NOTIFY changed)
     // [{key, label, time}] of the night in progress or the coming one; empty unless asked for.
     Q_PROPERTY(QVariantList sunnah READ sunnah NOTIFY changed)
+    // "Makruh until 7:47 AM", "Duha until 1:27 PM", else the next window: "Makruh from 7:14 PM";
+    // "" unless asked for, or where the day has no such window.
+    Q_PROPERTY(QString makruh READ makruh NOTIFY changed)
+    // "Fajr ends in 32 min"; "" unless asked for, or while no prayer's time runs.
+    Q_PROPERTY(QString timeLeft READ timeLeft NOTIFY changed)
 public:
-    static constexpr qint64 imsakBeforeFajrMs = 10 * 60'000;
+    static constexpr qint64 imsakBeforeFajrMs = noorvale::imsakBeforeFajrMs;
 
     DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, QObject *parent = nullptr);
 
@@ -41,6 +48,8 @@ public:
     QString nextName() const { return m_nextName; }
     QVariantMap cards() const { return m_cards; }
     QString since() const { return m_since; }
+    QString makruh() const { return m_makruh; }
+    QString timeLeft() const { return m_timeLeft; }
     QVariantList sunnah() const;
 
     // "1 h 5 min", "12 min" in the interface language.
@@ -62,6 +71,8 @@ private:
     QString prayerName(Prayer prayer, Instant at) const;
     Night night(const PrayerTimes &evening, const PrayerTimes &morning) const;
     QString sinceText() const;
+    QString makruhText() const;
+    QString timeLeftText() const;
 
     Clock &m_clock;
     Settings &m_settings;
@@ -70,6 +81,9 @@ private:
     QString m_nextName;
     QVariantMap m_cards;
     QString m_since;
+    QString m_makruh;
+    QString m_timeLeft;
+    std::optional<DayParts> m_parts; // while the makruh or time-left line is asked for
     std::optional<Night> m_lastNight; // yesterday's Maghrib to today's Fajr
     std::optional<Night> m_tonight;   // today's Maghrib to tomorrow's Fajr
     bool m_showLastNight = false;

@@ -90,16 +90,21 @@ QVariantList RemindersController::alertOptions() const
     return out;
 }
 
-QVariantList RemindersController::minutesOptions(const QString &offText) const
+QVariantList minuteOptions(const QString &offText, std::span<const int> choices)
 {
     QVariantList out;
     if (!offText.isEmpty())
         out.append(QVariantMap{{"value", QStringLiteral("0")}, {"text", offText}});
-    for (int m : Settings::leadChoices)
+    for (int m : choices)
         out.append(QVariantMap{{"value", QString::number(m)},
                                //% "%n min"
                                {"text", qtTrId("remMinutes", m)}});
     return out;
+}
+
+QVariantList RemindersController::minutesOptions(const QString &offText) const
+{
+    return minuteOptions(offText, Settings::leadChoices);
 }
 
 //% "Off"

@@ -4,11 +4,16 @@
 #include <QObject>
 #include <QVariantList>
 
+#include <span>
+
 namespace noorvale {
 
 class Clock;
 class I18n;
 class Settings;
+
+// A select's choices of minutes, {value, text}, after an "off" choice of value "0" when offText is given.
+QVariantList minuteOptions(const QString &offText, std::span<const int> choices);
 
 // The settings panel's Reminders section: each prayer's notice lead times, how it alerts and its
 // iqamah offset; the iqamah notice, Jumu'ah, Fajr's voice and the fade-in. Like the voice chips,

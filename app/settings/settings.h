@@ -45,6 +45,8 @@ public:
         HijriAdjust, HighLatRule, SunnahTimes, SinceAdhan,                             // dashboard
         TextSize,                                                                      // display
         MuteUntil,                                                                     // mute
+        Makruh, MakruhSunrise, MakruhZawal, MakruhSunset, TimeLeft, IshaEnds, EndsLead,  // the day's spans
+        Suhoor, SuhoorLead, Iftar, SunnahFasts,                                        // fasting
         CustomAngles, TimesSource, IqamahTimes, MatchUndo,                             // mosque
         All, // not a member: the whole record may have changed (loaded, or the panel saved)
     };
@@ -180,6 +182,33 @@ public:
     // Whether that moment is still ahead is the reader's question.
     qint64 muteUntil() const { return whole(Member::MuteUntil); }
     void setMuteUntil(qint64 ms) { setWhole(Member::MuteUntil, ms); } // 0 removes the member
+
+    static constexpr int suhoorLeads[] = {15, 30, 45, 60, 90, 120};
+    bool makruh() const { return flag(Member::Makruh); }
+    void setMakruh(bool on) { set(Member::Makruh, on); }
+    // Minutes after sunrise, before Dhuhr and before sunset that voluntary prayer is disliked.
+    int makruhSunrise() const { return static_cast<int>(whole(Member::MakruhSunrise)); }
+    void setMakruhSunrise(int minutes) { setWhole(Member::MakruhSunrise, minutes); }
+    int makruhZawal() const { return static_cast<int>(whole(Member::MakruhZawal)); }
+    void setMakruhZawal(int minutes) { setWhole(Member::MakruhZawal, minutes); }
+    int makruhSunset() const { return static_cast<int>(whole(Member::MakruhSunset)); }
+    void setMakruhSunset(int minutes) { setWhole(Member::MakruhSunset, minutes); }
+    bool timeLeft() const { return flag(Member::TimeLeft); }
+    void setTimeLeft(bool on) { set(Member::TimeLeft, on); }
+    // "middle" (of the night) or "fajr".
+    QString ishaEnds() const { return text(Member::IshaEnds); }
+    void setIshaEnds(const QString &end) { set(Member::IshaEnds, end); }
+    int endsLead() const { return static_cast<int>(whole(Member::EndsLead)); } // 0: no notice
+    void setEndsLead(int minutes) { setWhole(Member::EndsLead, minutes); }
+
+    bool suhoor() const { return flag(Member::Suhoor); }
+    void setSuhoor(bool on) { set(Member::Suhoor, on); }
+    int suhoorLead() const { return static_cast<int>(whole(Member::SuhoorLead)); } // before Fajr
+    void setSuhoorLead(int minutes) { setWhole(Member::SuhoorLead, minutes); }
+    bool iftar() const { return flag(Member::Iftar); }
+    void setIftar(bool on) { set(Member::Iftar, on); }
+    bool sunnahFasts() const { return flag(Member::SunnahFasts); }
+    void setSunnahFasts(bool on) { set(Member::SunnahFasts, on); }
 
     // The custom method: angles (or an Isha interval) that replace those of the method they were
     // found with, while that method stays chosen; none stored, the method's own.

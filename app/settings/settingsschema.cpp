@@ -17,6 +17,8 @@ namespace {
 
 bool isHighLatitudeRule(const QString &id) { return highLatitudeChoice(id.toStdString()) != nullptr; }
 
+bool isIshaEnd(const QString &end) { return end == QLatin1String("middle") || end == QLatin1String("fajr"); }
+
 bool isAlertName(const QString &name)
 {
     for (Settings::Alert a : {Settings::Alert::Adhan, Settings::Alert::Chime, Settings::Alert::Notify})
@@ -125,6 +127,28 @@ const std::array<MemberRow, static_cast<std::size_t>(Member::All)> &table()
         {.member = Member::MuteUntil, .key = "muteUntil", .kind = K::Whole, .low = 1, .high = lastInstantMs,
          .fallback = 0, .write = Write::ZeroRemoves,
          .meaning = "Until when the adhan stays silent, in ms since the epoch; 0: not muted."},
+        {.member = Member::Makruh, .key = "makruh", .kind = K::OffUnlessTrue,
+         .meaning = "The times voluntary prayer is disliked, and Duha, as a line on the dashboard."},
+        {.member = Member::MakruhSunrise, .key = "makruhSunrise", .kind = K::Whole, .low = 10, .high = 20,
+         .fallback = 15, .write = Write::Clamped, .meaning = "Minutes after sunrise that are disliked."},
+        {.member = Member::MakruhZawal, .key = "makruhZawal", .kind = K::Whole, .low = 1, .high = 15,
+         .fallback = 5, .write = Write::Clamped, .meaning = "Minutes before Dhuhr (the zawal) that are disliked."},
+        {.member = Member::MakruhSunset, .key = "makruhSunset", .kind = K::Whole, .low = 5, .high = 30,
+         .fallback = 15, .write = Write::Clamped, .meaning = "Minutes before sunset that are disliked."},
+        {.member = Member::TimeLeft, .key = "timeLeft", .kind = K::OffUnlessTrue,
+         .meaning = "\"Fajr ends in 32 min\" on the dashboard."},
+        {.member = Member::IshaEnds, .key = "ishaEnds", .kind = K::String, .valid = isIshaEnd, .fallback = "middle",
+         .meaning = "Where Isha's time ends: middle (of the night) or fajr."},
+        {.member = Member::EndsLead, .key = "endsLead", .kind = K::Whole, .low = 0, .high = 60,
+         .fallback = 0, .meaning = "Minutes before a prayer's time runs out for a notice; 0: none."},
+        {.member = Member::Suhoor, .key = "suhoor", .kind = K::OffUnlessTrue,
+         .meaning = "A notice before Fajr on the days of Ramadan."},
+        {.member = Member::SuhoorLead, .key = "suhoorLead", .kind = K::Whole, .low = 15, .high = 120,
+         .choices = Settings::suhoorLeads, .fallback = 30, .meaning = "Minutes before Fajr for the Suhoor notice."},
+        {.member = Member::Iftar, .key = "iftar", .kind = K::OffUnlessTrue,
+         .meaning = "A notice at Maghrib on the days of Ramadan, with the dua for breaking the fast."},
+        {.member = Member::SunnahFasts, .key = "sunnahFasts", .kind = K::OffUnlessTrue,
+         .meaning = "The Suhoor and Iftar notices on the sunnah fasts too."},
         {.member = Member::CustomAngles, .key = "customAngles", .kind = K::Object,
          .meaning = "The custom method: fajr and isha angles (degrees) or ishaInterval (minutes after "
                     "sunset) in place of those of the method base, while it is chosen; none: the method's own."},

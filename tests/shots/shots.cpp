@@ -305,6 +305,8 @@ int main(int argc, char *argv[])
     core.settings.setIqamah(Prayer::Isha, 10);
     core.displayOptions.setSunnahTimes(true);
     core.displayOptions.setSinceAdhan(true);
+    core.dayOptions.setMakruh(true);
+    core.dayOptions.setTimeLeft(true);
     core.settings.setHighLatRule(QStringLiteral("auto"));
     const auto extrasShots = [&](const QString &scene) {
         for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {

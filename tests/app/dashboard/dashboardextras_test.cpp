@@ -372,3 +372,117 @@ TEST(DashboardExtras, AnOlderRecordShowsNothingNew)
     for (const char *member : {"hijriAdjust", "highLatRule", "sunnahTimes"})
         EXPECT_FALSE(stored.contains(member)) << member << " is not written until chosen";
 }
+
+// Houston, 14 March 2025: sunrise 7:32, Dhuhr 1:32 PM, sunset 7:29 PM; the next sunrise 7:31.
+TEST(DashboardExtras, MakruhLineThroughTheDayWithTheChosenLengths)
+{
+    struct Case
+    {
+        int hour, minute;
+        QJsonObject lengths;
+        const char *line;
+    };
+    const QJsonObject standard;
+    const QJsonObject longer{{"makruhSunrise", 20}, {"makruhZawal", 10}, {"makruhSunset", 30}};
+    const Case cases[] = {
+        {6, 40, standard, "Makruh from 7:32 AM"}, // after Fajr, before sunrise
+        {7, 32, standard, "Makruh until 7:47 AM"},
+        {7, 47, standard, "Duha until 1:27 PM"},
+        {13, 30, standard, "Makruh until 1:32 PM"},
+        {13, 32, standard, "Makruh from 7:14 PM"},
+        {19, 20, standard, "Makruh until 7:29 PM"},
+        {21, 0, standard, "Makruh from 7:31 AM"}, // tomorrow's sunrise
+        {7, 40, longer, "Makruh until 7:52 AM"},
+        {13, 25, longer, "Makruh until 1:32 PM"},
+        {13, 0, longer, "Duha until 1:22 PM"},
+        {19, 0, longer, "Makruh until 7:29 PM"},
+        {7, 50, {{"makruhSunrise", 25}}, "Duha until 1:27 PM"}, // out of range: 15 minutes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        QJsonObject stored = c.lengths;
+        stored.insert("eula", true);
+        stored.insert("makruh", true);
+        AppFixture f(at(chicago, 2025, 3, 14, c.hour, c.minute), stored);
+        EXPECT_EQ(f.app->extras.makruh(), c.line);
+    }
+
+    // Off unless asked for; asked for while running, it follows the minute.
+    AppFixture f(at(chicago, 2025, 3, 14, 7, 30));
+    EXPECT_EQ(f.app->extras.makruh(), "");
+    f.app->dayOptions.setMakruh(true);
+    EXPECT_EQ(f.stored().value("makruh"), true);
+    EXPECT_EQ(f.app->extras.makruh(), "Makruh from 7:32 AM");
+    f.host.advanceTo(at(chicago, 2025, 3, 14, 7, 32, 1));
+    EXPECT_EQ(f.app->extras.makruh(), "Makruh until 7:47 AM");
+    f.app->dayOptions.setMakruhSunrise(10);
+    EXPECT_EQ(f.app->extras.makruh(), "Makruh until 7:42 AM");
+    f.app->dayOptions.setMakruhSunrise(11); // not a choice
+    EXPECT_EQ(f.stored().value("makruhSunrise"), 10);
+
+    // In Arabic, like the other lines.
+    AppFixture ar(at(chicago, 2025, 3, 14, 7, 40), {{"eula", true}, {"makruh", true}, {"lang", "ar"}});
+    EXPECT_NE(ar.app->extras.makruh(), "Makruh until 7:47 AM");
+    EXPECT_TRUE(ar.app->extras.makruh().contains("7:47")) << ar.app->extras.makruh().toStdString();
+}
+
+// In Tromsø's midnight sun there is no sunrise or sunset: only the zawal before Dhuhr remains.
+TEST(DashboardExtras, MakruhLineWhereTheSunNeitherRisesNorSets)
+{
+    AppFixture f(at("Europe/Oslo", 2025, 6, 21, 9, 0),
+                 {{"eula", true}, {"makruh", true}, {"method", "mwl"}, {"hour24", true},
+                  {"location", place("Tromsø", 69.6492, 18.9553, "Europe/Oslo")}});
+    ASSERT_FALSE(f.app->clock.times()->sunrise.isValid());
+    const Instant dhuhr = f.app->clock.times()->dhuhr;
+    EXPECT_EQ(f.app->extras.makruh(), "Makruh from " + f.app->clock.fmt(dhuhr.plusMinutes(-5)));
+    f.host.advanceTo(dhuhr.ms() + 60'000);
+    EXPECT_EQ(f.app->extras.makruh(), "Makruh from " + f.app->clock.fmt(dhuhr.plusMinutes(24 * 60 - 5)))
+        << "tomorrow's zawal, never a sunrise or sunset window";
+}
+
+// Houston, 14 March 2025 (a Friday): Fajr 6:27, sunrise 7:32, Dhuhr 1:32 PM, Asr 4:56 PM,
+// Maghrib 7:29 PM, Isha 8:35 PM, the middle of the night 12:57 AM, the next Fajr 6:25.
+TEST(DashboardExtras, TimeLeftInTheCurrentPrayerAcrossMidnight)
+{
+    struct Case
+    {
+        int day, hour, minute, second;
+        QJsonObject more;
+        const char *line;
+    };
+    const QJsonObject none;
+    const Case cases[] = {
+        {14, 7, 0, 0, none, "Fajr ends in 32 min"},
+        {14, 6, 27, 30, none, "Fajr ends in 1 h 5 min"},
+        {14, 7, 31, 30, none, "Fajr ends in 1 min"}, // never "0 min" while time remains
+        {14, 7, 40, 0, none, ""},                    // after sunrise no prayer's time runs
+        {14, 13, 44, 0, none, "Dhuhr ends in 3 h 12 min"},
+        {14, 13, 44, 0, {{"jumuah", true}}, "Jumu'ah ends in 3 h 12 min"},
+        {14, 19, 0, 0, none, "Asr ends in 29 min"},
+        {14, 20, 0, 0, none, "Maghrib ends in 35 min"},
+        {14, 23, 50, 0, none, "Isha ends in 1 h 7 min"},
+        {15, 0, 30, 0, none, "Isha ends in 27 min"},
+        {15, 1, 0, 0, none, ""},
+        {15, 1, 0, 0, {{"ishaEnds", "fajr"}}, "Isha ends in 5 h 25 min"},
+        {14, 6, 0, 0, {{"ishaEnds", "fajr"}}, "Isha ends in 27 min"}, // last night's
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << " " << c.hour << ":" << c.minute);
+        QJsonObject stored = c.more;
+        stored.insert("eula", true);
+        stored.insert("timeLeft", true);
+        AppFixture f(at(chicago, 2025, 3, c.day, c.hour, c.minute, c.second), stored);
+        EXPECT_EQ(f.app->extras.timeLeft(), c.line);
+    }
+
+    // One run over midnight; the choice of Isha's end applies at once.
+    AppFixture f(at(chicago, 2025, 3, 14, 23, 58), {{"eula", true}, {"timeLeft", true}});
+    f.host.advanceTo(at(chicago, 2025, 3, 15, 0, 2));
+    EXPECT_EQ(f.app->extras.timeLeft(), "Isha ends in 55 min");
+    f.app->dayOptions.setIshaEnds("fajr");
+    EXPECT_EQ(f.app->extras.timeLeft(), "Isha ends in 6 h 23 min");
+    f.app->dayOptions.setIshaEnds("dawn"); // not a choice
+    EXPECT_EQ(f.stored().value("ishaEnds"), "fajr");
+    AppFixture off(at(chicago, 2025, 3, 14, 7, 0));
+    EXPECT_EQ(off.app->extras.timeLeft(), "");
+}

@@ -97,6 +97,17 @@ TEST(SettingsSchema, EachSetterAnnouncesItsOwnMember)
         {[&] { s.setTextSize(115); }, Member::TextSize},
         {[&] { s.setMuteUntil(1'750'536'000'000); }, Member::MuteUntil},
         {[&] { s.setMuteUntil(0); }, Member::MuteUntil},
+        {[&] { s.setMakruh(true); }, Member::Makruh},
+        {[&] { s.setMakruhSunrise(20); }, Member::MakruhSunrise},
+        {[&] { s.setMakruhZawal(10); }, Member::MakruhZawal},
+        {[&] { s.setMakruhSunset(20); }, Member::MakruhSunset},
+        {[&] { s.setTimeLeft(true); }, Member::TimeLeft},
+        {[&] { s.setIshaEnds("fajr"); }, Member::IshaEnds},
+        {[&] { s.setEndsLead(15); }, Member::EndsLead},
+        {[&] { s.setSuhoor(true); }, Member::Suhoor},
+        {[&] { s.setSuhoorLead(45); }, Member::SuhoorLead},
+        {[&] { s.setIftar(true); }, Member::Iftar},
+        {[&] { s.setSunnahFasts(true); }, Member::SunnahFasts},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(settingsschema::key(c.announced).toStdString());

@@ -98,3 +98,42 @@ TEST(DashboardExtrasUi, TheDisplayOptionsActAtOnce)
     EXPECT_EQ(cardText(f, "isha", "highLatNote"), "Isha by middle of the night");
     EXPECT_TRUE(f.shown("sunnah"));
 }
+
+// The section on the day's spans and fasting, used as a user does: the dashboard's quiet makruh
+// line and the time left follow at once, in English and Arabic. Houston, 14 March 2025, 7:40 AM:
+// sunrise was at 7:32, Fajr's time has ended.
+TEST(DashboardExtrasUi, TheDaySectionActsAtOnceOnTheDashboard)
+{
+    UiFixture f({{"eula", true}}, houston(2025, 3, 14, 7, 40));
+    EXPECT_FALSE(f.shown("makruhLine"));
+    EXPECT_FALSE(f.shown("timeLeftLine"));
+    f.click("btnSettingsGear");
+    EXPECT_FALSE(f.prop("makruh", "checked").toBool());
+    f.click("makruh");
+    EXPECT_EQ(f.stored().value("makruh"), true);
+    f.choose("selMakruhSunrise", "20 min");
+    EXPECT_EQ(f.stored().value("makruhSunrise"), 20);
+    f.click("timeLeft");
+    f.choose("selIshaEnds", "At Fajr");
+    EXPECT_EQ(f.stored().value("ishaEnds"), "fajr");
+    f.choose("selEndsLead", "15 min");
+    EXPECT_EQ(f.stored().value("endsLead"), 15);
+    f.click("iftar");
+    EXPECT_EQ(f.stored().value("iftar"), true);
+    f.click("settingsClose");
+    f.settle();
+    EXPECT_TRUE(f.shown("makruhLine"));
+    EXPECT_EQ(f.text("makruhLine"), "Makruh until 7:52 AM");
+    EXPECT_FALSE(f.shown("timeLeftLine")) << "after sunrise no prayer's time runs";
+    f.host.advanceTo(houston(2025, 3, 14, 13, 40));
+    f.settle();
+    EXPECT_EQ(f.text("makruhLine"), "Makruh from 7:14 PM");
+    EXPECT_EQ(f.text("timeLeftLine"), "Dhuhr ends in 3 h 16 min");
+
+    f.app->i18n.applyLang("ar");
+    f.settle();
+    EXPECT_EQ(f.text("makruhLine"), "وقت كراهة من \u202a7:14 PM\u202c");
+    EXPECT_EQ(f.text("timeLeftLine"), "ينتهي وقت الظهر بعد 3 س 16 د");
+    f.click("btnSettingsGear");
+    EXPECT_EQ(f.prop("selIshaEnds", "displayText"), "عند الفجر");
+}

@@ -360,7 +360,8 @@ TEST(Keyboard, SaveStaysWhollyInViewWhenThePanelGrowsAboveIt)
     ASSERT_NE(view, nullptr);
     const auto wholly = [&] {
         const QRectF s = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
-        const QRectF v = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        // At its end Save's foot is the view's foot: a hundredth of a pixel of rounding is not "under the edge".
+        const QRectF v = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(0, -0.01, 0, 0.01);
         return v.contains(s);
     };
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height()); // the user scrolled down

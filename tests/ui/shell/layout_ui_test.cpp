@@ -264,7 +264,7 @@ TEST(Layout, TheCompanionViewsAndTheVerseCardFitInEveryLanguage)
 
 // Every line the user's own settings add to the dashboard, shown at once: Jumu'ah with its iqamah
 // and "began" line, the high-latitude notes (55° N in June), the night's Sunnah times, and, in
-// Ramadan, Imsak.
+// Ramadan, Imsak; the makruh line and the time left in the prayer.
 TEST(Layout, TheDashboardsOptionalLinesFitAtAnyWidthInAnyLanguage)
 {
     const QJsonObject iqamah{{"fajr", 20}, {"dhuhr", 15}, {"asr", 10}, {"maghrib", 5}, {"isha", 10}};
@@ -277,10 +277,12 @@ TEST(Layout, TheDashboardsOptionalLinesFitAtAnyWidthInAnyLanguage)
     const Scene scenes[] = {
         {"Friday at 55° N in June",
          {{"eula", true}, {"jumuah", true}, {"sunnahTimes", true}, {"sinceAdhan", true}, {"highLatRule", "auto"}, {"iqamah", iqamah},
+          {"makruh", true}, {"timeLeft", true},
           {"location", QJsonObject{{"name", "Sjælland"}, {"lat", 55.0}, {"lon", 12.6}, {"tz", "Europe/Copenhagen"}}}},
          at("Europe/Copenhagen", 2025, 6, 20, 14, 0)},
         {"an evening in Ramadan",
-         {{"eula", true}, {"sunnahTimes", true}, {"sinceAdhan", true}, {"iqamah", iqamah}, {"hour24", true}},
+         {{"eula", true}, {"sunnahTimes", true}, {"sinceAdhan", true}, {"iqamah", iqamah}, {"hour24", true},
+          {"makruh", true}, {"timeLeft", true}},
          houston(2025, 3, 14, 21, 10)},
     };
     for (const Scene &s : scenes) {
@@ -291,6 +293,8 @@ TEST(Layout, TheDashboardsOptionalLinesFitAtAnyWidthInAnyLanguage)
             layOut(f, 1024);
             EXPECT_TRUE(f.shown("since")) << s.what;
             EXPECT_TRUE(f.shown("sunnah")) << s.what;
+            EXPECT_TRUE(f.shown("makruhLine")) << s.what;
+            EXPECT_TRUE(f.shown("timeLeftLine")) << s.what;
             for (int width = 1024; width <= 1280; width += 10) {
                 layOut(f, width);
                 const QStringList faults = LayoutWalk(f.item("frame")).faults();

@@ -125,6 +125,35 @@ Item {
                             wrapMode: Text.WordWrap
                             elide: Text.ElideNone
                         }
+                        NvText {
+                            id: timeLeft
+                            objectName: "timeLeftLine"
+                            visible: text !== ""
+                            text: DashboardExtras.timeLeft
+                            color: Theme.goldText
+                            font.pixelSize: Theme.px(13)
+                            font.weight: Font.Bold
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                        }
+                        // Quiet: a line to read, never a prayer with its adhan.
+                        NvText {
+                            id: makruh
+                            objectName: "makruhLine"
+                            visible: text !== ""
+                            text: DashboardExtras.makruh
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.px(12)
+                            font.weight: Font.DemiBold
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            //% "Voluntary prayer is disliked from sunrise until the sun has risen a spear's length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun's yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced."
+                            Accessible.description: qsTrId("makruhHint")
+                            HoverHandler { id: makruhHover }
+                            ToolTip.visible: makruhHover.hovered
+                            ToolTip.delay: 600
+                            ToolTip.text: qsTrId("makruhHint")
+                        }
                         Flow {
                             id: sunnah
                             objectName: "sunnah"
