@@ -7,6 +7,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     : QObject(parent)
     , host(h)
     , settings(h)
+    , network(h, h, [this] { return settings.offline(); })
     , toast(h)
     , storageNotice(settings, toast)
     , clock(h, settings)
@@ -16,24 +17,27 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , dayOptions(settings, i18n)
     , qiblah(settings)
     , player(h, h, h, settings, toast)
-    , reminders(h, h, settings, player)
+    , reminders(h, h, h, settings, player)
     , remindersController(settings, clock, i18n)
     , dayNotices(h, h, settings, clock)
     , shell(h, settings, i18n)
     , settingsPanel(settings, i18n, clock, player, shell, toast)
-    , location(h, h, settings, clock, toast)
+    , location(network, h, settings, clock, toast)
     , gate(h, settings, shell)
     , calendar(h, settings, i18n, clock, shell, toast)
     , ramadan(h, i18n, shell)
     , mosque(h, settings, i18n, clock, shell, toast)
     , tools(h, shell)
-    , verse(h, settings, i18n, toast)
+    , verse(h, network, settings, i18n, toast)
     , tasbih(settings, i18n, player, toast)
     , duas(h, toast)
     , nameOfAllah(h)
     , autostart(h, toast)
     , mute(h, settings, i18n, clock, player)
     , tray(h, h, settings, i18n, clock, mute, player)
+    , travel(h, h, settings, clock, toast)
+    , liveCalendar(h, h, settings, i18n, clock)
+    , desktopOptions(settings, i18n, liveCalendar)
 {
     // What a new timeline updates, in this order (the clock then ticks): the dashboard, the
     // Qiblah card, the reminders. None reads what another draws, so the order only fixes which
@@ -88,8 +92,12 @@ void Noorvale::boot()
     clock.compute();
     clock.start();
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
-    host.setClockChangeHandler([this] { clock.compute(); });
+    host.setClockChangeHandler([this] {
+        clock.compute();
+        travel.check();
+    });
     verse.start();
+    travel.check();
 }
 
 } // namespace noorvale

@@ -3,6 +3,7 @@
 
 #include "app/audio/adhanplayer.h"
 #include "app/calendar/calendarcontroller.h"
+#include "app/calendar/livecalendar.h"
 #include "app/calendar/ramadancontroller.h"
 #include "app/companion/duas.h"
 #include "app/companion/guides.h"
@@ -11,6 +12,7 @@
 #include "app/companion/tasbih.h"
 #include "app/companion/toolscontroller.h"
 #include "app/companion/versecard.h"
+#include "app/core/offlinenetwork.h"
 #include "app/core/toast.h"
 #include "app/dashboard/dashboardcontroller.h"
 #include "app/dashboard/dashboardextras.h"
@@ -19,6 +21,7 @@
 #include "app/dashboard/qiblah.h"
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
+#include "app/location/travel.h"
 #include "app/mosque/mosquematchcontroller.h"
 #include "app/reminders/adhanmute.h"
 #include "app/reminders/daynotices.h"
@@ -27,6 +30,7 @@
 #include "app/schedule/clock.h"
 #include "app/settings/settings.h"
 #include "app/shell/autostart.h"
+#include "app/shell/desktopoptions.h"
 #include "app/shell/gate.h"
 #include "app/shell/settingspanel.h"
 #include "app/shell/shell.h"
@@ -54,6 +58,8 @@ public:
 
     Host &host;
     Settings settings;
+    // Every request goes out through it: none while the user works offline.
+    OfflineNetwork network;
     I18n i18n;
     Toast toast;
     StorageNotice storageNotice;
@@ -86,6 +92,10 @@ public:
     // mute and tray
     AdhanMute mute;
     TrayStatus tray;
+    // the computer around the program
+    Travel travel;
+    LiveCalendar liveCalendar;
+    DesktopOptions desktopOptions;
 
 private:
     void boot();

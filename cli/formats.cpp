@@ -217,7 +217,7 @@ std::string formatCsv(const Options &o, const std::vector<DayTimes> &days)
 
 std::string formatIcs(const Options &o, const std::vector<DayTimes> &days, qint64 nowMs)
 {
-    IcsInput in{o.place, o.method, o.madhab, {}};
+    IcsInput in{.place = o.place, .method = o.method, .madhab = o.madhab};
     in.days.reserve(days.size());
     for (const DayTimes &day : days)
         in.days.push_back({day.date, day.times});

@@ -135,6 +135,13 @@ int main(int argc, char *argv[])
     noorvale::GeonamesCitySource cities;
     noorvale::Noorvale core(host);
     core.location.setCitySource(&cities);
+    // A journey's question reads the list once; it is given back unless the settings hold it.
+    core.travel.setCityOfZone([&cities, &core](const QString &tz) {
+        std::optional<noorvale::City> city = cities.ofZone(tz);
+        if (!core.shell.isOpen(QString::fromLatin1(noorvale::views::settings)))
+            cities.release();
+        return city;
+    });
     noorvale::CityListLifetime cityList(host, core.shell, [&cities] { cities.load(); }, [&cities] { cities.release(); });
     noorvale::exposeToQml(core);
     noorvale::loadFonts();

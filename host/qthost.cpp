@@ -18,9 +18,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cstdio>
@@ -33,6 +35,13 @@ namespace {
 constexpr qint64 wallCheckMs = 30'000;
 constexpr qint64 maxRecordingBytes = 64LL * 1024 * 1024;
 const QStringList recordingSuffixes = {"mp3", "ogg", "wav", "flac"};
+
+// A file name of the data folder with its extension: no path, no hidden file.
+bool isDataFileName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+(\\.[A-Za-z0-9]+)?$"));
+    return name.size() <= 64 && plain.match(name).hasMatch();
+}
 } // namespace
 
 struct QtHost::Timer
@@ -322,6 +331,28 @@ std::optional<QByteArray> QtHost::readAsset(const QString &path)
         return std::nullopt;
     return f.readAll();
 }
+
+bool QtHost::writeDataFile(const QString &name, const QByteArray &bytes)
+{
+    if (!isDataFileName(name) || !ensureDataDir(m_dataDir.path()))
+        return false;
+    AtomicFileWriter out(m_dataDir.path(), name);
+    if (out.write(bytes) && out.commit())
+        return true;
+    std::fprintf(stderr, "noorvale: could not write %s (%s); the previous one is kept\n",
+                 qPrintable(m_dataDir.filePath(name)), qPrintable(out.error()));
+    return false;
+}
+
+void QtHost::removeDataFile(const QString &name)
+{
+    if (isDataFileName(name))
+        m_dataDir.remove(name);
+}
+
+QString QtHost::systemTimeZone() { return QString::fromLatin1(QTimeZone::systemTimeZoneId()); }
+
+void QtHost::askMicrophoneInUse(std::function<void(bool)> answer) { m_microphone.ask(std::move(answer)); }
 
 double QtHost::random() { return QRandomGenerator::global()->generateDouble(); }
 

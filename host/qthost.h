@@ -8,6 +8,8 @@
 #include "filestorage.h"
 #include "httpclient.h"
 #include "mediaaudio.h"
+#include "microphonestate.h"
+#include "quietstate.h"
 #include "toneplayer.h"
 
 #include <QDir>
@@ -104,7 +106,14 @@ public:
     bool invokeCommand(const QString &name) override;
     void setTrayMenu(const TrayMenu &menu) override;
     std::optional<QByteArray> readAsset(const QString &path) override;
+    bool writeDataFile(const QString &name, const QByteArray &bytes) override;
+    void removeDataFile(const QString &name) override;
+    QString dataFilePath(const QString &name) const override { return m_dataDir.filePath(name); }
     double random() override;
+
+    QString systemTimeZone() override;
+    void askDoNotDisturb(std::function<void(bool)> answer) override { m_quiet.ask(std::move(answer)); }
+    void askMicrophoneInUse(std::function<void(bool)> answer) override;
 
 private:
     struct Timer;
@@ -128,6 +137,8 @@ private:
     std::function<void()> m_clockChanged;
     QPointer<QWindow> m_dialogParent;
     ClockWatch m_clockWatch;
+    QuietState m_quiet{QDBusConnection::sessionBus()};
+    MicrophoneState m_microphone;
     QString m_recordingError;
 };
 

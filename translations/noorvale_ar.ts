@@ -1112,6 +1112,74 @@
         <source>%1 ends in %2</source>
         <translation>ينتهي وقت %1 بعد %2</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>عند تغيّر المنطقة الزمنية للحاسوب، اقترح مدينة تلك المنطقة</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>يُسأل مرة واحدة لكل منطقة، ولا يتغيّر الموقع إلا بموافقتك.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>أثناء تفعيل «عدم الإزعاج»</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>يبقى إشعار الصلاة مُرسَلًا إلى مركز الإشعارات.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>نغمة قصيرة بدل الأذان أثناء استخدام الميكروفون (مكالمة أو تسجيل)</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>احتفظ بملف تقويم للأيام الستين القادمة</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>مدة كل حدث</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>اشترك فيه مرة واحدة في برنامج التقويم لديك (GNOME Calendar أو Thunderbird أو Evolution أو khal)؛ يبقى محدَّثًا ولا يخرج شيء من حاسوبك: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>العمل دون اتصال</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>لا يُرسَل شيء: لا خدمة الآيات، ولا البحث عن المدن عبر الإنترنت، ولا تحديد الموقع عبر الشبكة. يُستعمل نص القرآن وقائمة المدن المدمجان بدلًا منها.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>حاسوبك الآن على توقيت %1. هل تستخدم %2 لمواقيت الصلاة؟</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>استخدم %1</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>أبقِ %1</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>شغّل الأذان رغم ذلك</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>نغمة قصيرة بدلًا منه</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>صمت (الإشعار فقط)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>الأوقات وفق: %1</translation>

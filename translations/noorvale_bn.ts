@@ -1048,6 +1048,74 @@
         <source>%1 ends in %2</source>
         <translation>%1-এর ওয়াক্ত শেষ হবে %2 পরে</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>ডেস্কটপ</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>কম্পিউটারের সময় অঞ্চল বদলালে সেই অঞ্চলের শহরটি প্রস্তাব করুন</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>প্রতিটি অঞ্চলের জন্য একবারই জিজ্ঞেস করা হয়; আপনি রাজি হলেই কেবল স্থান বদলায়।</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>&quot;বিরক্ত করবেন না&quot; চালু থাকাকালে</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>নামাজের বিজ্ঞপ্তি তবুও বিজ্ঞপ্তি কেন্দ্রে যায়।</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>মাইক্রোফোন ব্যবহারের সময় (কল, রেকর্ডিং) আজানের বদলে একটি ছোট ঘণ্টাধ্বনি</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>আগামী 60 দিনের একটি ক্যালেন্ডার ফাইল রাখুন</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>প্রতিটি ইভেন্টের দৈর্ঘ্য</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>আপনার ক্যালেন্ডার প্রোগ্রামে (GNOME Calendar, Thunderbird, Evolution, khal) একবার সাবস্ক্রাইব করুন; এটি হালনাগাদ থাকে এবং আপনার কম্পিউটার থেকে কিছুই বাইরে যায় না: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>অফলাইনে কাজ করুন</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>কিছুই পাঠানো হয় না: আয়াত সেবা, অনলাইনে শহর খোঁজা বা নেটওয়ার্ক থেকে শনাক্তকরণ নেই। এর বদলে অন্তর্নির্মিত কুরআনের পাঠ ও শহরের তালিকা কাজে লাগে।</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>আপনার কম্পিউটার এখন %1 সময়ে। নামাজের সময়ের জন্য %2 ব্যবহার করবেন?</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>%1 ব্যবহার করুন</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>%1 রাখুন</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>তবুও আজান বাজান</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>বদলে একটি ছোট ঘণ্টাধ্বনি</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>নীরব (কেবল বিজ্ঞপ্তি)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>সময় অনুসরণ করছে: %1</translation>

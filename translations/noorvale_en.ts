@@ -1048,6 +1048,74 @@
         <source>%1 ends in %2</source>
         <translation>%1 ends in %2</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>DESKTOP</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>When my computer&apos;s time zone changes, offer that zone&apos;s city</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>Asked once for each zone; the place changes only when you say so.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>While do-not-disturb is on</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>The prayer&apos;s notification still goes to the notification centre.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>A short chime instead of the adhan while a microphone is in use (a call, a recording)</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>Keep a calendar file of the next 60 days</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>Length of each event</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>Work offline</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>Your computer is now on %1 time. Use %2 for prayer times?</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>Use %1</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>Keep %1</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>Play the adhan all the same</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>A short chime instead</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>Silence (the notification only)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Times follow: %1</translation>

@@ -1032,6 +1032,74 @@
         <source>%1 ends in %2</source>
         <translation>وقت %1 تا %2 دیگر تمام می‌شود</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>میز کار</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>وقتی منطقهٔ زمانی رایانه عوض می‌شود، شهر آن منطقه را پیشنهاد کن</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>برای هر منطقه یک بار پرسیده می‌شود؛ مکان فقط با موافقت شما عوض می‌شود.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>وقتی «مزاحم نشوید» روشن است</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>اعلان نماز همچنان به مرکز اعلان‌ها می‌رود.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>هنگام استفاده از میکروفون (تماس، ضبط) به‌جای اذان یک زنگ کوتاه</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>یک فایل تقویم برای 60 روز آینده نگه دار</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>مدت هر رویداد</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>یک بار در برنامهٔ تقویم خود (GNOME Calendar، Thunderbird، Evolution، khal) مشترک شوید؛ به‌روز می‌ماند و چیزی از رایانهٔ شما بیرون نمی‌رود: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>کار آفلاین</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>چیزی فرستاده نمی‌شود: نه سرویس آیات، نه جست‌وجوی آنلاین شهرها، نه تشخیص از شبکه. متن قرآن و فهرست شهرهای داخلی به‌جای آن‌ها به کار می‌روند.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>رایانهٔ شما اکنون به وقت %1 است. آیا %2 برای اوقات شرعی به کار رود؟</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>استفاده از %1</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>ماندن در %1</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>اذان با این حال پخش شود</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>به‌جای آن یک زنگ کوتاه</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>سکوت (فقط اعلان)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بر اساس: %1</translation>

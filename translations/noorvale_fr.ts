@@ -1048,6 +1048,74 @@
         <source>%1 ends in %2</source>
         <translation>%1 se termine dans %2</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>BUREAU</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>Quand le fuseau horaire de l’ordinateur change, proposer la ville de ce fuseau</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>Une seule question par fuseau&#x202f;; le lieu ne change que si vous le voulez.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>Quand «&#xa0;Ne pas déranger&#xa0;» est activé</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>La notification de la prière va tout de même au centre de notifications.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>Un carillon court au lieu de l’adhan quand un micro est utilisé (appel, enregistrement)</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>Tenir un fichier d’agenda des 60 prochains jours</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>Durée de chaque événement</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>Abonnez-vous-y une fois dans votre agenda (GNOME Calendar, Thunderbird, Evolution, khal)&#x202f;; il reste à jour et rien ne quitte votre ordinateur&#x202f;: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>Travailler hors ligne</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>Rien n’est envoyé&#x202f;: ni service des versets, ni recherche de villes en ligne, ni détection par le réseau. Le texte du Coran et la liste des villes intégrés les remplacent.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>Votre ordinateur est maintenant à l’heure de %1. Utiliser %2 pour les heures de prière&#x202f;?</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>Jouer l’adhan malgré tout</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>Un carillon court à la place</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>Silence (la notification seule)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Horaires suivis : %1</translation>

@@ -1032,6 +1032,74 @@
         <source>%1 ends in %2</source>
         <translation>%1 berakhir dalam %2</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>KOMPUTER</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>Saat zona waktu komputer berubah, tawarkan kota zona itu</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>Ditanyakan sekali untuk tiap zona; lokasi hanya berubah jika Anda setuju.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>Saat mode jangan ganggu aktif</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>Notifikasi salat tetap masuk ke pusat notifikasi.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>Nada singkat sebagai ganti azan saat mikrofon dipakai (panggilan, rekaman)</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>Simpan berkas kalender untuk 60 hari ke depan</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>Lama tiap acara</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>Berlangganan sekali di program kalender Anda (GNOME Calendar, Thunderbird, Evolution, khal); berkas selalu terbaru dan tidak ada yang keluar dari komputer Anda: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>Bekerja luring</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>Tidak ada yang dikirim: tanpa layanan ayat, tanpa pencarian kota daring, tanpa deteksi jaringan. Teks Al-Qur’an dan daftar kota bawaan dipakai sebagai gantinya.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>Komputer Anda kini memakai waktu %1. Gunakan %2 untuk jadwal salat?</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>Gunakan %1</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>Tetap %1</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>Tetap putar azan</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>Nada singkat sebagai gantinya</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>Senyap (hanya notifikasi)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Waktu mengikuti: %1</translation>

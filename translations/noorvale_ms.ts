@@ -1032,6 +1032,74 @@
         <source>%1 ends in %2</source>
         <translation>%1 berakhir dalam %2</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>KOMPUTER</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>Apabila zon waktu komputer berubah, cadangkan bandar zon itu</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>Ditanya sekali bagi setiap zon; lokasi hanya berubah jika anda bersetuju.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>Semasa mod jangan ganggu dihidupkan</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>Pemberitahuan solat tetap dihantar ke pusat pemberitahuan.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>Bunyi loceng pendek menggantikan azan semasa mikrofon digunakan (panggilan, rakaman)</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>Simpan fail kalendar bagi 60 hari akan datang</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>Tempoh setiap acara</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>Langgan sekali dalam program kalendar anda (GNOME Calendar, Thunderbird, Evolution, khal); fail sentiasa dikemas kini dan tiada apa-apa keluar dari komputer anda: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>Bekerja di luar talian</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>Tiada apa-apa dihantar: tiada perkhidmatan ayat, carian bandar dalam talian atau pengesanan rangkaian. Teks al-Quran dan senarai bandar terbina dalam digunakan sebagai ganti.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>Komputer anda kini menggunakan waktu %1. Gunakan %2 untuk waktu solat?</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>Guna %1</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>Kekalkan %1</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>Tetap mainkan azan</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>Bunyi loceng pendek sebagai ganti</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>Senyap (pemberitahuan sahaja)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Waktu mengikut: %1</translation>

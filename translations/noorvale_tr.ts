@@ -1032,6 +1032,74 @@
         <source>%1 ends in %2</source>
         <translation>%1 vaktinin bitmesine %2</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>MASAÜSTÜ</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>Bilgisayarın saat dilimi değişince o dilimin şehrini öner</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>Her dilim için bir kez sorulur; konum yalnızca siz isterseniz değişir.</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>Rahatsız etme açıkken</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>Namaz bildirimi yine bildirim merkezine gider.</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>Mikrofon kullanılırken (arama, kayıt) ezan yerine kısa bir zil sesi</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>Önümüzdeki 60 günün takvim dosyasını tut</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>Her etkinliğin süresi</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>Takvim programınızda (GNOME Calendar, Thunderbird, Evolution, khal) bir kez abone olun; güncel kalır ve bilgisayarınızdan hiçbir şey çıkmaz: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>Çevrimdışı çalış</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>Hiçbir şey gönderilmez: ayet hizmeti, çevrimiçi şehir arama ve ağdan konum algılama yok. Yerleşik Kur’an metni ve şehir listesi kullanılır.</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>Bilgisayarınız artık %1 saatinde. Namaz vakitleri için %2 kullanılsın mı?</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>%1 kullan</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>%1 kalsın</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>Ezanı yine de çal</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>Yerine kısa bir zil sesi</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>Sessiz (yalnızca bildirim)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Vakitler şuna göre: %1</translation>

@@ -1048,6 +1048,74 @@
         <source>%1 ends in %2</source>
         <translation>%1 کا وقت %2 میں ختم ہوگا</translation>
     </message>
+    <message id="secDesktop">
+        <source>DESKTOP</source>
+        <translation>ڈیسک ٹاپ</translation>
+    </message>
+    <message id="travelLbl">
+        <source>When my computer&apos;s time zone changes, offer that zone&apos;s city</source>
+        <translation>کمپیوٹر کا ٹائم زون بدلنے پر اس زون کا شہر تجویز کریں</translation>
+    </message>
+    <message id="travelHint">
+        <source>Asked once for each zone; the place changes only when you say so.</source>
+        <translation>ہر زون کے لیے ایک ہی بار پوچھا جاتا ہے؛ مقام صرف آپ کی اجازت سے بدلتا ہے۔</translation>
+    </message>
+    <message id="quietLbl">
+        <source>While do-not-disturb is on</source>
+        <translation>جب &quot;ڈسٹرب نہ کریں&quot; آن ہو</translation>
+    </message>
+    <message id="quietHint">
+        <source>The prayer&apos;s notification still goes to the notification centre.</source>
+        <translation>نماز کی اطلاع پھر بھی اطلاعات کے مرکز میں جاتی ہے۔</translation>
+    </message>
+    <message id="micLbl">
+        <source>A short chime instead of the adhan while a microphone is in use (a call, a recording)</source>
+        <translation>مائیکروفون استعمال میں ہو (کال یا ریکارڈنگ) تو اذان کی جگہ مختصر گھنٹی</translation>
+    </message>
+    <message id="liveCalLbl">
+        <source>Keep a calendar file of the next 60 days</source>
+        <translation>اگلے 60 دنوں کی کیلنڈر فائل رکھیں</translation>
+    </message>
+    <message id="liveCalMinutesLbl">
+        <source>Length of each event</source>
+        <translation>ہر ایونٹ کی مدت</translation>
+    </message>
+    <message id="liveCalHint">
+        <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
+        <translation>اپنے کیلنڈر پروگرام (GNOME Calendar، Thunderbird، Evolution، khal) میں ایک بار سبسکرائب کریں؛ یہ تازہ رہتی ہے اور کچھ بھی آپ کے کمپیوٹر سے باہر نہیں جاتا: %1</translation>
+    </message>
+    <message id="offlineLbl">
+        <source>Work offline</source>
+        <translation>آف لائن کام کریں</translation>
+    </message>
+    <message id="offlineHint">
+        <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
+        <translation>کچھ نہیں بھیجا جاتا: نہ آیات کی سروس، نہ شہروں کی آن لائن تلاش، نہ نیٹ ورک سے مقام۔ ان کی جگہ بلٹ اِن قرآن متن اور شہروں کی فہرست کام آتی ہے۔</translation>
+    </message>
+    <message id="travelAsk">
+        <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
+        <translation>آپ کا کمپیوٹر اب %1 کے وقت پر ہے۔ کیا اوقاتِ نماز کے لیے %2 استعمال کریں؟</translation>
+    </message>
+    <message id="travelUse">
+        <source>Use %1</source>
+        <translation>%1 استعمال کریں</translation>
+    </message>
+    <message id="travelKeep">
+        <source>Keep %1</source>
+        <translation>%1 ہی رکھیں</translation>
+    </message>
+    <message id="quietIgnore">
+        <source>Play the adhan all the same</source>
+        <translation>پھر بھی اذان چلائیں</translation>
+    </message>
+    <message id="quietChime">
+        <source>A short chime instead</source>
+        <translation>اس کی جگہ مختصر گھنٹی</translation>
+    </message>
+    <message id="quietSilence">
+        <source>Silence (the notification only)</source>
+        <translation>خاموشی (صرف اطلاع)</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بمطابق: %1</translation>

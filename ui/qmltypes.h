@@ -68,6 +68,7 @@ NOORVALE_QML_PART(PrayerReference, prayerReference)
 NOORVALE_QML_PART(Guides, guides)
 NOORVALE_QML_PART(AdhanMute, mute)
 NOORVALE_QML_PART(Autostart, autostart)
+NOORVALE_QML_PART(DesktopOptions, desktopOptions)
 
 #undef NOORVALE_QML_PART
 

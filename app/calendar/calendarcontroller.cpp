@@ -320,7 +320,8 @@ void CalendarController::calSavePdf()
 QByteArray CalendarController::icsText() const
 {
     const Location l = m_settings.location();
-    IcsInput in{{l.lat, l.lon}, m_settings.method().toStdString(), m_settings.madhab().toStdString(), {}};
+    IcsInput in{.place = {l.lat, l.lon}, .method = m_settings.method().toStdString(),
+                 .madhab = m_settings.madhab().toStdString()};
     in.days.reserve(m_rows.size());
     for (const Row &r : m_rows)
         in.days.push_back({r.date, r.times});

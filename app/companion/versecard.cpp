@@ -51,9 +51,10 @@ QString serviceName()
 }
 } // namespace
 
-VerseCard::VerseCard(Host &host, Settings &settings, I18n &i18n, Toast &toast, QObject *parent)
+VerseCard::VerseCard(Host &host, Network &network, Settings &settings, I18n &i18n, Toast &toast, QObject *parent)
     : QObject(parent)
     , m_host(host)
+    , m_network(network)
     , m_settings(settings)
     , m_i18n(i18n)
     , m_toast(toast)
@@ -158,9 +159,13 @@ void VerseCard::nextVerse()
         restartTimer();
     const int n = 1 + static_cast<int>(std::floor(m_host.random() * QuranText::VerseCount));
     const int verse = std::clamp(n, 1, QuranText::VerseCount);
+    if (m_settings.offline()) {
+        showOffline(verse);
+        return;
+    }
     const QUrl url(services::verseBase() + requestPath(verse));
     QPointer<VerseCard> self(this);
-    m_host.httpGet(url, [self, verse](const HttpReply &reply) {
+    m_network.httpGet(url, [self, verse](const HttpReply &reply) {
         if (self)
             self->finish(verse, reply);
     });
@@ -198,6 +203,20 @@ void VerseCard::finish(int n, const HttpReply &reply)
             m_note.clear();
             m_status = QStringLiteral("Waiting for connection");
         }
+    }
+    emit changed();
+    restartTimer();
+}
+
+// Working offline, the built-in text serves: nothing is asked of the service.
+void VerseCard::showOffline(int n)
+{
+    if (const std::optional<QuranVerse> local = builtIn ? builtIn(n) : std::nullopt) {
+        showVerse(local, true);
+        m_status = QStringLiteral("Working offline · built-in");
+    } else if (const QList<QuranVerse> c = cache(); !c.isEmpty()) {
+        showVerse(c.first(), false);
+        m_status = QStringLiteral("Working offline · from cache");
     }
     emit changed();
     restartTimer();

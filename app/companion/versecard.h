@@ -37,7 +37,7 @@ public:
     // Longest text taken from a reply; the longest verse is a few thousand characters.
     static constexpr int maxTextLength = 20000;
 
-    VerseCard(Host &host, Settings &settings, I18n &i18n, Toast &toast, QObject *parent = nullptr);
+    VerseCard(Host &host, Network &network, Settings &settings, I18n &i18n, Toast &toast, QObject *parent = nullptr);
     ~VerseCard() override;
 
     // The service's path for verse n, with the three editions in their fixed order.
@@ -75,10 +75,12 @@ signals:
 
 private:
     void finish(int n, const HttpReply &reply);
+    void showOffline(int n);
     void showVerse(const std::optional<QuranVerse> &v, bool builtInText);
     void restartTimer();
 
     Host &m_host;
+    Network &m_network;
     Settings &m_settings;
     I18n &m_i18n;
     Toast &m_toast;

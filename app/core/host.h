@@ -104,6 +104,13 @@ public:
     // The name it is kept under, or nothing when it could not be kept.
     virtual std::optional<QString> storageKeep(const QString &key) = 0;
     virtual std::optional<QByteArray> readAsset(const QString &path) = 0; // nothing when absent
+    // A file of the data folder for other programs to read (a calendar's subscription), written
+    // atomically: its readers see the old text or the new one, never a torn one. `name` is a
+    // plain file name. false: not written (the old file stays).
+    virtual bool writeDataFile(const QString &name, const QByteArray &bytes) = 0;
+    virtual void removeDataFile(const QString &name) = 0;
+    // Where that file is (or would be), to tell the user.
+    virtual QString dataFilePath(const QString &name) const = 0;
 };
 
 // HTTP GET; the reply arrives later on the event loop, exactly once.
@@ -219,8 +226,25 @@ public:
     virtual void setTrayMenu(const TrayMenu &menu) = 0;
 };
 
+// What the desktop says about the user's situation, asked at the moment it matters. What a
+// desktop does not expose reads as empty or false. The answers that need another program come
+// later on the event loop, exactly once, within a second.
+class Surroundings
+{
+public:
+    virtual ~Surroundings() = default;
+    // The computer's time zone, an IANA name ("Europe/Istanbul"); "" when it cannot be told.
+    virtual QString systemTimeZone() = 0;
+    // The desktop's do-not-disturb is on (the notification server's Inhibited property, GNOME's
+    // show-banners off).
+    virtual void askDoNotDisturb(std::function<void(bool)> answer) = 0;
+    // Some program records from a microphone now (a call, a recording).
+    virtual void askMicrophoneInUse(std::function<void(bool)> answer) = 0;
+};
+
 // All roles at once: what the program's wiring and the fake of the tests implement.
-class Host : public Timers, public Storage, public Network, public AudioOut, public Notifier, public Desktop
+class Host : public Timers, public Storage, public Network, public AudioOut, public Notifier, public Desktop,
+             public Surroundings
 {
 };
 

@@ -135,6 +135,8 @@ QString LocationSearch::t(const QString &key) const
 
 bool LocationSearch::searchOnline() const { return m_settings.searchOnline(); }
 
+bool LocationSearch::asksOnline() const { return m_settings.searchOnline() && !m_settings.offline(); }
+
 void LocationSearch::setSearchOnline(bool on)
 {
     if (on != searchOnline())
@@ -207,13 +209,13 @@ void LocationSearch::input(const QString &fieldText)
                                         knownZone(c.tz)));
         m_rows.append(QVariantMap{{"name", c.name}, {"detail", joined({c.region, c.country})}});
     }
-    if (!searchOnline()) {
+    if (!asksOnline()) {
         showRows(m_rows.isEmpty() ? noResults : QString());
         return;
     }
     m_debounce = m_timers.setTimeout(debounceMs, [this, query, generation] {
         m_debounce = 0;
-        if (searchOnline()) // it may have been turned off meanwhile
+        if (asksOnline()) // it may have been turned off meanwhile
             send(query, generation);
         else if (generation == m_generation)
             showRows(m_rows.isEmpty() ? noResults : QString());
@@ -345,6 +347,10 @@ void LocationSearch::detect()
 {
     if (m_detecting)
         return; // one question at a time; the answer to it is on its way
+    if (m_settings.offline()) {
+        m_toast.show(QStringLiteral("Working offline: search a city or type coordinates"));
+        return;
+    }
     setDetecting(true);
     const QByteArray url = services::ipLocationBase().toUtf8() + "/json/";
     m_network.httpGet(QUrl::fromEncoded(url, QUrl::StrictMode), [this](const HttpReply &reply) {

@@ -90,6 +90,8 @@ signals:
 
 private:
     void send(const QString &query, quint64 generation);
+    // The online search is on and the user does not work offline.
+    bool asksOnline() const;
     void showReply(const HttpReply &reply);
     void showRows(const QString &message);
     void listCoordinates(double lat, double lon);

@@ -9,6 +9,7 @@
 #include "app/settings/settings.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -22,11 +23,12 @@ constexpr qint64 minuteMs = 60'000;
 constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
 } // namespace
 
-Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
-                     QObject *parent)
+Reminders::Reminders(Timers &timers, Notifier &notifier, Surroundings &surroundings, Settings &settings,
+                     AdhanPlayer &player, QObject *parent)
     : QObject(parent)
     , m_timers(timers)
     , m_notifier(notifier)
+    , m_surroundings(surroundings)
     , m_settings(settings)
     , m_player(player)
 {
@@ -205,16 +207,66 @@ void Reminders::fire(const Planned &p)
     }
 }
 
-// The prayer-time action: the notification, then the prayer's sound, then the recompute.
-void Reminders::act(Prayer prayer, Instant at)
+Reminders::Sound Reminders::soundAt(Prayer prayer) const
 {
-    const QString name = nameAt(prayer, at);
     const Settings::Alert alert = m_settings.alert(prayer);
     // "Play Adhan at prayer time" off silences every prayer, whatever its own mode; so does a
     // mute for a while (the notification still comes).
-    const bool sound = m_settings.athan() && !AdhanMute::mutedAt(m_settings, m_timers.now())
-        && (alert == Settings::Alert::Adhan || alert == Settings::Alert::Chime);
-    const bool adhan = sound && alert == Settings::Alert::Adhan;
+    if (!m_settings.athan() || AdhanMute::mutedAt(m_settings, m_timers.now())
+        || (alert != Settings::Alert::Adhan && alert != Settings::Alert::Chime))
+        return {};
+    return {alert == Settings::Alert::Adhan, alert == Settings::Alert::Chime, {}};
+}
+
+// The prayer-time action: what the desktop says about quiet (asked only when its answer would
+// change the sound), then the notification, the prayer's sound and the recompute.
+void Reminders::act(Prayer prayer, Instant at)
+{
+    // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
+    m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
+    const Sound planned = soundAt(prayer);
+    const Settings::Alert quiet = m_settings.quietAlert();
+    QPointer<Reminders> self(this);
+    const auto askMicrophone = [self, prayer, at](Sound s) {
+        if (!s.adhan || !self->m_settings.micChime()) {
+            self->announce(prayer, at, s);
+            return;
+        }
+        self->m_surroundings.askMicrophoneInUse([self, prayer, at, s](bool recording) {
+            if (self)
+                self->announce(prayer, at,
+                               recording ? Sound{false, true, QStringLiteral("chime only, a microphone was in use")} : s);
+        });
+    };
+    if (quiet == Settings::Alert::Adhan || !(planned.adhan || (planned.chime && quiet == Settings::Alert::None))) {
+        askMicrophone(planned);
+        return;
+    }
+    m_surroundings.askDoNotDisturb([self, planned, quiet, askMicrophone](bool dnd) {
+        if (!self)
+            return;
+        if (!dnd) {
+            askMicrophone(planned);
+            return;
+        }
+        const bool chime = quiet == Settings::Alert::Chime;
+        askMicrophone({false, chime,
+                       chime ? QStringLiteral("chime only, do not disturb was on")
+                             : QStringLiteral("silent, do not disturb was on")});
+    });
+}
+
+void Reminders::announce(Prayer prayer, Instant at, const Sound &chosen)
+{
+    const QString name = nameAt(prayer, at);
+    const bool adhan = chosen.adhan;
+    const QString quiet = chosen.quietBecause.isEmpty()
+        ? QString()
+        : QStringLiteral("%1 at %2: %3").arg(name, fmt(at), chosen.quietBecause);
+    if (quiet != m_stQuiet) {
+        m_stQuiet = quiet;
+        emit statusChanged();
+    }
     std::vector<NotificationAction> actions;
     if (adhan)
         actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
@@ -224,20 +276,16 @@ void Reminders::act(Prayer prayer, Instant at)
                                                           actions, {NotificationKind::Prayer, adhan});
     if (adhan)
         m_adhanNotice = id;
-    if (sound) {
-        if (adhan) {
-            QString voice = m_settings.reciterPer(prayer);
-            if (voice.isEmpty() && prayer == Prayer::Fajr)
-                voice = m_settings.fajrReciter();
-            if (voice.isEmpty())
-                voice = m_settings.reciter();
-            m_player.playAthan(voice, true, m_settings.fadeIn());
-        } else {
-            m_player.chime();
-        }
+    if (adhan) {
+        QString voice = m_settings.reciterPer(prayer);
+        if (voice.isEmpty() && prayer == Prayer::Fajr)
+            voice = m_settings.fajrReciter();
+        if (voice.isEmpty())
+            voice = m_settings.reciter();
+        m_player.playAthan(voice, true, m_settings.fadeIn());
+    } else if (chosen.chime) {
+        m_player.chime();
     }
-    // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
-    m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
 }
 
 } // namespace noorvale

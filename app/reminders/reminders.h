@@ -26,12 +26,15 @@ class Reminders : public QObject
     Q_OBJECT
     Q_PROPERTY(QString stNotify READ stNotify NOTIFY statusChanged)
     Q_PROPERTY(QString stAthan READ stAthan NOTIFY statusChanged)
+    // Why the last prayer's adhan was quiet ("Asr at 4:56 PM: chime only, do not disturb was
+    // on"); "" when it sounded or none was due.
+    Q_PROPERTY(QString stQuiet READ stQuiet NOTIFY statusChanged)
 public:
     static constexpr qint64 noticeLeadMs = 300'000; // the lead a record without lead times has
     static constexpr qint64 recomputeDelayMs = 1500;
 
-    Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
-              QObject *parent = nullptr);
+    Reminders(Timers &timers, Notifier &notifier, Surroundings &surroundings, Settings &settings,
+              AdhanPlayer &player, QObject *parent = nullptr);
     ~Reminders() override;
 
     // Arms the next enabled prayer of this timeline, whose times show in the given zone; a
@@ -41,6 +44,7 @@ public:
 
     QString stNotify() const { return m_stNotify; }
     QString stAthan() const { return m_stAthan; }
+    QString stQuiet() const { return m_stQuiet; }
     std::size_t armedTimers() const { return m_armed.size(); }
 
     // "Jumu'ah" for Friday's Dhuhr (in the place's zone) when the setting is on, else the
@@ -82,9 +86,20 @@ private:
     void fire(const Planned &p);
     void act(Prayer prayer, Instant at);
     QString fmt(Instant t) const;
+    // What sounds at a prayer; quietBecause: why the adhan gave way (for the status card).
+    struct Sound
+    {
+        bool adhan = false;
+        bool chime = false;
+        QString quietBecause;
+    };
+    // The prayer's own sound, before the desktop is asked about quiet.
+    Sound soundAt(Prayer prayer) const;
+    void announce(Prayer prayer, Instant at, const Sound &chosen);
 
     Timers &m_timers;
     Notifier &m_notifier;
+    Surroundings &m_surroundings;
     Settings &m_settings;
     AdhanPlayer &m_player;
     Timeline m_timeline;
@@ -93,6 +108,7 @@ private:
     std::set<Planned::Key> m_given; // fired or dropped: never armed again
     QString m_stNotify = QStringLiteral("—");
     QString m_stAthan = QStringLiteral("—");
+    QString m_stQuiet;
     // The prayer's notification while its adhan plays: withdrawn when the adhan ends or stops.
     NotificationId m_adhanNotice = 0;
 };

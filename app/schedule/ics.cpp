@@ -81,9 +81,13 @@ std::string formatIcs(const IcsInput &o, qint64 nowMs)
     std::string out = icsLine("BEGIN:VCALENDAR") + icsLine("VERSION:2.0")
         + icsLine("PRODID:-//Noorvale//noorvale-times//EN") + icsLine("CALSCALE:GREGORIAN")
         + icsLine("METHOD:PUBLISH") + icsLine("X-WR-CALNAME:" + icsText("Prayer times " + placeText(o)));
+    const std::string duration = "DURATION:PT" + std::to_string(o.durationMinutes) + "M";
     for (const IcsDay &day : o.days) {
         const std::string date = dateText(day.date);
-        for (const PrayerInfo &e : OBLIGATORY) {
+        // 1970-01-01 was a Thursday.
+        const bool friday = ((daysFromCivil(day.date) % 7) + 7 + 4) % 7 == 5;
+        for (std::size_t i = 0; i < OBLIGATORY.size(); ++i) {
+            const PrayerInfo &e = OBLIGATORY[i];
             const Instant t = day.times.*e.time;
             if (!(t >= first && t < end))
                 continue;
@@ -91,8 +95,11 @@ std::string formatIcs(const IcsInput &o, qint64 nowMs)
             out += icsLine("UID:" + date + "-" + e.key + "-" + place + "@noorvale");
             out += icsLine("DTSTAMP:" + stamp);
             out += icsLine("DTSTART:" + icsUtc(t.ms()));
-            out += icsLine("DURATION:PT15M");
-            out += icsLine(std::string("SUMMARY:") + e.english);
+            out += icsLine(duration);
+            std::string title = o.names[i].empty() ? std::string(e.english) : o.names[i];
+            if (friday && e.prayer == Prayer::Dhuhr && !o.jumuahName.empty())
+                title = o.jumuahName;
+            out += icsLine("SUMMARY:" + icsText(title));
             out += icsLine("DESCRIPTION:"
                            + icsText(std::string(e.english) + " at " + placeText(o) + " \u00b7 " + methodText(o)));
             out += icsLine("END:VEVENT");

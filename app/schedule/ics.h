@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,12 @@ struct IcsInput
     Coordinates place;
     std::string method; // a METHODS id
     std::string madhab; // a MADHABS id
-    std::vector<IcsDay> days;
+    std::vector<IcsDay> days{};
+    // Each event's title, in the order of OBLIGATORY; an empty one: the prayer's English name.
+    std::array<std::string, 5> names{};
+    // Not empty: Friday's Dhuhr is titled so.
+    std::string jumuahName{};
+    int durationMinutes = 15;
 };
 
 // nowMs stamps the events (DTSTAMP).

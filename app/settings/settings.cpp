@@ -308,6 +308,22 @@ void Settings::setAlert(Prayer prayer, Alert alert)
     setFor(Member::Alert, prayer, alertName(alert));
 }
 
+Settings::Alert Settings::quietAlert() const
+{
+    const QString stored = text(Member::QuietAlert);
+    for (Alert a : {Alert::Chime, Alert::None})
+        if (stored == alertName(a))
+            return a;
+    return Alert::Adhan;
+}
+
+void Settings::setQuietAlert(Alert alert)
+{
+    if (alert == Alert::Notify)
+        alert = Alert::None; // while quiet, a notification only is silence
+    set(Member::QuietAlert, alertName(alert));
+}
+
 bool Settings::highLatRuleChosen() const
 {
     const QJsonValue v = value(Member::HighLatRule);

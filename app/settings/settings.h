@@ -47,6 +47,7 @@ public:
         MuteUntil,                                                                     // mute
         Makruh, MakruhSunrise, MakruhZawal, MakruhSunset, TimeLeft, IshaEnds, EndsLead,  // the day's spans
         Suhoor, SuhoorLead, Iftar, SunnahFasts,                                        // fasting
+        TravelPrompt, TravelZone, QuietAlert, MicChime, LiveCalendar, LiveCalendarMinutes, Offline, // desktop
         CustomAngles, TimesSource, IqamahTimes, MatchUndo,                             // mosque
         All, // not a member: the whole record may have changed (loaded, or the panel saved)
     };
@@ -209,6 +210,24 @@ public:
     void setIftar(bool on) { set(Member::Iftar, on); }
     bool sunnahFasts() const { return flag(Member::SunnahFasts); }
     void setSunnahFasts(bool on) { set(Member::SunnahFasts, on); }
+    // Asks, once for each zone the computer moves to, whether to take a city of that zone.
+    bool travelPrompt() const { return flag(Member::TravelPrompt); }
+    void setTravelPrompt(bool on) { set(Member::TravelPrompt, on); }
+    // The computer's zone last asked about (or seen when the question was switched on); "" none.
+    QString travelZone() const { return text(Member::TravelZone); }
+    void setTravelZone(const QString &zone) { set(Member::TravelZone, zone); }
+    // What the adhan gives way to while the desktop's do-not-disturb is on; Adhan: it is not followed.
+    Alert quietAlert() const;
+    void setQuietAlert(Alert alert); // Adhan, Chime or None
+    bool micChime() const { return flag(Member::MicChime); }
+    void setMicChime(bool on) { set(Member::MicChime, on); }
+    bool liveCalendar() const { return flag(Member::LiveCalendar); }
+    void setLiveCalendar(bool on) { set(Member::LiveCalendar, on); }
+    int liveCalendarMinutes() const { return static_cast<int>(whole(Member::LiveCalendarMinutes)); }
+    void setLiveCalendarMinutes(int minutes) { setWhole(Member::LiveCalendarMinutes, minutes); }
+    // No request at all: the built-in Quran text and city list serve instead.
+    bool offline() const { return flag(Member::Offline); }
+    void setOffline(bool on) { set(Member::Offline, on); }
 
     // The custom method: angles (or an Isha interval) that replace those of the method they were
     // found with, while that method stays chosen; none stored, the method's own.

@@ -15,6 +15,14 @@ namespace noorvale::settingsschema {
 
 namespace {
 
+bool isQuietAlertName(const QString &name)
+{
+    for (Settings::Alert a : {Settings::Alert::Adhan, Settings::Alert::Chime, Settings::Alert::None})
+        if (name == Settings::alertName(a))
+            return true;
+    return false;
+}
+
 bool isHighLatitudeRule(const QString &id) { return highLatitudeChoice(id.toStdString()) != nullptr; }
 
 bool isIshaEnd(const QString &end) { return end == QLatin1String("middle") || end == QLatin1String("fajr"); }
@@ -149,6 +157,23 @@ const std::array<MemberRow, static_cast<std::size_t>(Member::All)> &table()
          .meaning = "A notice at Maghrib on the days of Ramadan, with the dua for breaking the fast."},
         {.member = Member::SunnahFasts, .key = "sunnahFasts", .kind = K::OffUnlessTrue,
          .meaning = "The Suhoor and Iftar notices on the sunnah fasts too."},
+        {.member = Member::TravelPrompt, .key = "travelPrompt", .kind = K::OffUnlessTrue,
+         .meaning = "Offer a city of the computer's new time zone when it differs from the place's."},
+        {.member = Member::TravelZone, .key = "travelZone", .kind = K::String, .fallback = "",
+         .meaning = "The computer's time zone last asked about; none: none yet."},
+        {.member = Member::QuietAlert, .key = "quietAlert", .kind = K::String, .valid = isQuietAlertName,
+         .fallback = "adhan",
+         .meaning = "While the desktop's do-not-disturb is on, the adhan gives way to: chime or none; adhan: "
+                    "do-not-disturb is not followed."},
+        {.member = Member::MicChime, .key = "micChime", .kind = K::OffUnlessTrue,
+         .meaning = "While a microphone is in use, a short chime instead of the adhan."},
+        {.member = Member::LiveCalendar, .key = "liveCalendar", .kind = K::OffUnlessTrue,
+         .meaning = "Keep prayer-times.ics in the data folder with the next 60 days."},
+        {.member = Member::LiveCalendarMinutes, .key = "liveCalendarMinutes", .kind = K::Whole, .low = 0,
+         .high = 60, .choices = Settings::leadChoices, .fallback = 15,
+         .meaning = "How long each event of that file lasts, in minutes."},
+        {.member = Member::Offline, .key = "offline", .kind = K::OffUnlessTrue,
+         .meaning = "Work offline: no request at all (verses, city search, network detection)."},
         {.member = Member::CustomAngles, .key = "customAngles", .kind = K::Object,
          .meaning = "The custom method: fajr and isha angles (degrees) or ishaInterval (minutes after "
                     "sunset) in place of those of the method base, while it is chosen; none: the method's own."},

@@ -22,6 +22,15 @@ inline qint64 houston(int day, int hour, int minute, int second = 0)
     return at(chicago, 2025, 6, day, hour, minute, second);
 }
 
+// A stored record: the agreement accepted, and these members.
+inline QJsonObject acceptedRecord(std::initializer_list<std::pair<QString, QJsonValue>> members)
+{
+    QJsonObject o{{"eula", true}};
+    for (const auto &[k, v] : members)
+        o.insert(k, v);
+    return o;
+}
+
 // The whole presentation logic on a fake host whose clock starts at a given instant, with a stored
 // record (the agreement accepted unless the record says otherwise). The verse card's fetch at start
 // finds no network and is taken out of host.requests, so a test's own requests count from 0,

@@ -73,7 +73,8 @@ QString PulseServer::start()
     m_daemon.start(daemon, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                             QStringLiteral("--log-level=error"),
                             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1"),
-                            QStringLiteral("--load=module-null-sink sink_name=test")});
+                            QStringLiteral("--load=module-null-sink sink_name=test"),
+                            QStringLiteral("--load=module-null-source source_name=mic")});
     if (!m_daemon.waitForStarted(10000))
         return QStringLiteral("pulseaudio did not start: ") + m_daemon.errorString();
 

@@ -12,7 +12,8 @@
 
 namespace noorvale::test {
 
-// A private PulseAudio server with one null sink "test", owned by this test process.
+// A private PulseAudio server with one null sink "test" and one null source "mic" (a microphone
+// that hears nothing), owned by this test process.
 class PulseServer
 {
 public:

@@ -31,6 +31,7 @@ public:
         return list.search(text, limit);
     }
     std::optional<City> nearest(double lat, double lon) const override { return list.nearest(lat, lon); }
+    std::optional<City> ofZone(const QString &tz) const override { return list.ofZone(tz); }
 
     GeonamesCitySource list;
     mutable int searches = 0;

@@ -133,3 +133,36 @@ TEST(VerseServiceText, DirectionControlsInAReplyNeverTakeEffect)
     EXPECT_EQ(cached.value("surah"), "Al-Baqarah") << "stored as shown";
     qunsetenv("NOORVALE_VERSE_API");
 }
+
+// Working offline, the program sends nothing at all, over the real HTTP client: the one local
+// server that stands for the three services counts no connection. The same steps online reach
+// it for each of them.
+TEST(WorkOffline, TheLocalServerCountsNoRequest)
+{
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        LocalServer server;
+        const QByteArray base = server.url("").toString().toUtf8();
+        for (const char *service : {"NOORVALE_VERSE_API", "NOORVALE_GEOCODING_API", "NOORVALE_IPLOCATION_API"})
+            qputenv(service, base);
+        RealHttpHost host;
+        host.storage["nv"] = QString::fromUtf8(QJsonDocument(QJsonObject{{"eula", true}, {"offline", offline}}).toJson());
+        Noorvale app(host);
+        app.start();
+        app.location.input("London");
+        host.advance(LocationSearch::debounceMs + 1);
+        app.location.detect();
+        app.verse.nextVerse();
+        if (offline) {
+            QTest::qWait(500);
+            EXPECT_EQ(server.exchanges().size(), 0u);
+            EXPECT_EQ(server.handshakesStarted(), 0);
+            EXPECT_EQ(app.verse.stVerse(), "Working offline · built-in");
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.exchanges().size() >= 4; }, 30000))
+                << "two verses, a search and a detection: " << server.exchanges().size();
+        }
+        for (const char *service : {"NOORVALE_VERSE_API", "NOORVALE_GEOCODING_API", "NOORVALE_IPLOCATION_API"})
+            qunsetenv(service);
+    }
+}

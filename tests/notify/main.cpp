@@ -23,6 +23,8 @@ int main(int argc, char **argv)
         }
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     }
+    // GNOME's settings in memory: the tests set them without touching the user's.
+    qputenv("GSETTINGS_BACKEND", "memory");
     // QSystemTrayIcon, the fallback, needs a QApplication.
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

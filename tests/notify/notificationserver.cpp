@@ -39,9 +39,11 @@ NotificationServer::~NotificationServer()
     stop();
 }
 
-bool NotificationServer::start()
+bool NotificationServer::start(bool withInhibited)
 {
-    return m_connection.isConnected() && m_connection.registerObject(kPath, this, QDBusConnection::ExportAllSlots)
+    const auto exported = withInhibited ? QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
+                                        : QDBusConnection::ExportAllSlots;
+    return m_connection.isConnected() && m_connection.registerObject(kPath, this, exported)
            && m_connection.registerService(kService);
 }
 

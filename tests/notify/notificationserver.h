@@ -21,6 +21,8 @@ class NotificationServer : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+    // KDE's do-not-disturb, as other servers expose it too.
+    Q_PROPERTY(bool Inhibited READ inhibited)
 public:
     enum class Reply { Answer, Error, WrongType, Never };
 
@@ -41,8 +43,11 @@ public:
     explicit NotificationServer(QStringList capabilities, uint firstId = 101);
     ~NotificationServer() override;
 
-    // Takes the service name; false if the bus refused.
-    bool start();
+    // Takes the service name; false if the bus refused. Without Inhibited: a server that does
+    // not have the property.
+    bool start(bool withInhibited = true);
+    bool inhibited() const { return m_inhibited; }
+    void setInhibited(bool on) { m_inhibited = on; }
     // Gives the name up and leaves the bus, as a server that quits.
     void stop();
 
@@ -77,6 +82,7 @@ private:
     std::vector<Received> m_received;
     std::vector<uint> m_closeCalls;
     int m_capabilityQueries = 0;
+    bool m_inhibited = false;
 };
 
 // A signal as a notification server would send it, from any connection (for impostors).

@@ -394,5 +394,22 @@ int main(int argc, char *argv[])
     host.setNow(QDateTime(QDate(2025, 6, 20), QTime(14, 0), QTimeZone("Europe/Copenhagen")).toMSecsSinceEpoch());
     host.advance(0);
     extrasShots(QStringLiteral("highlat"));
+
+    // The DESKTOP options on, and the status card after an adhan that gave way to do-not-disturb.
+    core.desktopOptions.setTravelPrompt(true);
+    core.desktopOptions.setQuietAlert(QStringLiteral("chime"));
+    core.desktopOptions.setMicChime(true);
+    core.desktopOptions.setLiveCalendar(true);
+    host.dnd = true;
+    host.advanceTo(core.clock.nextEnabledPrayer()->at.ms() + 2000);
+    extrasShots(QStringLiteral("desktop"));
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        core.i18n.applyLang(lang);
+        core.clock.compute();
+        window->resize(1280, 820);
+        scrollTo(window, QStringLiteral("statusCard"));
+        ok &= shoot(window, out.filePath(QStringLiteral("dashboard-status-quiet-%1.png").arg(lang)));
+        scrollTo(window, QStringLiteral("statusCard"), false);
+    }
     return ok ? 0 : 1;
 }

@@ -33,6 +33,7 @@ public:
         return m_index.search(text, limit);
     }
     std::optional<City> nearest(double lat, double lon) const override { return m_index.nearest(lat, lon); }
+    std::optional<City> ofZone(const QString &tz) const override { return m_index.ofZone(tz); }
 
     mutable QStringList searches;
 

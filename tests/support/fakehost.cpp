@@ -264,6 +264,16 @@ std::optional<QByteArray> FakeHost::readAsset(const QString &path)
     return it->second;
 }
 
+bool FakeHost::writeDataFile(const QString &name, const QByteArray &bytes)
+{
+    if (failDataFiles)
+        return false;
+    ++dataFileWrites;
+    dataFiles[name] = bytes;
+    log(QStringLiteral("file:") + name);
+    return true;
+}
+
 double FakeHost::random()
 {
     if (randoms.empty())

@@ -156,6 +156,29 @@ public:
     std::optional<QByteArray> readAsset(const QString &path) override;
     double random() override;
 
+    // files of the data folder, and the surroundings
+    bool writeDataFile(const QString &name, const QByteArray &bytes) override;
+    void removeDataFile(const QString &name) override { dataFiles.erase(name); }
+    QString dataFilePath(const QString &name) const override { return QStringLiteral("/data/") + name; }
+    std::map<QString, QByteArray> dataFiles;
+    int dataFileWrites = 0;
+    bool failDataFiles = false;
+    QString systemTimeZone() override { return systemZone; }
+    // Answered at once.
+    void askDoNotDisturb(std::function<void(bool)> answer) override
+    {
+        log(QStringLiteral("ask:dnd"));
+        answer(dnd);
+    }
+    void askMicrophoneInUse(std::function<void(bool)> answer) override
+    {
+        log(QStringLiteral("ask:mic"));
+        answer(microphone);
+    }
+    QString systemZone = QStringLiteral("America/Chicago");
+    bool dnd = false;
+    bool microphone = false;
+
     std::vector<QUrl> urls;
     bool autostart = false;         // the session's autostart entry
     bool autostartWritable = true;  // false: changing it fails

@@ -328,6 +328,29 @@ std::vector<City> CityIndex::best(std::vector<Hit> hits, int limit) const
     return out;
 }
 
+std::optional<City> CityIndex::ofZone(const QString &tz) const
+{
+    const qsizetype label = m_labels.indexOf(tz);
+    if (label < 0 || tz.isEmpty())
+        return std::nullopt;
+    // "America/Argentina/Buenos_Aires" is named after Buenos Aires.
+    const QString namesake = fold(tz.section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' ')));
+    const Entry *best = nullptr;
+    bool bestNamed = false;
+    for (const Entry &e : m_entries) {
+        if (e.tz != quint32(label))
+            continue;
+        const bool named = e.nameCount > 0 && str(m_names[e.firstName]) == namesake;
+        if (!best || named > bestNamed || (named == bestNamed && e.population > best->population)) {
+            best = &e;
+            bestNamed = named;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return cityOf(*best);
+}
+
 std::optional<City> CityIndex::nearest(double lat, double lon) const
 {
     if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90 || std::abs(lon) > 180)

@@ -27,6 +27,7 @@ public:
 
     std::vector<City> search(const QString &text, int limit) const override;
     std::optional<City> nearest(double lat, double lon) const override;
+    std::optional<City> ofZone(const QString &tz) const override;
 
     // Search form of a text: lower case, no accents or other marks, apostrophes dropped, any
     // other run of punctuation or space one space; Arabic-script letter variants (hamza forms,

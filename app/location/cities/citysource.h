@@ -22,6 +22,9 @@ public:
     virtual std::vector<City> search(const QString &text, int limit) const = 0;
     // The city closest along the Earth's surface; nothing for coordinates out of range or NaN.
     virtual std::optional<City> nearest(double lat, double lon) const = 0;
+    // The city that stands for a time zone: the one the zone is named after (Istanbul for
+    // Europe/Istanbul), else the zone's most populous; nothing for a zone without cities.
+    virtual std::optional<City> ofZone(const QString &tz) const = 0;
 };
 
 } // namespace noorvale

@@ -126,4 +126,6 @@ std::optional<City> GeonamesCitySource::nearest(double lat, double lon) const
     return index().nearest(lat, lon);
 }
 
+std::optional<City> GeonamesCitySource::ofZone(const QString &tz) const { return index().ofZone(tz); }
+
 } // namespace noorvale

@@ -23,6 +23,7 @@ public:
 
     std::vector<City> search(const QString &text, int limit) const override;
     std::optional<City> nearest(double lat, double lon) const override;
+    std::optional<City> ofZone(const QString &tz) const override;
 
     // Reads the list now rather than at the first use (it takes a noticeable moment, once).
     void load() const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appfixture.h"
+#include "timesics.h"
 #include "support/machinezone.h"
 
 #include <QProcess>
@@ -253,20 +254,11 @@ TEST(Calendar, IcsOfTheMonthEqualsTheCommandLines)
     c.calSaveIcs();
     ASSERT_EQ(f.host.saved.size(), 1u);
     EXPECT_EQ(f.host.saved[0].suggestedName, "Noorvale March 2025 Houston, Texas.ics");
-    QString ics = QString::fromUtf8(f.host.saved[0].content);
-
-    QProcess cli;
-    cli.start(QStringLiteral(NOORVALE_TIMES_BINARY),
-              {"--lat", "29.7604", "--lon", "-95.3698", "--date", "2025-03-01", "--days", "31", "--method", "mwl",
-               "--madhab", "hanafi", "--adjust", "fajr=2,isha=-3", "--tz", chicago, "--format", "ics"});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    QString expected = QString::fromUtf8(cli.readAllStandardOutput());
-    // Only the stamp of the moment each file was made may differ.
-    static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9TZ]+"));
+    const QString ics = QString::fromUtf8(f.host.saved[0].content);
+    const QString expected = timesIcs({"--lat", "29.7604", "--lon", "-95.3698", "--date", "2025-03-01", "--days", "31",
+                                       "--method", "mwl", "--madhab", "hanafi", "--adjust", "fajr=2,isha=-3", "--tz",
+                                       chicago});
     EXPECT_EQ(ics.count("BEGIN:VEVENT"), 31 * 5);
     EXPECT_TRUE(ics.contains("DTSTAMP:20250310T170000Z"));
-    ics.replace(stamp, "DTSTAMP:x");
-    expected.replace(stamp, "DTSTAMP:x");
-    EXPECT_EQ(ics, expected);
+    EXPECT_EQ(withoutStamps(ics), withoutStamps(expected));
 }

@@ -254,13 +254,6 @@ namespace {
 const qint64 maghrib = at(chicago, 2025, 6, 21, 20, 25);
 constexpr qint64 minute = 60'000;
 
-QJsonObject record(std::initializer_list<std::pair<QString, QJsonValue>> members)
-{
-    QJsonObject o{{"eula", true}};
-    for (const auto &[k, v] : members)
-        o.insert(k, v);
-    return o;
-}
 
 // The prayer's instant on a civil date of the place, as the app's own timeline has it.
 qint64 instantOf(const AppFixture &f, Prayer p, QDate date)
@@ -284,11 +277,11 @@ TEST(ReminderLeads, EachLeadFiresInOrderOnceAcrossRecomputes)
         std::vector<int> expected;   // notices, minutes before Asr, in order
     };
     const Case cases[] = {
-        {"5, 15 and 30", record({{"leadTimes", QJsonObject{{"asr", QJsonArray{30, 5, 15}}}}}), 40 * minute, {30, 15, 5}},
-        {"no notice chosen", record({{"leadTimes", QJsonObject{{"asr", QJsonArray{}}}}}), 40 * minute, {}},
-        {"a lead already past when armed", record({{"leadTimes", QJsonObject{{"asr", QJsonArray{60, 20}}}}}), 40 * minute, {20}},
-        {"notices switched off", record({{"leadTimes", QJsonObject{{"asr", QJsonArray{30, 5}}}}, {"notify", false}}), 40 * minute, {}},
-        {"another prayer's leads", record({{"leadTimes", QJsonObject{{"dhuhr", QJsonArray{30}}}}}), 40 * minute, {5}},
+        {"5, 15 and 30", acceptedRecord({{"leadTimes", QJsonObject{{"asr", QJsonArray{30, 5, 15}}}}}), 40 * minute, {30, 15, 5}},
+        {"no notice chosen", acceptedRecord({{"leadTimes", QJsonObject{{"asr", QJsonArray{}}}}}), 40 * minute, {}},
+        {"a lead already past when armed", acceptedRecord({{"leadTimes", QJsonObject{{"asr", QJsonArray{60, 20}}}}}), 40 * minute, {20}},
+        {"notices switched off", acceptedRecord({{"leadTimes", QJsonObject{{"asr", QJsonArray{30, 5}}}}, {"notify", false}}), 40 * minute, {}},
+        {"another prayer's leads", acceptedRecord({{"leadTimes", QJsonObject{{"dhuhr", QJsonArray{30}}}}}), 40 * minute, {5}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,7 +317,7 @@ TEST(ReminderLeads, ALeadLongerThanTheGapToThePreviousPrayerStillFiresOnce)
     for (const int ishaAdjust : {-30, -18}) {
         SCOPED_TRACE(ishaAdjust);
         AppFixture f(maghrib - 90 * minute,
-                     record({{"adjust", QJsonObject{{"isha", ishaAdjust}}},
+                     acceptedRecord({{"adjust", QJsonObject{{"isha", ishaAdjust}}},
                              {"leadTimes", QJsonObject{{"isha", QJsonArray{60}}, {"maghrib", QJsonArray{}}}}}));
         const qint64 isha = at(chicago, 2025, 6, 21, 21, 43) + ishaAdjust * minute;
         ASSERT_EQ(instantOf(f, Prayer::Isha, QDate(2025, 6, 21)), isha);
@@ -350,7 +343,7 @@ TEST(ReminderLeads, ANoticeSleptThroughIsDroppedAndTheOthersCome)
 {
     for (const bool resumeSignal : {false, true}) {
         SCOPED_TRACE(resumeSignal ? "with the resume signal" : "without a resume signal");
-        AppFixture f(dhuhr - 40 * minute, record({{"leadTimes", QJsonObject{{"dhuhr", QJsonArray{5, 15, 30}}}}}));
+        AppFixture f(dhuhr - 40 * minute, acceptedRecord({{"leadTimes", QJsonObject{{"dhuhr", QJsonArray{5, 15, 30}}}}}));
         f.host.setNow(dhuhr - 20 * minute); // asleep over the 30-minute notice
         if (resumeSignal)
             f.host.clockChanged();
@@ -378,16 +371,16 @@ TEST(ReminderJumuah, FridaysDhuhrIsJumuahWithItsOwnLead)
     };
     const QJsonObject dhuhr10{{"dhuhr", QJsonArray{10}}};
     const Case cases[] = {
-        {"Friday", record({{"jumuah", true}, {"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 20), "Jumu'ah", 45},
-        {"Friday, lead 20", record({{"jumuah", true}, {"jumuahLead", 20}, {"leadTimes", dhuhr10}}), chicago,
+        {"Friday", acceptedRecord({{"jumuah", true}, {"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 20), "Jumu'ah", 45},
+        {"Friday, lead 20", acceptedRecord({{"jumuah", true}, {"jumuahLead", 20}, {"leadTimes", dhuhr10}}), chicago,
          QDate(2025, 6, 20), "Jumu'ah", 20},
-        {"Saturday", record({{"jumuah", true}, {"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 21), "Dhuhr", 10},
-        {"Thursday", record({{"jumuah", true}, {"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 19), "Dhuhr", 10},
-        {"Friday, setting off", record({{"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 20), "Dhuhr", 10},
+        {"Saturday", acceptedRecord({{"jumuah", true}, {"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 21), "Dhuhr", 10},
+        {"Thursday", acceptedRecord({{"jumuah", true}, {"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 19), "Dhuhr", 10},
+        {"Friday, setting off", acceptedRecord({{"leadTimes", dhuhr10}}), chicago, QDate(2025, 6, 20), "Dhuhr", 10},
         // Friday noon in Auckland is still Thursday in UTC and in Chicago.
-        {"Friday at the place", record({{"jumuah", true}, {"location", auckland}}), "Pacific/Auckland",
+        {"Friday at the place", acceptedRecord({{"jumuah", true}, {"location", auckland}}), "Pacific/Auckland",
          QDate(2025, 6, 20), "Jumu'ah", 45},
-        {"Saturday at the place", record({{"jumuah", true}, {"location", auckland}}), "Pacific/Auckland",
+        {"Saturday at the place", acceptedRecord({{"jumuah", true}, {"location", auckland}}), "Pacific/Auckland",
          QDate(2025, 6, 21), "Dhuhr", 5},
     };
     for (const Case &c : cases) {
@@ -418,14 +411,14 @@ TEST(ReminderIqamah, TheNoticeBeforeTheIqamahComesOnceAtItsMoment)
     };
     const QJsonObject asr15{{"asr", 15}};
     const Case cases[] = {
-        {"15 minutes after, notice 5 before", record({{"iqamah", asr15}, {"iqamahLead", 5}}), asr + 10 * minute,
+        {"15 minutes after, notice 5 before", acceptedRecord({{"iqamah", asr15}, {"iqamahLead", 5}}), asr + 10 * minute,
          "Noorvale — Iqamah for Asr in 5 minutes", "Asr iqamah at 5:13 PM"},
-        {"notice longer than the wait", record({{"iqamah", asr15}, {"iqamahLead", 20}}), asr - 5 * minute,
+        {"notice longer than the wait", acceptedRecord({{"iqamah", asr15}, {"iqamahLead", 20}}), asr - 5 * minute,
          "Noorvale — Iqamah for Asr in 20 minutes", "Asr iqamah at 5:13 PM"},
-        {"no notice chosen", record({{"iqamah", asr15}}), std::nullopt, {}, {}},
-        {"no iqamah", record({{"iqamahLead", 5}}), std::nullopt, {}, {}},
-        {"notices switched off", record({{"iqamah", asr15}, {"iqamahLead", 5}, {"notify", false}}), std::nullopt, {}, {}},
-        {"prayer muted", record({{"iqamah", asr15}, {"iqamahLead", 5}, {"alert", QJsonObject{{"asr", "none"}}},
+        {"no notice chosen", acceptedRecord({{"iqamah", asr15}}), std::nullopt, {}, {}},
+        {"no iqamah", acceptedRecord({{"iqamahLead", 5}}), std::nullopt, {}, {}},
+        {"notices switched off", acceptedRecord({{"iqamah", asr15}, {"iqamahLead", 5}, {"notify", false}}), std::nullopt, {}, {}},
+        {"prayer muted", acceptedRecord({{"iqamah", asr15}, {"iqamahLead", 5}, {"alert", QJsonObject{{"asr", "none"}}},
                                  {"prayerEnabled", QJsonObject{{"asr", false}}}}), std::nullopt, {}, {}},
     };
     for (const Case &c : cases) {
@@ -463,14 +456,14 @@ TEST(ReminderAlert, EachModeAtAPrayer)
     };
     const auto mode = [](const char *m) { return QJsonObject{{"asr", m}}; };
     const Case cases[] = {
-        {"an older record", record({}), 2, {"audio/yahya.mp3"}, 0, true},
-        {"adhan", record({{"alert", mode("adhan")}}), 2, {"audio/yahya.mp3"}, 0, true},
-        {"chime", record({{"alert", mode("chime")}}), 2, {}, 1, false},
-        {"notification only", record({{"alert", mode("notify")}}), 2, {}, 0, false},
-        {"nothing", record({{"alert", mode("none")}, {"prayerEnabled", QJsonObject{{"asr", false}}}}), 0, {}, 0, false},
-        {"an older record, adhan off", record({{"athan", false}}), 2, {}, 0, false},
-        {"adhan, but adhan off for all", record({{"alert", mode("adhan")}, {"athan", false}}), 2, {}, 0, false},
-        {"chime, but adhan off for all", record({{"alert", mode("chime")}, {"athan", false}}), 2, {}, 0, false},
+        {"an older record", acceptedRecord({}), 2, {"audio/yahya.mp3"}, 0, true},
+        {"adhan", acceptedRecord({{"alert", mode("adhan")}}), 2, {"audio/yahya.mp3"}, 0, true},
+        {"chime", acceptedRecord({{"alert", mode("chime")}}), 2, {}, 1, false},
+        {"notification only", acceptedRecord({{"alert", mode("notify")}}), 2, {}, 0, false},
+        {"nothing", acceptedRecord({{"alert", mode("none")}, {"prayerEnabled", QJsonObject{{"asr", false}}}}), 0, {}, 0, false},
+        {"an older record, adhan off", acceptedRecord({{"athan", false}}), 2, {}, 0, false},
+        {"adhan, but adhan off for all", acceptedRecord({{"alert", mode("adhan")}, {"athan", false}}), 2, {}, 0, false},
+        {"chime, but adhan off for all", acceptedRecord({{"alert", mode("chime")}, {"athan", false}}), 2, {}, 0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -525,14 +518,14 @@ TEST(ReminderAlert, FajrsOwnVoice)
         QString fajr, dhuhr; // what plays
     };
     const Case cases[] = {
-        {"the Fajr voice", record({{"fajrReciter", "awaab"}}), "audio/awaab.mp3", "audio/yahya.mp3"},
-        {"Fajr's own voice wins", record({{"fajrReciter", "awaab"}, {"reciterPer", QJsonObject{{"fajr", "yusuf"}}}}),
+        {"the Fajr voice", acceptedRecord({{"fajrReciter", "awaab"}}), "audio/awaab.mp3", "audio/yahya.mp3"},
+        {"Fajr's own voice wins", acceptedRecord({{"fajrReciter", "awaab"}, {"reciterPer", QJsonObject{{"fajr", "yusuf"}}}}),
          "audio/yusuf.mp3", "audio/yahya.mp3"},
-        {"same as the others", record({{"fajrReciter", ""}, {"reciter", "mustafa"}}), "audio/mustafa.mp3",
+        {"same as the others", acceptedRecord({{"fajrReciter", ""}, {"reciter", "mustafa"}}), "audio/mustafa.mp3",
          "audio/mustafa.mp3"},
-        {"an unknown voice", record({{"fajrReciter", "nobody"}, {"reciter", "mustafa"}}), "audio/mustafa.mp3",
+        {"an unknown voice", acceptedRecord({{"fajrReciter", "nobody"}, {"reciter", "mustafa"}}), "audio/mustafa.mp3",
          "audio/mustafa.mp3"},
-        {"the beep for Fajr", record({{"fajrReciter", "beep"}}), "", "audio/yahya.mp3"},
+        {"the beep for Fajr", acceptedRecord({{"fajrReciter", "beep"}}), "", "audio/yahya.mp3"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -550,7 +543,7 @@ TEST(ReminderAlert, FajrsOwnVoice)
 
 TEST(ReminderAlert, FadeInRisesFromSilenceToTheSetVolumeOverTenSeconds)
 {
-    AppFixture f(dhuhr - minute, record({{"fadeIn", true}, {"volume", 80}}));
+    AppFixture f(dhuhr - minute, acceptedRecord({{"fadeIn", true}, {"volume", 80}}));
     f.host.advanceTo(dhuhr);
     ASSERT_EQ(f.host.audio.plays, QStringList{"audio/yahya.mp3"});
     f.host.audio.volumeLog.clear();
@@ -566,18 +559,18 @@ TEST(ReminderAlert, FadeInRisesFromSilenceToTheSetVolumeOverTenSeconds)
         EXPECT_LT(v[i - 1], v[i]) << i;
 
     // Without the setting, the set volume at once; the slider moved mid-fade takes over.
-    AppFixture plain(dhuhr - minute, record({{"volume", 80}}));
+    AppFixture plain(dhuhr - minute, acceptedRecord({{"volume", 80}}));
     plain.host.advanceTo(dhuhr + AdhanPlayer::fadeInMs);
     EXPECT_EQ(plain.host.audio.volumeLog, std::vector<double>{0.8});
 
-    AppFixture moved(dhuhr - minute, record({{"fadeIn", true}}));
+    AppFixture moved(dhuhr - minute, acceptedRecord({{"fadeIn", true}}));
     moved.host.advanceTo(dhuhr + 3000);
     moved.app->player.setVolume(50);
     moved.host.advance(AdhanPlayer::fadeInMs);
     EXPECT_DOUBLE_EQ(moved.host.audio.volume, 0.5);
 
     // A preview is not faded.
-    AppFixture preview(dhuhr - 30 * minute, record({{"fadeIn", true}}));
+    AppFixture preview(dhuhr - 30 * minute, acceptedRecord({{"fadeIn", true}}));
     preview.app->player.playButton();
     EXPECT_EQ(preview.host.audio.volumeLog, std::vector<double>{0.7});
 }

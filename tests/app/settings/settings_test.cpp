@@ -498,3 +498,46 @@ TEST(Settings, MuteUntilZeroRemovesTheMember)
     EXPECT_FALSE(storedObject(s.host).contains("muteUntil"));
     EXPECT_EQ(storedObject(s.host).value("later"), "x");
 }
+
+// The journey, quiet, calendar file and offline members: an older record (or a hand-edited one)
+// reads as the program behaved before they existed, and saving it adds none of them.
+TEST(Settings, TheDesktopMembersReadAsBeforeFromAnOlderRecord)
+{
+    struct Case
+    {
+        const char *json;
+        bool travel;
+        Settings::Alert quiet;
+        bool mic, calendar;
+        int minutes;
+        bool offline;
+    };
+    using A = Settings::Alert;
+    const Case cases[] = {
+        {R"({"theme":"green"})", false, A::Adhan, false, false, 15, false},
+        {R"({"travelPrompt":true,"quietAlert":"chime","micChime":true,"liveCalendar":true,)"
+         R"("liveCalendarMinutes":30,"offline":true})",
+         true, A::Chime, true, true, 30, true},
+        {R"({"quietAlert":"none"})", false, A::None, false, false, 15, false},
+        // Only exactly true switches one on; only a listed choice counts.
+        {R"({"travelPrompt":1,"quietAlert":"notify","micChime":"yes","liveCalendar":{},)"
+         R"("liveCalendarMinutes":17,"offline":"true"})",
+         false, A::Adhan, false, false, 15, false},
+        {R"({"quietAlert":3,"liveCalendarMinutes":-15})", false, A::Adhan, false, false, 15, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        Loaded s(QString::fromUtf8(c.json));
+        EXPECT_EQ(s.settings.travelPrompt(), c.travel);
+        EXPECT_EQ(s.settings.quietAlert(), c.quiet);
+        EXPECT_EQ(s.settings.micChime(), c.mic);
+        EXPECT_EQ(s.settings.liveCalendar(), c.calendar);
+        EXPECT_EQ(s.settings.liveCalendarMinutes(), c.minutes);
+        EXPECT_EQ(s.settings.offline(), c.offline);
+    }
+    Loaded older(R"({"theme":"green"})");
+    older.settings.setTheme("light");
+    for (const char *member : {"travelPrompt", "travelZone", "quietAlert", "micChime", "liveCalendar",
+                               "liveCalendarMinutes", "offline"})
+        EXPECT_FALSE(storedObject(older.host).contains(member)) << member;
+}

@@ -223,6 +223,7 @@ ColumnLayout {
         text: qsTrId("searchOnline")
         checked: LocationSearch.searchOnline
         onToggled: LocationSearch.searchOnline = checked
+        enabled: !DesktopOptions.offline // nothing is sent while working offline
         Connections {
             target: LocationSearch
             function onSearchOnlineChanged() { searchOnline.checked = LocationSearch.searchOnline }

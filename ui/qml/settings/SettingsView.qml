@@ -222,6 +222,7 @@ ViewLayer {
     RemindersSection { Layout.fillWidth: true }
     DisplaySection { Layout.fillWidth: true }
     DaySection { Layout.fillWidth: true }
+    DesktopSection { Layout.fillWidth: true }
 
     // Acts at once, like the place: the entry is written or removed when the box is ticked.
     NvCheckBox {

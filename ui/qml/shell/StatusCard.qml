@@ -32,6 +32,16 @@ Card {
     StatusRow { label: qsTrId("statusNotify"); valueName: "stNotify"; value: Reminders.stNotify }
     //% "Adhan"
     StatusRow { label: qsTrId("statusAdhan"); valueName: "stAthan"; value: Reminders.stAthan }
+    // Why the last prayer's adhan gave way (do-not-disturb, a microphone in use).
+    NvText {
+        objectName: "stQuiet"
+        visible: Reminders.stQuiet !== ""
+        text: Reminders.stQuiet
+        color: Theme.textMuted
+        font.pixelSize: Theme.px(12)
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
     // Silence for a while: the adhan only, the notifications still come.
     NvText {
         objectName: "stMute"
