@@ -70,6 +70,11 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     shell.setOpener(QString::fromLatin1(views::dua), [this] { duas.openDua(); });
     shell.setOpener(QString::fromLatin1(views::prayers), [this] { prayerReference.openPrayers(); });
     shell.setOpener(QString::fromLatin1(views::guides), [this] { guides.openGuides(); });
+    // The counts in the interface texts take the chosen digits too.
+    connect(&settings, &Settings::changed, &i18n, [this](Settings::Member member) {
+        if (member == Settings::Member::All || member == Settings::Member::Digits)
+            i18n.setDigits(settings.digits());
+    });
     // The mute's texts and the tray follow a new timeline too (a new day moves "tomorrow's Fajr").
     connect(&clock, &Clock::computed, &mute, &AdhanMute::refresh);
     connect(&clock, &Clock::computed, &tray, &TrayStatus::update);
@@ -81,6 +86,7 @@ void Noorvale::start()
 {
     settings.load();
     shell.applyTheme();
+    i18n.setDigits(settings.digits());
     i18n.applyLang(settings.lang());
     nameOfAllah.renderNameOfAllah();
     gate.run([this] { boot(); });

@@ -1180,6 +1180,10 @@
         <source>Silence (the notification only)</source>
         <translation>صمت (الإشعار فقط)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>الأرقام</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>الأوقات وفق: %1</translation>

@@ -1116,6 +1116,10 @@
         <source>Silence (the notification only)</source>
         <translation>নীরব (কেবল বিজ্ঞপ্তি)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>অঙ্ক</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>সময় অনুসরণ করছে: %1</translation>

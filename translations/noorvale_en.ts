@@ -1116,6 +1116,10 @@
         <source>Silence (the notification only)</source>
         <translation>Silence (the notification only)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Digits</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Times follow: %1</translation>

@@ -1100,6 +1100,10 @@
         <source>Silence (the notification only)</source>
         <translation>سکوت (فقط اعلان)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>ارقام</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بر اساس: %1</translation>

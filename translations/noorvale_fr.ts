@@ -1116,6 +1116,10 @@
         <source>Silence (the notification only)</source>
         <translation>Silence (la notification seule)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Horaires suivis : %1</translation>

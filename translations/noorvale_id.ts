@@ -1100,6 +1100,10 @@
         <source>Silence (the notification only)</source>
         <translation>Senyap (hanya notifikasi)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Angka</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Waktu mengikuti: %1</translation>

@@ -1100,6 +1100,10 @@
         <source>Silence (the notification only)</source>
         <translation>Senyap (pemberitahuan sahaja)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Digit</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Waktu mengikut: %1</translation>

@@ -1100,6 +1100,10 @@
         <source>Silence (the notification only)</source>
         <translation>Sessiz (yalnızca bildirim)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>Rakamlar</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>Vakitler şuna göre: %1</translation>

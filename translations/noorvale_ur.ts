@@ -1116,6 +1116,10 @@
         <source>Silence (the notification only)</source>
         <translation>خاموشی (صرف اطلاع)</translation>
     </message>
+    <message id="digitsLbl">
+        <source>Digits</source>
+        <translation>ہندسے</translation>
+    </message>
     <message id="timesFollow">
         <source>Times follow: %1</source>
         <translation>اوقات بمطابق: %1</translation>

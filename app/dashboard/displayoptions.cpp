@@ -20,7 +20,7 @@ DisplayOptions::DisplayOptions(Clock &clock, Settings &settings, I18n &i18n, QOb
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         using M = Settings::Member;
         if (member == M::All || member == M::HijriAdjust || member == M::HighLatRule || member == M::SunnahTimes
-            || member == M::SinceAdhan)
+            || member == M::SinceAdhan || member == M::Digits)
             emit changed();
     });
 }
@@ -83,6 +83,27 @@ QVariantList DisplayOptions::hijriAdjustOptions() const
                 //% "%n days"
                 + qtTrId("manyDays", n);
         options.append(QVariantMap{{"value", QString::number(d)}, {"text", text}});
+    }
+    return options;
+}
+
+QString DisplayOptions::digits() const { return m_settings.digits(); }
+
+void DisplayOptions::setDigits(const QString &name)
+{
+    if (!Settings::isDigitSet(name) || name == digits())
+        return;
+    m_settings.setDigits(name);
+    if (m_clock.times())
+        m_clock.compute();
+}
+
+QVariantList DisplayOptions::digitOptions() const
+{
+    QVariantList options;
+    for (const char *set : Settings::digitSets) {
+        const QString name = QString::fromLatin1(set);
+        options.append(QVariantMap{{"value", name}, {"text", withDigits(QStringLiteral("0–9"), name)}});
     }
     return options;
 }

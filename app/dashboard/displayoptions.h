@@ -23,6 +23,9 @@ class DisplayOptions : public QObject
     Q_PROPERTY(QVariantList highLatOptions READ highLatOptions NOTIFY changed)
     // -2 … +2 days, {value, text}; 0 is the Umm al-Qura date.
     Q_PROPERTY(QVariantList hijriAdjustOptions READ hijriAdjustOptions NOTIFY changed)
+    // The digits numbers are shown in (Settings::digitSets), and the choices, each in its digits.
+    Q_PROPERTY(QString digits READ digits WRITE setDigits NOTIFY changed)
+    Q_PROPERTY(QVariantList digitOptions READ digitOptions CONSTANT)
 public:
     DisplayOptions(Clock &clock, Settings &settings, I18n &i18n, QObject *parent = nullptr);
 
@@ -36,6 +39,9 @@ public:
     void setSinceAdhan(bool on);
     QVariantList highLatOptions() const;
     QVariantList hijriAdjustOptions() const;
+    QString digits() const;
+    void setDigits(const QString &name);
+    QVariantList digitOptions() const;
 
 signals:
     void changed();

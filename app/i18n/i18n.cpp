@@ -14,12 +14,33 @@ QString fileOf(const QString &lang) { return QStringLiteral("noorvale_%1.qm").ar
 
 } // namespace
 
+QString withDigits(const QString &text, const QString &digitSet)
+{
+    char16_t zero = u'0';
+    if (digitSet == QLatin1String("persian"))
+        zero = u'\u06F0';
+    else if (digitSet == QLatin1String("bengali"))
+        zero = u'\u09E6';
+    else if (digitSet == QLatin1String("arabic"))
+        zero = u'\u0660';
+    if (zero == u'0')
+        return text;
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(zero + (c.unicode() - u'0')));
+    return out;
+}
+
 QString I18n::Translator::translate(const char *context, const char *sourceText, const char *disambiguation,
                                     int n) const
 {
     QString text = own.translate(context, sourceText, disambiguation, n);
     if (text.isEmpty())
         text = english.translate(context, sourceText, disambiguation, n);
+    // Qt writes the count for %n in 0–9; another digit set writes it here.
+    if (n >= 0 && !digits.isEmpty() && text.contains(QLatin1String("%n")))
+        text.replace(QLatin1String("%n"), withDigits(QString::number(n), digits));
     // (The n of a count's %n is not a Latin word.)
     if (rtl && !text.isEmpty() && !QString(text).remove(QLatin1String("%n")).isRightToLeft())
         text.prepend(QChar(0x200F));
@@ -47,6 +68,16 @@ void I18n::applyLang(const QString &lang)
     QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_translator);
     m_lang = lang;
+    emit languageChanged();
+}
+
+void I18n::setDigits(const QString &digitSet)
+{
+    if (digitSet == m_translator.digits)
+        return;
+    m_translator.digits = digitSet;
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
     emit languageChanged();
 }
 

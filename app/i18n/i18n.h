@@ -7,6 +7,9 @@
 
 namespace noorvale {
 
+// A text with its digits 0–9 in a digit set of Settings::digitSets (an unknown one keeps them).
+QString withDigits(const QString &text, const QString &digitSet);
+
 // The interface language. The texts are Qt Linguist files (translations/noorvale_<lang>.ts) built
 // into the program; this installs the current one as the application's translator, so QML's
 // qsTrId and C++'s qtTrId find their texts there and QML re-evaluates them on a switch.
@@ -18,6 +21,8 @@ class I18n : public QObject
     // What follows a label before its value: French sets a no-break space before the colon.
     Q_PROPERTY(QString colon READ colon NOTIFY languageChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // The digit set the counts are written in; QML writes other numbers with inDigits(text, digits).
+    Q_PROPERTY(QString digits READ digits NOTIFY languageChanged)
 public:
     explicit I18n(QObject *parent = nullptr);
 
@@ -25,8 +30,12 @@ public:
     // English one, else the id itself.
     Q_INVOKABLE QString t(const QString &id, int n = -1) const;
     QString colon() const;
+    QString digits() const { return m_translator.digits; }
+    Q_INVOKABLE QString inDigits(const QString &text, const QString &digitSet) const { return withDigits(text, digitSet); }
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);
+    // The digits a text's count (%n) is written in (see withDigits).
+    void setDigits(const QString &digitSet);
 
     QString lang() const { return m_lang; }
     bool rtl() const { return m_translator.rtl; }
@@ -45,6 +54,7 @@ private:
     {
         QTranslator english, own;
         bool rtl = false;
+        QString digits;
         QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
                           int n = -1) const override;
         bool isEmpty() const override { return english.isEmpty(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/schedule/clock.h"
 
+#include "app/i18n/i18n.h"
 #include "app/schedule/hijri.h"
 #include "app/schedule/timefmt.h"
 #include "app/settings/methods.h"
@@ -44,8 +45,10 @@ DateComponents Clock::ymd() const { return timefmt::ymd(m_timers.now(), zone());
 
 QString Clock::fmt(Instant t, bool withSeconds) const
 {
-    return timefmt::fmt(t, m_settings.hour24(), withSeconds, zone());
+    return shown(timefmt::fmt(t, m_settings.hour24(), withSeconds, zone()));
 }
+
+QString Clock::shown(const QString &text) const { return withDigits(text, m_settings.digits()); }
 
 CalculationParameters Clock::params() const
 {

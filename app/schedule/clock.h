@@ -54,12 +54,14 @@ public:
     DateComponents ymd() const;
     QString fmt(Instant t, bool withSeconds = false) const;
 
-    QString clock() const { return m_clock; }
-    QString gregDate() const { return m_gregDate; }
-    QString hijriDate() const { return m_hijriDate; }
-    QString countdown() const { return m_countdown; }
+    QString clock() const { return shown(m_clock); }
+    QString gregDate() const { return shown(m_gregDate); }
+    QString hijriDate() const { return shown(m_hijriDate); }
+    QString countdown() const { return shown(m_countdown); }
     QString nextName() const { return m_nextName; }
     QString nextAt() const { return m_nextAt; }
+    // A text shown with the digits the settings choose.
+    QString shown(const QString &text) const;
     // How much of the way from the previous prayer to the next one is behind us, 0..1.
     double ringProgress() const { return m_ringProgress; }
 

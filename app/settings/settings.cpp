@@ -356,4 +356,9 @@ void Settings::setMembers(const QList<std::pair<Member, QJsonValue>> &values)
     emit changed(Member::All);
 }
 
+bool Settings::isDigitSet(const QString &name)
+{
+    return std::any_of(std::begin(digitSets), std::end(digitSets), [&](const char *d) { return name == QLatin1String(d); });
+}
+
 } // namespace noorvale

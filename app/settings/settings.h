@@ -43,7 +43,7 @@ public:
         Jumuah, JumuahLead, Iqamah,                                                    // Jumu'ah, iqamah
         LeadTimes, Alert, FajrReciter, FadeIn, IqamahLead,                             // reminders
         HijriAdjust, HighLatRule, SunnahTimes, SinceAdhan,                             // dashboard
-        TextSize,                                                                      // display
+        TextSize, Digits,                                                              // display
         MuteUntil,                                                                     // mute
         Makruh, MakruhSunrise, MakruhZawal, MakruhSunset, TimeLeft, IshaEnds, EndsLead,  // the day's spans
         Suhoor, SuhoorLead, Iftar, SunnahFasts,                                        // fasting
@@ -179,6 +179,11 @@ public:
 
     int textSize() const { return static_cast<int>(whole(Member::TextSize)); }
     void setTextSize(int percent) { setWhole(Member::TextSize, percent); } // a size not among textSizes is not stored
+    // The digits numbers are shown in, by name; the first, the default, is 0–9.
+    static constexpr const char *digitSets[] = {"latin", "persian", "bengali", "arabic"};
+    static bool isDigitSet(const QString &name);
+    QString digits() const { return text(Member::Digits); }
+    void setDigits(const QString &name) { set(Member::Digits, name); }
 
     // Whether that moment is still ahead is the reader's question.
     qint64 muteUntil() const { return whole(Member::MuteUntil); }

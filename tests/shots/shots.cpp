@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
     qputenv("LANG", "en_US.UTF-8");
     QApplication app(argc, argv); // the printed page is laid out by Qt Print Support
     // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light --text-sizes 100,150
-    // --views tasbihView,calendarView]:
+    // --views tasbihView,calendarView --digits persian]:
     // with any option, the dashboard and the settings panel for every combination, instead of the
     // fixed set.
     QStringList args = app.arguments().mid(1);
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
         lists[args[i].mid(2)] = args[i + 1].split(',', Qt::SkipEmptyParts);
     }
     if (args.size() < 1 || args.size() % 2 != 1 || args.first().startsWith(QLatin1String("--"))) {
-        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,… --text-sizes P,… --views V,…]\n");
+        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,… --text-sizes P,… --views V,… --digits D]\n");
         return 2;
     }
     const QDir out(args.first());
@@ -158,6 +158,7 @@ int main(int argc, char *argv[])
         core.gate.accept();
         host.advance(1000);
         const QStringList widths = lists.value("widths", {"1280"});
+        core.displayOptions.setDigits(lists.value("digits", {"latin"}).first());
         const QStringList sizes = lists.value("text-sizes", {"100"});
         for (const QString &size : sizes)
         for (const QString &theme : lists.value("themes", {"dark"})) {

@@ -486,3 +486,52 @@ TEST(DashboardExtras, TimeLeftInTheCurrentPrayerAcrossMidnight)
     AppFixture off(at(chicago, 2025, 3, 14, 7, 0));
     EXPECT_EQ(off.app->extras.timeLeft(), "");
 }
+
+// The digits option: off (0–9) by default; a chosen set reaches the clock, the dates, the
+// countdown, the prayer times and the counts in the interface texts at once, and is stored; an
+// unknown stored set reads as 0–9.
+TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
+{
+    const auto ascii = [](const QString &s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return !c.isDigit() || (c >= u'0' && c <= u'9'); });
+    };
+    AppFixture f(at(chicago, 2025, 3, 14, 12, 0));
+    EXPECT_EQ(f.app->displayOptions.digits(), "latin");
+    EXPECT_EQ(f.app->clock.hijriDate(), "Ramadan 14, 1446 AH");
+    EXPECT_TRUE(ascii(f.app->clock.clock()) && ascii(f.card("asr").value("time").toString()));
+    EXPECT_FALSE(f.stored().contains("digits")) << "nothing stored until chosen";
+
+    const struct
+    {
+        const char *set, *hijri;
+        char16_t zero;
+    } cases[] = {
+        {"persian", "Ramadan ۱۴, ۱۴۴۶ AH", u'\u06F0'},
+        {"bengali", "Ramadan ১৪, ১৪৪৬ AH", u'\u09E6'},
+        {"arabic", "Ramadan ١٤, ١٤٤٦ AH", u'\u0660'},
+    };
+    for (const auto &c : cases) {
+        f.app->displayOptions.setDigits(c.set);
+        EXPECT_EQ(f.stored().value("digits"), c.set);
+        EXPECT_EQ(f.app->clock.hijriDate(), QString::fromUtf8(c.hijri));
+        const QString zero(QChar{c.zero});
+        const QString fifteen = QString(QChar(char16_t(c.zero + 1))) + QChar(char16_t(c.zero + 5));
+        EXPECT_EQ(f.app->i18n.t("remMinutes", 15), fifteen + " min");
+        EXPECT_EQ(f.app->tasbih.tasbihCycles(), zero + " cycles completed");
+        for (const QString &text : {f.app->clock.clock(), f.app->clock.countdown(), f.app->clock.gregDate(),
+                                    f.card("asr").value("time").toString()}) {
+            EXPECT_FALSE(ascii(text)) << c.set << " " << text.toStdString();
+            EXPECT_TRUE(std::any_of(text.begin(), text.end(), [&](QChar ch) { return ch.unicode() >= c.zero && ch.unicode() <= c.zero + 9; }))
+                << c.set << " " << text.toStdString();
+        }
+    }
+    f.app->displayOptions.setDigits("roman"); // not a set
+    EXPECT_EQ(f.stored().value("digits"), "arabic");
+    f.app->displayOptions.setDigits("latin");
+    EXPECT_TRUE(ascii(f.app->clock.clock()));
+    EXPECT_EQ(f.app->i18n.t("remMinutes", 15), "15 min");
+
+    AppFixture odd(at(chicago, 2025, 3, 14, 12, 0), {{"eula", true}, {"digits", "klingon"}});
+    EXPECT_EQ(odd.app->displayOptions.digits(), "latin");
+    EXPECT_EQ(odd.app->clock.hijriDate(), "Ramadan 14, 1446 AH");
+}

@@ -137,3 +137,27 @@ TEST(DashboardExtrasUi, TheDaySectionActsAtOnceOnTheDashboard)
     f.click("btnSettingsGear");
     EXPECT_EQ(f.prop("selIshaEnds", "displayText"), "عند الفجر");
 }
+
+// The digits chosen reach what QML writes itself: the tasbih's count and target, the
+// Ramadan countdown's numbers, the Hijri strip's days; and back to 0–9.
+TEST(DashboardExtrasUi, TheChosenDigitsReachTheCountsQmlWrites)
+{
+    UiFixture f({{"eula", true}});
+    f.app->shell.openView("tasbihView");
+    f.app->tasbih.tasbihTick();
+    f.app->tasbih.tasbihTick();
+    f.settle();
+    EXPECT_EQ(f.text("tasbihCount"), "2");
+    f.app->displayOptions.setDigits("bengali");
+    f.settle();
+    EXPECT_EQ(f.text("tasbihCount"), QString::fromUtf8("২"));
+    f.app->shell.openView("ramadanView");
+    f.settle();
+    const QString days = f.text("rmdDays");
+    ASSERT_FALSE(days.isEmpty());
+    EXPECT_TRUE(std::all_of(days.begin(), days.end(), [](QChar c) { return c.unicode() >= 0x09E6 && c.unicode() <= 0x09EF; }))
+        << days.toStdString();
+    f.app->displayOptions.setDigits("latin");
+    f.settle();
+    EXPECT_EQ(f.text("tasbihCount"), "2");
+}

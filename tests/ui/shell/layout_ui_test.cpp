@@ -187,6 +187,9 @@ TEST_P(LayoutAtTextSize, NoTextIsCutSpillsOrOverlapsAtAnyWidthInAnyLanguage)
     ASSERT_EQ(f.app->shell.textSize(), GetParam());
     for (const char *lang : {"en", "ar", "ur", "fr", "id", "tr", "fa", "ms", "bn"}) {
         f.app->i18n.applyLang(QString::fromLatin1(lang));
+        // Persian, Bengali and Arabic in their own digits.
+        const QByteArray l(lang);
+        f.app->displayOptions.setDigits(l == "fa" ? "persian" : l == "bn" ? "bengali" : l == "ar" ? "arabic" : "latin");
         f.app->clock.compute();
         for (const QString layer : {"frame", "settings"}) {
             if (layer == "settings")

@@ -72,7 +72,7 @@ ViewLayer {
                     TabularText {
                         objectName: unit.modelData
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: RamadanController[unit.modelData]
+                        text: I18n.inDigits(RamadanController[unit.modelData], I18n.digits)
                         pixelSize: 40
                         weight: Font.ExtraBold
                         color: Theme.goldText

@@ -117,14 +117,14 @@ ViewLayer {
                 LayoutMirroring.enabled: false
                 NvText {
                     objectName: "tasbihCount"
-                    text: Tasbih.count
+                    text: I18n.inDigits(String(Tasbih.count), I18n.digits)
                     font.pixelSize: Theme.px(52)
                     font.weight: Font.ExtraBold
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
                 NvText {
                     objectName: "tasbihTarget"
-                    text: Tasbih.tasbihTarget
+                    text: I18n.inDigits(Tasbih.tasbihTarget, I18n.digits)
                     color: Theme.textMuted
                     font.pixelSize: Theme.px(13)
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -41,7 +41,7 @@ Card {
                 color: modelData.today ? Theme.goldStrong : Theme.fill
                 NvText {
                     anchors.centerIn: parent
-                    text: String(stripDay.modelData.day)
+                    text: I18n.inDigits(String(stripDay.modelData.day), I18n.digits)
                     font.pixelSize: Theme.px(13)
                     font.weight: stripDay.modelData.today ? Font.ExtraBold : Font.Bold
                     color: stripDay.modelData.today ? Theme.textOnGold : Theme.textMuted

@@ -103,6 +103,22 @@ ColumnLayout {
             label: qsTrId("textSizeLbl")
             onSelected: v => Shell.setTextSize(Number(v))
         }
+        Item { Layout.preferredWidth: 8 }
+        NvText {
+            //% "Digits"
+            text: qsTrId("digitsLbl")
+            font.pixelSize: Theme.px(13)
+            font.weight: Font.DemiBold
+            spoken: false // the select's own name
+        }
+        NvComboBox {
+            objectName: "selDigits"
+            Layout.preferredWidth: Theme.px(110)
+            model: DisplayOptions.digitOptions
+            value: DisplayOptions.digits
+            label: qsTrId("digitsLbl")
+            onSelected: v => DisplayOptions.digits = v
+        }
     }
 
     NvCheckBox {
