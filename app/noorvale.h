@@ -22,6 +22,7 @@
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
 #include "app/location/travel.h"
+#include "app/mosque/mosquematchcontroller.h"
 #include "app/reminders/adhanmute.h"
 #include "app/reminders/daynotices.h"
 #include "app/reminders/reminders.h"
@@ -78,6 +79,7 @@ public:
     Gate gate;
     CalendarController calendar;
     RamadanController ramadan;
+    MosqueMatchController mosque;
     ToolsController tools;
     // companion features
     VerseCard verse;

@@ -21,4 +21,5 @@ Item {
     TasbihView { anchors.fill: parent }
     CalendarView { anchors.fill: parent }
     SettingsView { anchors.fill: parent }
+    MosqueView { anchors.fill: parent }
 }
