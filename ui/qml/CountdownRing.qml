@@ -12,20 +12,26 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    // Moves linearly over a second, but only when the change is large enough to be seen: a
+    // Every change of the arc draws it anew, so it changes only by what can be seen: half a pixel
+    // along the circumference (2π·52 in the drawing), some seconds apart between two prayers. A
+    // jump of a few pixels or more (a new prayer, a new place) moves linearly over a second; a
     // continuous animation would redraw the window sixty times a second for nothing.
+    readonly property real pixels: 326.7 * size / 120
     property real shown: Clock.ringProgress
     readonly property real target: Clock.ringProgress
     onTargetChanged: {
-        // Half a pixel along the circumference (2π·52 in the drawing) is the least change seen.
-        if (Math.abs(target - shown) * 326.7 * size / 120 >= 0.5 && ring.visible
-                && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized) {
+        const seen = Math.abs(target - shown) * pixels
+        const onScreen = ring.visible && ring.Window.visibility !== Window.Hidden
+                && ring.Window.visibility !== Window.Minimized
+        if (seen >= 4 && onScreen) {
             anim.from = shown
             anim.to = target
             anim.restart()
-        } else {
+        } else if (seen >= 0.5 || !onScreen) {
             anim.stop()
             shown = target
+        } else {
+            shown = shown // stays, no longer bound to the clock
         }
     }
     NumberAnimation {
@@ -36,26 +42,31 @@ Item {
         easing.type: Easing.Linear
     }
 
-    Shape {
+    // Drawn once into an image of its own and copied from there when the countdown inside it
+    // changes: stroking the two circles again every second was most of what the idle window cost.
+    Item {
         anchors.fill: parent
-        antialiasing: true
-        layer.enabled: false
-        transform: Scale { xScale: ring.size / 120; yScale: ring.size / 120 }
-        ShapePath {
-            strokeColor: Theme.track
-            strokeWidth: 7
-            fillColor: "transparent"
-            PathAngleArc { centerX: 60; centerY: 60; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }
-        }
-        ShapePath {
-            strokeColor: Theme.gold
-            strokeWidth: 7
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: 60; centerY: 60; radiusX: 52; radiusY: 52
-                startAngle: -90
-                sweepAngle: 360 * ring.shown
+        layer.enabled: true
+        Shape {
+            anchors.fill: parent
+            antialiasing: true
+            transform: Scale { xScale: ring.size / 120; yScale: ring.size / 120 }
+            ShapePath {
+                strokeColor: Theme.track
+                strokeWidth: 7
+                fillColor: "transparent"
+                PathAngleArc { centerX: 60; centerY: 60; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }
+            }
+            ShapePath {
+                strokeColor: Theme.gold
+                strokeWidth: 7
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: 60; centerY: 60; radiusX: 52; radiusY: 52
+                    startAngle: -90
+                    sweepAngle: 360 * ring.shown
+                }
             }
         }
     }
