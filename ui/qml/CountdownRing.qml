@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Window
 import Noorvale
 
@@ -27,10 +26,12 @@ Item {
             anim.from = shown
             anim.to = target
             anim.restart()
-        } else if (seen >= 0.5 || !onScreen) {
+        } else if (seen >= 0.5) {
             anim.stop()
             shown = target
         } else {
+            if (!onScreen)
+                anim.stop()
             shown = shown // stays, no longer bound to the clock
         }
     }
@@ -42,32 +43,29 @@ Item {
         easing.type: Easing.Linear
     }
 
-    // Drawn once into an image of its own and copied from there when the countdown inside it
-    // changes: stroking the two circles again every second was most of what the idle window cost.
-    Item {
+    // Drawn into an image of its own, again only when the arc or the theme changes; the countdown
+    // changing inside it copies back just what the text covered. (A Shape is stroked anew, whole,
+    // whenever anything over it changes; a layer is copied whole every frame.)
+    Canvas {
+        id: arcs
         anchors.fill: parent
-        layer.enabled: true
-        Shape {
-            anchors.fill: parent
-            antialiasing: true
-            transform: Scale { xScale: ring.size / 120; yScale: ring.size / 120 }
-            ShapePath {
-                strokeColor: Theme.track
-                strokeWidth: 7
-                fillColor: "transparent"
-                PathAngleArc { centerX: 60; centerY: 60; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }
-            }
-            ShapePath {
-                strokeColor: Theme.gold
-                strokeWidth: 7
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: 60; centerY: 60; radiusX: 52; radiusY: 52
-                    startAngle: -90
-                    sweepAngle: 360 * ring.shown
-                }
-            }
+        antialiasing: true
+        readonly property var look: [ring.shown, ring.size, Theme.track, Theme.gold]
+        onLookChanged: requestPaint()
+        onPaint: {
+            const c = getContext("2d")
+            c.reset()
+            c.scale(ring.size / 120, ring.size / 120)
+            c.lineWidth = 7
+            c.strokeStyle = Theme.track
+            c.beginPath()
+            c.arc(60, 60, 52, 0, 2 * Math.PI)
+            c.stroke()
+            c.strokeStyle = Theme.gold
+            c.lineCap = "round"
+            c.beginPath()
+            c.arc(60, 60, 52, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * ring.shown)
+            c.stroke()
         }
     }
 
