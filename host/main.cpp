@@ -3,6 +3,7 @@
 #include "app/noorvale.h"
 #include "qthost.h"
 #include "singleinstance.h"
+#include "viewmemory.h"
 #include "ui/qmlsetup.h"
 #include "windowhost.h"
 
@@ -76,6 +77,8 @@ int main(int argc, char *argv[])
                      qPrintable(problems.isEmpty() ? QStringLiteral("the window could not be loaded") : problems.join("; ")));
         return 1;
     }
+
+    noorvale::ViewMemory viewMemory(core.shell, engine);
 
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
