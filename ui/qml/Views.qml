@@ -29,12 +29,12 @@ Item {
         visible: status === Loader.Ready
     }
 
-    View { viewId: "guidesView"; sourceComponent: GuidesView {} }
-    View { viewId: "toolsView"; sourceComponent: ToolsView {} }
-    View { viewId: "ramadanView"; sourceComponent: RamadanView {} }
-    View { viewId: "prayersView"; sourceComponent: PrayersView {} }
-    View { viewId: "duaView"; sourceComponent: DuaView {} }
-    View { viewId: "tasbihView"; sourceComponent: TasbihView {} }
-    View { viewId: "calendarView"; sourceComponent: CalendarView {} }
-    View { viewId: "settings"; sourceComponent: SettingsView {} }
+    View { viewId: "guidesView"; source: "GuidesView.qml" }
+    View { viewId: "toolsView"; source: "ToolsView.qml" }
+    View { viewId: "ramadanView"; source: "RamadanView.qml" }
+    View { viewId: "prayersView"; source: "PrayersView.qml" }
+    View { viewId: "duaView"; source: "DuaView.qml" }
+    View { viewId: "tasbihView"; source: "TasbihView.qml" }
+    View { viewId: "calendarView"; source: "CalendarView.qml" }
+    View { viewId: "settings"; source: "SettingsView.qml" }
 }
