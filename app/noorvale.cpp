@@ -60,12 +60,20 @@ Noorvale::Noorvale(Host &h, QObject *parent)
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }
 
-void Noorvale::start()
+void Noorvale::prepare()
 {
+    if (m_prepared)
+        return;
+    m_prepared = true;
     settings.load();
     shell.applyTheme();
     i18n.applyLang(settings.lang());
     nameOfAllah.renderNameOfAllah();
+}
+
+void Noorvale::start()
+{
+    prepare();
     gate.run([this] { boot(); });
 }
 

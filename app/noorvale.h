@@ -46,6 +46,10 @@ public:
     // The start-up sequence: load the settings, apply theme and language, wait at the agreement
     // gate, then compute and start the clock.
     void start();
+    // Its first part, the settings, theme, language and the name shown, done ahead of the
+    // window's QML so that its bindings are made once in them, not made and then redone by
+    // start() (which does it itself where it has not been done).
+    void prepare();
     bool booted() const { return m_booted; }
 
     Host &host;
@@ -81,6 +85,7 @@ public:
 private:
     void boot();
     bool m_booted = false;
+    bool m_prepared = false;
 };
 
 } // namespace noorvale

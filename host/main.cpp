@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
             cities.release();
         }
     });
+    core.prepare();
     noorvale::exposeToQml(core);
     noorvale::loadFonts();
 
