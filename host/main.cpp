@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cities/geonamescitysource.h"
 #include "app/noorvale.h"
+#include "idlehover.h"
 #include "qthost.h"
 #include "singleinstance.h"
 #include "viewmemory.h"
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
     }
 
     noorvale::ViewMemory viewMemory(core.shell, engine);
+    noorvale::IdleHover idleHover(window);
 
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
