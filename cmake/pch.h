@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headers nearly every translation unit includes, parsed once per target (precompiled).
 #pragma once
 #ifdef NOORVALE_TEST_TARGET
