@@ -8,11 +8,13 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , host(h)
     , settings(h)
     , toast(h)
+    , storageNotice(settings, toast)
     , clock(h, settings)
     , dashboard(clock, settings, i18n, toast)
     , extras(clock, settings, i18n)
+    , displayOptions(clock, settings, i18n)
     , qiblah(settings)
-    , player(h, h, settings, toast)
+    , player(h, h, h, settings, toast)
     , reminders(h, h, settings, player)
     , remindersController(settings, clock, i18n)
     , shell(h, settings, i18n)
@@ -38,21 +40,23 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     connect(&clock, &Clock::computed, &reminders, [this] { reminders.schedule(clock.timeline(), clock.zone()); });
     // The armed prayer's moment moves the timeline on, which arms the next one.
     connect(&reminders, &Reminders::recomputeWanted, &clock, &Clock::compute);
-    shell.setOpener(QStringLiteral("settings"), [this] {
+    shell.setOpener(QString::fromLatin1(views::settings), [this] {
         settingsPanel.fill();
         autostart.refresh();
     });
     // An open calendar follows a new day, place, method, clock format or language.
     connect(&clock, &Clock::computed, &calendar, [this] {
-        if (shell.isOpen(QString::fromLatin1(CalendarController::view)))
+        if (shell.isOpen(QString::fromLatin1(views::calendar)))
             calendar.renderCalendar();
     });
     // Every Hijri date shown follows the user's adjustment.
     ramadan.setHijriAdjust([this] { return settings.hijriAdjust(); });
     tools.setHijriAdjust([this] { return settings.hijriAdjust(); });
-    shell.setOpener(QStringLiteral("duaView"), [this] { duas.openDua(); });
-    shell.setOpener(QStringLiteral("prayersView"), [this] { prayerReference.openPrayers(); });
-    shell.setOpener(QStringLiteral("guidesView"), [this] { guides.openGuides(); });
+    // Amounts are typed the way the interface language writes numbers, or the computer's locale.
+    tools.setNumberConventions([this] { return QList<QLocale>{QLocale(i18n.lang()), QLocale::system()}; });
+    shell.setOpener(QString::fromLatin1(views::dua), [this] { duas.openDua(); });
+    shell.setOpener(QString::fromLatin1(views::prayers), [this] { prayerReference.openPrayers(); });
+    shell.setOpener(QString::fromLatin1(views::guides), [this] { guides.openGuides(); });
     // The mute's texts and the tray follow a new timeline too (a new day moves "tomorrow's Fajr").
     connect(&clock, &Clock::computed, &mute, &AdhanMute::refresh);
     connect(&clock, &Clock::computed, &tray, &TrayStatus::update);
@@ -85,7 +89,6 @@ void Noorvale::boot()
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
     host.setClockChangeHandler([this] { clock.compute(); });
     verse.start();
-    m_booted = true;
 }
 
 } // namespace noorvale

@@ -1,32 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "adhanmute.h"
-#include "autostart.h"
-#include "calendarcontroller.h"
-#include "clock.h"
-#include "dashboardcontroller.h"
-#include "dashboardextras.h"
-#include "duas.h"
-#include "gate.h"
-#include "guides.h"
-#include "i18n.h"
-#include "location.h"
-#include "nameofallahcard.h"
-#include "player.h"
-#include "prayerreference.h"
-#include "qiblah.h"
-#include "ramadancontroller.h"
-#include "reminders.h"
-#include "reminderscontroller.h"
-#include "settings.h"
-#include "settingspanel.h"
-#include "shell.h"
-#include "tasbih.h"
-#include "toast.h"
-#include "toolscontroller.h"
-#include "traystatus.h"
-#include "versecard.h"
+#include "app/audio/adhanplayer.h"
+#include "app/calendar/calendarcontroller.h"
+#include "app/calendar/ramadancontroller.h"
+#include "app/companion/duas.h"
+#include "app/companion/guides.h"
+#include "app/companion/nameofallahcard.h"
+#include "app/companion/prayerreference.h"
+#include "app/companion/tasbih.h"
+#include "app/companion/toolscontroller.h"
+#include "app/companion/versecard.h"
+#include "app/core/toast.h"
+#include "app/dashboard/dashboardcontroller.h"
+#include "app/dashboard/dashboardextras.h"
+#include "app/dashboard/displayoptions.h"
+#include "app/dashboard/qiblah.h"
+#include "app/i18n/i18n.h"
+#include "app/location/locationsearch.h"
+#include "app/reminders/adhanmute.h"
+#include "app/reminders/reminders.h"
+#include "app/reminders/reminderscontroller.h"
+#include "app/schedule/clock.h"
+#include "app/settings/settings.h"
+#include "app/shell/autostart.h"
+#include "app/shell/gate.h"
+#include "app/shell/settingspanel.h"
+#include "app/shell/shell.h"
+#include "app/shell/storagenotice.h"
+#include "app/shell/traystatus.h"
 
 #include <QObject>
 
@@ -50,15 +52,16 @@ public:
     // window's QML so that its bindings are made once in them, not made and then redone by
     // start() (which does it itself where it has not been done).
     void prepare();
-    bool booted() const { return m_booted; }
 
     Host &host;
     Settings settings;
     I18n i18n;
     Toast toast;
+    StorageNotice storageNotice;
     Clock clock;
     DashboardController dashboard;
     DashboardExtras extras;
+    DisplayOptions displayOptions;
     Qiblah qiblah;
     AdhanPlayer player;
     Reminders reminders;
@@ -84,7 +87,6 @@ public:
 
 private:
     void boot();
-    bool m_booted = false;
     bool m_prepared = false;
 };
 

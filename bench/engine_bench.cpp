@@ -50,8 +50,8 @@ void BM_Month(benchmark::State &state)
 }
 BENCHMARK(BM_Month);
 
-// A year of timetables for a thousand places: the engine's throughput.
-void BM_Workload1000x365(benchmark::State &state)
+// The thousand places of the workloads (fixed seed), and the parameters they use.
+std::vector<Coordinates> workloadPlaces()
 {
     std::mt19937 rng(20250621);
     std::uniform_real_distribution<double> latitude(-60.0, 60.0), longitude(-180.0, 180.0);
@@ -60,26 +60,81 @@ void BM_Workload1000x365(benchmark::State &state)
         c.latitude = latitude(rng);
         c.longitude = longitude(rng);
     }
-    const int days = isLeapYear(2025) ? 366 : 365;
+    return places;
+}
 
+CalculationParameters workloadParams()
+{
     CalculationParameters p = CalculationMethod::MuslimWorldLeague();
     p.madhab = Madhab::Shafi;
     p.adjustments = {};
+    return p;
+}
 
+constexpr int workloadDays = 365; // 2025
+
+void countPlaceDays(benchmark::State &state, std::size_t places)
+{
+    state.counters["place_days_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(places) * workloadDays,
+        benchmark::Counter::kIsRate);
+}
+
+// A year of timetables for a thousand places: the engine's throughput.
+void BM_Workload1000x365(benchmark::State &state)
+{
+    const std::vector<Coordinates> places = workloadPlaces();
+    const CalculationParameters p = workloadParams();
     for (auto _ : state) {
         std::int64_t sum = 0;
         for (const Coordinates &place : places) {
             PrayerTimesRun run(place, {2025, 1, 1}, p); // a year's timetable for the place
-            for (int day = 0; day < days; ++day, run.advance())
+            for (int day = 0; day < workloadDays; ++day, run.advance())
                 sum += checksum(run.today());
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["place_days_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(places.size()) * days,
-        benchmark::Counter::kIsRate);
+    countPlaceDays(state, places.size());
 }
 BENCHMARK(BM_Workload1000x365)->Unit(benchmark::kMillisecond);
+
+// The same places and days one date at a time, all places of a date at once: what a server
+// answering many places, or many schedules computed at once, asks of the engine.
+void BM_Workload1000x365DayMajor(benchmark::State &state)
+{
+    const std::vector<Coordinates> places = workloadPlaces();
+    const CalculationParameters p = workloadParams();
+    std::vector<PrayerTimes> day;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        DateComponents date{2025, 1, 1};
+        for (int d = 0; d < workloadDays; ++d, date = nextDay(date)) {
+            PrayerTimes::atPlaces(places, date, p, day);
+            for (const PrayerTimes &t : day)
+                sum += checksum(t);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    countPlaceDays(state, places.size());
+}
+BENCHMARK(BM_Workload1000x365DayMajor)->Unit(benchmark::kMillisecond);
+
+// One date at a time as above, but every place's day built on its own.
+void BM_Workload1000x365DayMajorEachPlace(benchmark::State &state)
+{
+    const std::vector<Coordinates> places = workloadPlaces();
+    const CalculationParameters p = workloadParams();
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        DateComponents date{2025, 1, 1};
+        for (int day = 0; day < workloadDays; ++day, date = nextDay(date))
+            for (const Coordinates &place : places)
+                sum += checksum(PrayerTimes(place, date, p));
+        benchmark::DoNotOptimize(sum);
+    }
+    countPlaceDays(state, places.size());
+}
+BENCHMARK(BM_Workload1000x365DayMajorEachPlace)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats.h"
 
-#include "app/ics.h"
-#include "app/prayers.h"
-#include "app/timefmt.h"
+#include "app/schedule/ics.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/prayers.h"
 
 #include <QDateTime>
 #include <QTimeZone>

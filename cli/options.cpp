@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
-#include "app/prayers.h"
-#include "app/timefmt.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/prayers.h"
 
 #include <QDateTime>
 #include <QTimeZone>

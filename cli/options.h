@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/methods.h"
+#include "app/settings/methods.h"
 #include "engine/timetablefit.h"
 
 #include <cstdint>

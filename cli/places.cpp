@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places.h"
 
-#include "app/prayers.h"
-#include "app/settings.h"
-#include "app/timefmt.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/prayers.h"
+#include "app/settings/settings.h"
+#include "citymemory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +133,8 @@ QString storedSettingsFile()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Noorvale/nv.json");
 }
 
-std::string resolvePlace(Options &o, const CitySource &cities, const QString &settingsFile, std::string &note)
+std::string resolvePlace(Options &o, const CitySource &cities, const QString &settingsFile, std::string &note,
+                         const CityMemory *memory)
 {
     if (o.city.empty()) {
         const std::string error = useStoredSettings(o, settingsFile);
@@ -140,7 +142,10 @@ std::string resolvePlace(Options &o, const CitySource &cities, const QString &se
     }
 
     const QString name = QString::fromStdString(o.city);
-    const CityChoice choice = chooseCity(cities, name);
+    const std::optional<CityChoice> recalled = memory ? memory->recall(name) : std::nullopt;
+    const CityChoice choice = recalled ? *recalled : chooseCity(cities, name);
+    if (memory && !recalled)
+        memory->remember(name, choice);
     if (!choice.city) {
         if (choice.closest.empty())
             return fail("no built-in city is called \"" + o.city + "\"; give --lat and --lon instead");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/cities/citysource.h"
+#include "app/location/cities/citysource.h"
 #include "options.h"
 
 #include <QString>
@@ -25,11 +25,15 @@ CityChoice chooseCity(const CitySource &cities, const QString &name);
 // "London, England, United Kingdom"
 std::string cityLabel(const City &city);
 
+class CityMemory;
+
 // Fills in the place of --city (and its zone unless --tz is given), or for --next without a
 // place the place, method, madhab, adjustments and clock of the desktop program's stored
 // settings (`settingsFile`, only read). `note` gets a line for stderr when a name was
-// ambiguous. Returns "" or the one-line error.
-std::string resolvePlace(Options &options, const CitySource &cities, const QString &settingsFile, std::string &note);
+// ambiguous. With a `memory`, a name it remembers is not looked up in `cities`, and a name
+// looked up is remembered. Returns "" or the one-line error.
+std::string resolvePlace(Options &options, const CitySource &cities, const QString &settingsFile, std::string &note,
+                         const CityMemory *memory = nullptr);
 
 // Where the desktop program keeps its settings record.
 QString storedSettingsFile();

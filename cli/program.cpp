@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
-#include "app/cities/geonamescitysource.h"
+#include "app/location/cities/geonamescitysource.h"
+#include "citymemory.h"
 #include "formats.h"
 #include "match.h"
 #include "nextprayer.h"
@@ -17,7 +18,8 @@ ProgramResult runProgram(const std::vector<std::string_view> &args, std::int64_t
     if (parsed.error.empty() && !o.help && o.placePending()) {
         // The city list is read only when a name is to be looked up.
         const GeonamesCitySource cities;
-        parsed.error = resolvePlace(o, cities, storedSettingsFile(), note);
+        const CityMemory memory(cityMemoryFile(), cities.sourceFiles() << programFile());
+        parsed.error = resolvePlace(o, cities, storedSettingsFile(), note, &memory);
     }
     if (!parsed.error.empty())
         return {.status = 2, .out = {}, .err = parsed.error + "\n"};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/hijri.h"
+#include "app/schedule/hijri.h"
 #include "engine/prayertimes.h"
 #include "options.h"
 

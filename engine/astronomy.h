@@ -50,6 +50,36 @@ int daysSinceSolstice(int dayOfYear, int year, double latitude);
 Instant seasonAdjustedMorningTwilight(double latitude, int dayOfYear, int year, Instant sunrise);
 Instant seasonAdjustedEveningTwilight(double latitude, int dayOfYear, int year, Instant sunset, Shafaq shafaq);
 
+struct HourAngleTerms; // what a day's hour angles share, at one place
+
+// Altitudes to reach, each with its own day and place (the events of one day at one place, or of
+// one date at many places), solved side by side: the first step of every altitude at once, in the
+// processor's widest vectors, then whatever that step does not settle one by one. Each result is
+// the same, to the bit, however the altitudes are grouped.
+class AltitudeLanes
+{
+public:
+    static constexpr int capacity = 8;
+    // The lane's index; the altitude h0 in degrees, its sine, and the half day it is sought in.
+    int add(const HourAngleTerms &terms, double h0, double sinH0, bool afterTransit);
+    void solve();
+    double hours[capacity]; // after solve(): hours of UT from 0h of the lane's date, or NaN
+    int size() const { return m_count; }
+
+    // One array per term, the lanes side by side.
+    struct Columns
+    {
+        alignas(32) double m0[capacity], longitude[capacity], theta0[capacity], sinPhi[capacity],
+            cosPhi[capacity], sinPhiSinDelta2[capacity], cosPhiCosDelta2[capacity], alpha2[capacity],
+            alphaBefore[capacity], alphaAfter[capacity], delta2[capacity], delta1[capacity], delta3[capacity],
+            h0[capacity], sinH0[capacity], after[capacity];
+    };
+
+private:
+    int m_count = 0;
+    Columns m_in;
+};
+
 } // namespace astro
 
 // The Sun's apparent place for one Julian day.
@@ -58,6 +88,8 @@ struct SunPosition
     double declination = 0;          // δ, degrees
     double rightAscension = 0;       // α, degrees [0, 360)
     double apparentSiderealTime = 0; // Θ0, degrees, not wrapped
+    // sin δ and cos δ, which every place's hour angles of the day take
+    double sinDeclination = 0, cosDeclination = 1;
 
     static SunPosition at(double jd);
 };
@@ -88,21 +120,59 @@ private:
     friend class PrayerTimes;
     friend class PrayerTimesRun;
     // The day after `today` with only its sunrise (transit and sunset NaN), all PrayerTimes
-    // reads of it; completeEvents() adds the rest when that day's own times are asked for.
+    // reads of it.
     struct SunriseOnly
     {};
     SolarDay(SunriseOnly, const SolarDay &today, const SunPosition &next);
-    void completeEvents();
+    // A day whose sunrise and sunset (or, with SunriseOnly, whose sunrise) the caller asks for
+    // with its other altitudes of the day, to solve them all side by side; NaN until then.
+    struct Deferred
+    {};
+    SolarDay(Deferred, Coordinates observer, const SunPosition &prev, const SunPosition &cur, const SunPosition &next);
+    SolarDay(SunriseOnly, const SolarDay &today, const SunPosition &next, Deferred);
 
-    void computeEvents();
-    void computeSunrise();
+    void prepareHourAngles();
+    void computeTransit();
     double hourAngleWithSine(double angle, double sinAngle, bool afterTransit) const;
+    // The altitude's lane, each exactly as hourAngleWithSine gives it once solved.
+    int ask(astro::AltitudeLanes &lanes, double angle, double sinAngle, bool afterTransit) const;
+    int askHorizon(astro::AltitudeLanes &lanes, bool afterTransit) const; // the sunrise or the sunset
+    // afternoon() in two steps: the altitude of Asr, then Asr from that altitude's hour angle.
+    double asrAltitude(double shadowLength) const;
+    double afternoonFrom(double hourAngleOfAsrAltitude, double shadowLength) const;
+    astro::HourAngleTerms terms() const;
     // What every hour angle of the day shares: sin/cos of the latitude, their products with
     // sin/cos of the declination, and the wrapped right-ascension differences.
     double m_sinLat = 0, m_cosLat = 0, m_sinLatSinDecl = 0, m_cosLatCosDecl = 0, m_raBefore = 0, m_raAfter = 0;
 };
 
 bool hasSunriseAndSunset(const SolarDay &day);
+
+// One date's solar days at many places, side by side: each place's transit, sunrise, sunset and
+// next sunrise, and the altitudes asked of its day, the same, to the bit, as its own SolarDay gives
+// them. For places whose latitude is within ±90° and longitude within ±180°.
+class SolarDaysAtPlaces
+{
+public:
+    static constexpr int most = 16;         // places at a time
+    static constexpr int mostAltitudes = 3; // beside Asr's
+    struct Altitude
+    {
+        double angle, sine; // degrees below or above the horizon, and its sine
+        bool afterTransit;
+    };
+    // The Sun at JD − 1, JD, JD + 1 and JD + 2 of the date.
+    explicit SolarDaysAtPlaces(const SunPosition (&positions)[4]);
+    // Places [0, n), n ≤ most; Asr's altitude from the length of its shadow.
+    void solve(int n, const Coordinates *places, double shadowLength, int altitudes, const Altitude *asked);
+
+    // Hours of UT from 0h of the date (the next sunrise from 0h of the next date), or NaN.
+    double transit[most], sunrise[most], sunset[most], nextSunrise[most], asr[most];
+    double altitude[mostAltitudes][most];
+
+private:
+    SunPosition m_positions[4];
+};
 
 // A fractional-hour time split into whole hours, minutes and seconds.
 struct HourParts

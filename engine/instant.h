@@ -26,16 +26,25 @@ public:
     // millisecond count can hold (a NaN, an infinity, 1e15 minutes) is no instant either.
     Instant plusSeconds(double s) const
     {
-        if (!m_valid || !std::isfinite(s))
+        if (!m_valid)
             return {};
-        const double v = std::trunc(static_cast<double>(m_ms) + 1000.0 * s);
-        // 2^63 is exact in a double; every double below it converts without overflow.
+        const double v = static_cast<double>(m_ms) + 1000.0 * s; // NaN for a NaN or infinite s
+        // 2^63 is exact in a double; every double below it converts without overflow, and the
+        // conversion truncates.
         constexpr double limit = 9223372036854775808.0;
         if (!(v >= -limit && v < limit))
             return {};
         return Instant(static_cast<std::int64_t>(v));
     }
-    Instant plusMinutes(double minutes) const { return plusSeconds(60.0 * minutes); }
+    Instant plusMinutes(double minutes) const
+    {
+        // No minutes leave every instant below 2^53 ms as it is (as plusSeconds would, converting it
+        // to a double and back), which is what a day's offsets mostly are.
+        constexpr std::int64_t exact = 9007199254740992;
+        if (minutes == 0 && m_ms > -exact && m_ms < exact)
+            return *this;
+        return plusSeconds(60.0 * minutes);
+    }
     constexpr Instant plusMs(std::int64_t ms) const
     {
         std::int64_t sum = 0;

@@ -5,7 +5,9 @@
 #include "parameters.h"
 
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace noorvale {
 
@@ -33,9 +35,22 @@ ResolvedSolarDays resolvePolarDay(PolarCircleResolution resolution, const DateCo
 // invalid where the event does not happen (polar day or night).
 class PrayerTimes
 {
+    struct Unfinished;
+
 public:
     // Throws InvalidMadhabError or InvalidHighLatitudeRuleError for values params() never makes.
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters);
+
+    // One date's prayer times at many places, out[i] at places[i] (out is cleared first), each the
+    // same, to the bit, as PrayerTimes(places[i], date, parameters): what a server answering many
+    // places asks. The places' solar days are computed side by side.
+    static void atPlaces(std::span<const Coordinates> places, const DateComponents &date,
+                         const CalculationParameters &parameters, std::vector<PrayerTimes> &out);
+
+    // For atPlaces, which finishes the day (public for the vector to build it; no one else can
+    // name the tag).
+    PrayerTimes(Unfinished, Coordinates coordinates, const DateComponents &date,
+                const CalculationParameters &parameters);
 
     Instant timeForPrayer(Prayer prayer) const; // invalid for None
     Prayer currentPrayer(Instant at) const;
@@ -57,11 +72,32 @@ private:
     {
         double fajr, isha, maghrib;
         explicit AngleSines(const CalculationParameters &p);
+        // Those of the parameters this thread asked for last, kept: the places of one date ask
+        // again and again.
+        static const AngleSines &of(const CalculationParameters &p);
     };
-    // The day from its solar day and the next day's (of which only the sunrise is read).
+    // The altitudes of Asr, Fajr, Isha and the Maghrib angle asked of a solar day: their lanes (−1
+    // where the method asks none), and the length of Asr's shadow.
+    struct PrayerLanes
+    {
+        int asr, fajr, isha, maghrib;
+        double shadow;
+    };
+    static PrayerLanes askPrayers(const SolarDay &solar, const CalculationParameters &parameters,
+                                  const AngleSines &sines, astro::AltitudeLanes &lanes);
+    // The day from its solar day and the next day's (of which only the sunrise is read), with the
+    // solved altitudes the solar day was asked for.
     PrayerTimes(Coordinates coordinates, const DateComponents &date, const CalculationParameters &parameters,
-                const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines);
-    void compute(const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines);
+                const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines,
+                const PrayerLanes &asked, const astro::AltitudeLanes &solved);
+    void compute(const SolarDay &solar, const SolarDay &solarTomorrow, const AngleSines &sines,
+                 const PrayerLanes &asked, const astro::AltitudeLanes &solved);
+    // The day from its events: the seconds each adds to 0h of the date (the next sunrise to 0h of
+    // the next date), NaN for one that does not happen or is not asked for.
+    enum Event { Transit, Sunrise, Sunset, NextSunrise, Asr, Fajr, Isha, Maghrib, events };
+    void finish(const double (&seconds)[events], Instant start, Instant nextStart);
+    struct Unfinished
+    {};
     // A date's solar day and the next day's, its sunrise only.
     static std::pair<SolarDay, SolarDay> solarDays(Coordinates coordinates, const DateComponents &date);
 };

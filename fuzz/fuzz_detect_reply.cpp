@@ -17,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap();
     f.host.replyBody(asked, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     f.host.advance(1500);
+    fuzz::settle(f);
     return 0;
 }

@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     f.host.replyBody(asked, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     f.app->location.choose(0);
     f.host.advance(1500);
+    fuzz::settle(f);
     return 0;
 }

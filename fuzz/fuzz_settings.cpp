@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::ensureApplication();
     fuzz::App f(QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     Noorvale &app = *f.app;
-    if (!app.booted()) { // the agreement, then the boot proper
+    if (app.gate.shown()) { // the agreement, then the boot proper
         app.gate.setChecked(true);
         app.gate.accept();
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any reply of the verse service to a request for the first verse, then Copy.
-#include "app/qurantext.h"
+#include "app/content/qurantext.h"
 #include "fuzzapp.h"
 
 #include <cstddef>
@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap(); // Next must have asked
     f.host.replyBody(asked, QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     f.app->verse.copyVerse();
-    f.host.requests.clear(); // answered: a long run must not keep every one
+    fuzz::settle(f);
     return 0;
 }

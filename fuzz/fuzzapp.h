@@ -39,4 +39,15 @@ struct App
 
 inline QString accepted() { return QStringLiteral("{\"eula\":true}"); }
 
+// After each input of a long run: whatever else the program asked meanwhile (the verse every
+// three minutes of virtual time) finds no network, and the fake forgets what it recorded, so a
+// run of millions of inputs holds no more than one does.
+inline void settle(App &f)
+{
+    for (std::size_t i = 0; i < f.host.requests.size(); ++i)
+        if (!f.host.requests[i].answered)
+            f.host.replyFailure(i);
+    f.host.forgetRecords();
+}
+
 } // namespace noorvale::fuzz

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <numbers>
@@ -134,6 +135,20 @@ QIcon appIcon()
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(renderAppIcon(size)));
     return icon;
+}
+
+} // namespace noorvale
+
+namespace noorvale {
+
+bool appIconInstalled()
+{
+    const QString name = QStringLiteral(NOORVALE_APP_ID);
+    for (const QString &file : {QStringLiteral("scalable/apps/%1.svg"), QStringLiteral("48x48/apps/%1.png")})
+        if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/") + file.arg(name))
+                 .isEmpty())
+            return true;
+    return false;
 }
 
 } // namespace noorvale

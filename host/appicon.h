@@ -17,6 +17,10 @@ QImage renderAppIcon(int size);
 // (an SVG generator) gets the same drawing as the pixels.
 void paintAppIcon(QPainter &p, int size);
 
+// Whether the icon theme has the program's icon under its id (it was installed), so that
+// others (notification servers, trays) can be given its name rather than a picture.
+bool appIconInstalled();
+
 // renderAppIcon at 16, 22, 24, 32, 48, 64, 128 and 256 pixels. Needs a QGuiApplication.
 QIcon appIcon();
 

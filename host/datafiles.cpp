@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,14 +19,20 @@ namespace {
 
 QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// The temporary beside `name` for its next version: hidden, so that nothing listing the folder
+// takes a half-written file for a real one.
+QString temporaryName(const QString &name, quint32 tag)
+{
+    return QStringLiteral(".%1.tmp-%2").arg(name).arg(tag, 8, 16, QLatin1Char('0'));
+}
+
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const QString &dir, const QString &name)
     : m_target(QFile::encodeName(QDir(dir).filePath(name)))
 {
-    // Hidden, so that nothing listing the folder takes a half-written file for a real one.
     for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
-        const QString temp = QStringLiteral(".%1.tmp-%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString temp = temporaryName(name, QRandomGenerator::global()->generate());
         m_temp = QFile::encodeName(QDir(dir).filePath(temp));
         m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0 && errno != EEXIST)
@@ -101,6 +109,21 @@ bool AtomicFileWriter::commit()
     }
     m_temp.clear();
     return true;
+}
+
+void removeLeftoverTemporaries(const QString &dir)
+{
+    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.tmp-[0-9a-f]{8}$"));
+    QDir folder(dir);
+    const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : hidden) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        // unlink removes a link itself, never what it points to.
+        if (::unlink(QFile::encodeName(folder.filePath(name)).constData()) == 0)
+            std::fprintf(stderr, "noorvale: removed %s, left by a save that was cut short\n",
+                         qPrintable(folder.filePath(name)));
+    }
 }
 
 bool ensureDataDir(const QString &dir, QString *error)

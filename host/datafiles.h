@@ -39,6 +39,10 @@ private:
     QString m_error;
 };
 
+// Removes what AtomicFileWriter leaves in dir when its process is killed between creating and
+// renaming its file. Only while no writer can be at work: at the start of the one instance.
+void removeLeftoverTemporaries(const QString &dir);
+
 // Creates the folder (and its parents) when missing and makes it private to the user (0700).
 bool ensureDataDir(const QString &dir, QString *error = nullptr);
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QDir>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace noorvale {
@@ -22,15 +24,25 @@ public:
     // anything but a regular file, is not read: the caller gets nothing, as for a missing one.
     static constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
 
-    explicit FileStorage(const QString &dir);
+    // today: the date that names a kept file (the system's by default).
+    explicit FileStorage(const QString &dir, std::function<QDate()> today = {});
 
-    std::optional<QString> get(const QString &key) const;
+    // A file too large to read is kept aside at once (see keep()): the next save would replace it.
+    std::optional<QString> get(const QString &key);
     bool set(const QString &key, const QString &text);
+    // Why the last set() failed, in the system's words; empty after one that succeeded.
+    QString error() const { return m_error; }
+    // Keeps the key's file as it is beside it, as "<key>.json.unreadable-<today>" (then "-2", "-3"
+    // … for a different file kept the same day): a hard link, which needs no space on a full
+    // disk, else a copy. A file kept already is not kept twice. Its path, or nothing.
+    std::optional<QString> keep(const QString &key);
     QString path(const QString &key) const; // empty for a key that is not a plain name
 
 private:
     QDir m_dir;
+    std::function<QDate()> m_today;
     bool m_failureSaid = false;
+    QString m_error;
 };
 
 } // namespace noorvale

@@ -147,7 +147,8 @@ void HttpClient::complete(Request *request)
     if (!location.isEmpty())
         follow(request, reply->url().resolved(location));
     else
-        finish(request, {true, std::move(request->body), {}});
+        finish(request, {true, std::move(request->body), {},
+                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
 }
 
 void HttpClient::follow(Request *request, const QUrl &target)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cities/geonamescitysource.h"
+#include "app/location/cities/geonamescitysource.h"
+#include "app/location/citylistlifetime.h"
 #include "app/noorvale.h"
+#include "autostartentry.h"
 #include "idlehover.h"
 #include "qthost.h"
 #include "singleinstance.h"
+#include "traywatch.h"
 #include "viewmemory.h"
 #include "ui/qmlsetup.h"
 #include "windowhost.h"
@@ -18,7 +21,10 @@
 
 Q_IMPORT_QML_PLUGIN(NoorvalePlugin)
 
-int main(int argc, char *argv[])
+namespace {
+
+// What must be set before the application object exists.
+void setUpProcess()
 {
     // The FFmpeg media backend crashes where no audio device exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
@@ -31,80 +37,124 @@ int main(int argc, char *argv[])
     // software one, which draws only what changed; QT_QUICK_BACKEND still chooses another.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+// What the desktop gave this start to raise a window with; Qt takes both out of the environment
+// when the application object is made. A second start hands it to the running one, whose window
+// is the one to raise.
+QByteArray activationToken()
+{
+    QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty())
+        token = qgetenv("DESKTOP_STARTUP_ID");
+    return token;
+}
+
+// Where the running instance listens for a second start.
+QString instanceDir()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return dir;
+}
+
+// Releases up to 1.4.0 wrote the login entry under another name.
+void adoptFormerLoginEntry()
+{
+    if (!noorvale::AutostartEntry().adoptFormerEntry())
+        std::fprintf(stderr, "Noorvale: could not move the login entry %s to %s\n",
+                     qPrintable(noorvale::AutostartEntry().formerPath()), qPrintable(noorvale::AutostartEntry().path()));
+}
+
+// The window's QML; nothing (and what went wrong, on stderr) when it cannot be loaded.
+QQuickWindow *loadWindow(QQmlApplicationEngine &engine)
+{
+    QStringList problems;
+    const QMetaObject::Connection listening = QObject::connect(
+        &engine, &QQmlApplicationEngine::warnings, [&problems](const QList<QQmlError> &warnings) {
+            for (const QQmlError &w : warnings)
+                problems << w.toString();
+        });
+    engine.load(QUrl(QString::fromLatin1(noorvale::mainQmlUrl)));
+    QObject::disconnect(listening); // later warnings go to stderr only
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        std::fprintf(stderr, "error while running Noorvale: %s\n",
+                     qPrintable(problems.isEmpty() ? QStringLiteral("the window could not be loaded") : problems.join("; ")));
+    return window;
+}
+
+// The host's window-facing parts (native commands, the tray menu, dialogs, the tray icon for
+// notifications) and a second start, routed to the window and its tray.
+void connectWindow(noorvale::QtHost &host, noorvale::WindowHost &windowHost, QQuickWindow *window,
+                   noorvale::SingleInstance &instance)
+{
+    host.setCommandHandler([&windowHost](const QString &name) { return windowHost.command(name); });
+    host.setTrayHandler([&windowHost](const noorvale::TrayMenu &menu) { windowHost.setTrayMenu(menu); });
+    host.setDialogParent(window);
+    host.notifier().setTrayIcon(windowHost.xembedIcon());
+    QObject::connect(&windowHost, &noorvale::WindowHost::trayChanged, &host,
+                     [&] { host.notifier().setTrayIcon(windowHost.xembedIcon()); });
+    QObject::connect(&windowHost, &noorvale::WindowHost::noHiddenWindowWayBack, &host, [&] {
+        host.notifier().send(QStringLiteral("Noorvale"),
+                             QStringLiteral("Noorvale keeps running for the reminders and the adhan. "
+                                            "Start Noorvale again to show its window."));
+    });
+    QObject::connect(&instance, &noorvale::SingleInstance::showRequested, &windowHost,
+                     &noorvale::WindowHost::showAndFocus);
+}
+
+// Starts the presentation logic with the window shown, or with --hidden (started at login) in
+// the tray; the agreement still needs an answer, so a first start shows it all the same.
+void start(noorvale::Noorvale &core, noorvale::WindowHost &windowHost)
+{
+    const bool hidden = QCoreApplication::arguments().contains(QStringLiteral("--hidden"));
+    if (!hidden)
+        windowHost.showCentred();
+    core.start();
+    if (hidden && !core.settings.eula())
+        windowHost.showCentred();
+    else if (hidden)
+        windowHost.startHidden();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    setUpProcess();
+    const QByteArray token = activationToken();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
-    QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtimeDir.isEmpty())
-        runtimeDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    noorvale::SingleInstance instance(runtimeDir);
-    if (instance.handOver())
+    noorvale::SingleInstance instance(instanceDir());
+    if (instance.handOver(token))
         return 0;
+    adoptFormerLoginEntry();
 
     noorvale::QtHost host;
     noorvale::GeonamesCitySource cities;
     noorvale::Noorvale core(host);
     core.location.setCitySource(&cities);
-    // The city list takes a noticeable moment to read and a few MiB to keep: it is read once the
-    // settings are open and drawn, so the first keystroke does not wait, and given back when
-    // they close. Never on the start-up path.
-    bool citiesRead = false;
-    QObject::connect(&core.shell, &noorvale::Shell::viewsChanged, [&] {
-        const bool open = core.shell.isOpen(QStringLiteral("settings"));
-        if (open && !citiesRead) {
-            citiesRead = true;
-            host.setTimeout(200, [&] {
-                if (core.shell.isOpen(QStringLiteral("settings")))
-                    cities.load();
-            });
-        } else if (!open && citiesRead) {
-            citiesRead = false;
-            cities.release();
-        }
-    });
+    noorvale::CityListLifetime cityList(host, core.shell, [&cities] { cities.load(); }, [&cities] { cities.release(); });
     core.prepare();
     noorvale::exposeToQml(core);
     noorvale::loadFonts();
 
     QQmlApplicationEngine engine;
-    QStringList problems;
-    QObject::connect(&engine, &QQmlApplicationEngine::warnings, [&problems](const QList<QQmlError> &warnings) {
-        for (const QQmlError &w : warnings)
-            problems << w.toString();
-    });
-    engine.load(QUrl(QString::fromLatin1(noorvale::mainQmlUrl)));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window) {
-        std::fprintf(stderr, "error while running Noorvale: %s\n",
-                     qPrintable(problems.isEmpty() ? QStringLiteral("the window could not be loaded") : problems.join("; ")));
+    QQuickWindow *window = loadWindow(engine);
+    if (!window)
         return 1;
-    }
-
-    noorvale::ViewMemory viewMemory(core.shell, engine);
-    noorvale::IdleHover idleHover(window);
-
+    noorvale::TrayWatch trays;
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
-        windowHost = std::make_unique<noorvale::WindowHost>(window, noorvale::WindowHost::trayAvailable());
+        windowHost = std::make_unique<noorvale::WindowHost>(window, &trays);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
         return 1;
     }
-    host.setCommandHandler([&windowHost](const QString &name) { return windowHost->command(name); });
-    host.setTrayHandler([&windowHost](const noorvale::TrayMenu &menu) { windowHost->setTrayMenu(menu); });
-    host.setDialogParent(window);
-    host.notifier().setTrayIcon(windowHost->tray());
-    QObject::connect(&instance, &noorvale::SingleInstance::showRequested, windowHost.get(),
-                     &noorvale::WindowHost::showAndFocus);
-
-    // --hidden: started at login, the program waits in the tray; the agreement still needs an answer.
-    const bool hidden = QCoreApplication::arguments().contains(QStringLiteral("--hidden"));
-    if (!hidden)
-        windowHost->showCentred();
-    core.start();
-    if (hidden && !core.settings.eula())
-        windowHost->showCentred();
-    else if (hidden)
-        windowHost->startHidden();
+    connectWindow(host, *windowHost, window, instance);
+    start(core, *windowHost);
     return app.exec();
 }

@@ -3,9 +3,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace noorvale {
 
@@ -22,16 +28,53 @@ void printPage(const QString &html, QPrinter &printer)
     doc.print(&printer);
 }
 
+namespace {
+// What QPrinter wrote is a whole PDF: its header, and its end-of-file marker last. A write cut
+// short (a full disk) leaves a file without the marker.
+bool completePdf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 64)
+        return false;
+    const QByteArray head = f.read(5);
+    f.seek(f.size() - 64);
+    return head == "%PDF-" && f.read(64).trimmed().endsWith("%%EOF");
+}
+} // namespace
+
 bool writePdf(const QString &html, const QString &path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setCreator(QStringLiteral("Noorvale"));
-    printPage(html, printer);
-    // QPrinter reports no failure: an unwritable path leaves no file (or an empty one).
-    return QFile(path).size() > 0;
+    // QPrinter reports no failure, and writing over the file itself destroyed it on a full disk:
+    // the page goes to a new file beside it, which replaces it only once complete and on disk.
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".tmp-XXXXXX"));
+    if (!temp.open())
+        return false;
+    // The file the user chose keeps its permissions; a new one gets what the umask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat old{};
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    ::fchmod(temp.handle(), ::stat(targetName.constData(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~mask);
+    temp.close();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(temp.fileName());
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setCreator(QStringLiteral("Noorvale"));
+        printPage(html, printer);
+    }
+    if (!completePdf(temp.fileName()))
+        return false; // the new file goes with temp, the old one stays
+    const int fd = ::open(QFile::encodeName(temp.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    const bool onDisk = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!onDisk || ::rename(QFile::encodeName(temp.fileName()).constData(), targetName.constData()) != 0)
+        return false;
+    temp.setAutoRemove(false); // it is the target now
+    return true;
 }
 
 } // namespace noorvale

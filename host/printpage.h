@@ -12,7 +12,8 @@ namespace noorvale {
 // both go through here, so the file is exactly what the printer gets.
 void printPage(const QString &html, QPrinter &printer);
 
-// Writes the page to a PDF file (A4); false when the file cannot be written.
+// Writes the page to a PDF file (A4) that replaces the file at path only once it is complete;
+// false when it cannot be written, leaving whatever was at path as it was and no partial file.
 bool writePdf(const QString &html, const QString &path);
 
 } // namespace noorvale

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qthost.h"
 
-#include "autostart.h"
+#include "autostartentry.h"
 #include "datafiles.h"
 #include "printpage.h"
 
@@ -53,11 +53,14 @@ struct QtHost::Timer
 QtHost::QtHost(QString dataDir, std::function<qint64()> wallClock, QObject *parent)
     : QObject(parent)
     , m_dataDir(dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir)
-    , m_storage(m_dataDir.path())
+    , m_storage(m_dataDir.path(), [this] { return QDateTime::fromMSecsSinceEpoch(now()).date(); })
     , m_wallClock(wallClock ? std::move(wallClock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_clockWatch(QDBusConnection::systemBus())
 {
     connect(&m_clockWatch, &ClockWatch::changed, this, &QtHost::clockChanged);
+    // The program makes its host once it is the user's only instance, so no save is under way.
+    removeLeftoverTemporaries(m_dataDir.path());
+    removeLeftoverTemporaries(recordingsDir().path());
 }
 
 QtHost::~QtHost() = default;
@@ -169,19 +172,25 @@ std::optional<QString> QtHost::importUserRecording(const QString &voiceId, const
 {
     // A symlink counts as the file it leads to: its name gives the kind, and that file is what
     // is checked (regular, readable, within the size limit) and copied.
+    m_recordingError.clear();
     const QString resolved = QFileInfo(file).canonicalFilePath();
     const QString suffix = QFileInfo(resolved).suffix().toLower();
     if (!isPlainName(voiceId) || resolved.isEmpty() || !recordingSuffixes.contains(suffix))
         return std::nullopt;
     const QDir dir = recordingsDir();
-    if (!ensureDataDir(m_dataDir.path()) || !ensureDataDir(dir.path()))
+    QString folderError;
+    if (!ensureDataDir(m_dataDir.path(), &folderError) || !ensureDataDir(dir.path(), &folderError)) {
+        m_recordingError = folderError;
         return std::nullopt;
+    }
     const QString name = voiceId + '.' + suffix;
     AtomicFileWriter out(dir.path(), name);
     if (!copyRegularFile(resolved, maxRecordingBytes, out) || !out.commit()) {
-        if (!out.error().isEmpty()) // the copy failed, not the source
+        if (!out.error().isEmpty()) { // the copy failed, not the source
             std::fprintf(stderr, "noorvale: could not store the recording %s (%s); the previous one is kept\n",
                          qPrintable(dir.filePath(name)), qPrintable(out.error()));
+            m_recordingError = out.error().section(QStringLiteral(": "), -1); // without the step
+        }
         return std::nullopt;
     }
     for (const QString &other : recordingSuffixes)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/host.h"
+#include "app/core/host.h"
 #include "clockwatch.h"
 #include "desktopnotifier.h"
+#include "filechooser.h"
 #include "filestorage.h"
 #include "httpclient.h"
 #include "mediaaudio.h"
@@ -51,6 +52,8 @@ public:
 
     std::optional<QString> storageGet(const QString &key) override;
     bool storageSet(const QString &key, const QString &text) override;
+    QString storageError() const override { return m_storage.error(); }
+    std::optional<QString> storageKeep(const QString &key) override { return m_storage.keep(key); }
 
     void httpGet(const QUrl &url, std::function<void(const HttpReply &)> done) override;
 
@@ -68,15 +71,18 @@ public:
 
     std::optional<QString> userRecording(const QString &voiceId) override;
     std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    QString recordingStoreError() const override { return m_recordingError; }
     void removeUserRecording(const QString &voiceId) override;
 
     void playTones(const std::vector<Tone> &tones) override { m_tones.play(tones); }
 
-    void sendNotification(const QString &title, const QString &body,
-                          const std::vector<NotificationAction> &actions) override
+    NotificationId sendNotification(const QString &title, const QString &body,
+                                    const std::vector<NotificationAction> &actions,
+                                    NotificationOptions options) override
     {
-        m_notifier.send(title, body, actions);
+        return m_notifier.send(title, body, actions, options);
     }
+    void withdrawNotification(NotificationId id) override { m_notifier.withdraw(id); }
 
     void openUrl(const QUrl &url) override;
     bool writeClipboard(const QString &text) override;
@@ -86,6 +92,11 @@ public:
     void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
     void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
                   std::function<void(std::optional<bool>)> done) override;
+    void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                    std::function<void(const ChosenFile &)> done) override
+    {
+        m_chooser.chooseFile(title, filterName, patterns, m_dialogParent, std::move(done));
+    }
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
     // The window questions are asked over: centred on it, and modal.
@@ -107,6 +118,7 @@ private:
     MediaAudio m_audio;
     TonePlayer m_tones;
     DesktopNotifier m_notifier;
+    FileChooser m_chooser{QDBusConnection::sessionBus()};
     std::function<bool(const QString &)> m_commands;
     std::function<void(const TrayMenu &)> m_trayHandler;
     std::optional<TrayMenu> m_trayMenu;
@@ -116,6 +128,7 @@ private:
     std::function<void()> m_clockChanged;
     QPointer<QWindow> m_dialogParent;
     ClockWatch m_clockWatch;
+    QString m_recordingError;
 };
 
 } // namespace noorvale

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/toneplayer.h"
 
-#include "app/tonesynth.h"
+#include "app/audio/tonesynth.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

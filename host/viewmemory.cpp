@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmemory.h"
 
-#include "app/shell.h"
+#include "app/shell/shell.h"
 
 #include <QQmlEngine>
 

@@ -2,6 +2,9 @@
 #include "windowhost.h"
 
 #include "appicon.h"
+#include "statusnotifieritem.h"
+#include "traywatch.h"
+#include "x11.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,47 +13,105 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <stdexcept>
 
 namespace noorvale {
 
-WindowHost::WindowHost(QQuickWindow *window, bool useTray, QObject *parent)
+WindowHost::WindowHost(QQuickWindow *window, TrayWatch *trays, QObject *parent)
     : QObject(parent)
     , m_window(window)
+    , m_trays(trays)
 {
     if (!window)
         throw std::runtime_error("the window could not be created");
     window->setIcon(appIcon());
     window->installEventFilter(this);
 
-    if (useTray) {
-        m_menu = new QMenu;
-        QAction *show = m_show = m_menu->addAction(QStringLiteral("Show Noorvale"));
-        show->setObjectName(QStringLiteral("show"));
-        QAction *quit = m_menu->addAction(QStringLiteral("Exit Noorvale"));
-        quit->setObjectName(QStringLiteral("quit"));
-        connect(show, &QAction::triggered, this, &WindowHost::showAndFocus);
-        connect(quit, &QAction::triggered, this, [this] { command(QStringLiteral("quit_app")); });
+    m_menu = new QMenu;
+    QAction *show = m_show = m_menu->addAction(QStringLiteral("Show Noorvale"));
+    show->setObjectName(QStringLiteral("show"));
+    QAction *quit = m_menu->addAction(QStringLiteral("Exit Noorvale"));
+    quit->setObjectName(QStringLiteral("quit"));
+    connect(show, &QAction::triggered, this, [this] { showAndFocus(m_sni ? m_sni->takeActivationToken() : QString()); });
+    connect(quit, &QAction::triggered, this, [this] { command(QStringLiteral("quit_app")); });
 
-        m_tray = new QSystemTrayIcon(appIcon(), this);
-        m_tray->setToolTip(QStringLiteral("Noorvale"));
-        m_tray->setContextMenu(m_menu);
-        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    // Brought back by hand from where it was minimized to: no longer on its way to a tray.
+    connect(window, &QWindow::activeChanged, this, [this] {
+        if (m_window && m_window->isActive() && m_minimizes == Minimizes::Yes)
+            m_wantHidden = false;
+    });
+    m_trayGone = new QTimer(this);
+    m_trayGone->setSingleShot(true);
+    m_trayGone->setInterval(trayGoneGraceMs);
+    connect(m_trayGone, &QTimer::timeout, this, [this] {
+        // Hidden in a tray that is gone for good: back where it can be reached.
+        if (!m_trayShown && m_window && !m_window->isVisible())
+            minimizeForLackOfTray();
+    });
+    if (m_trays)
+        connect(m_trays, &TrayWatch::changed, this, &WindowHost::updateTray);
+    updateTray();
+}
+
+WindowHost::~WindowHost()
+{
+    delete m_sni; // its menu goes next
+    delete m_xembed;
+    delete m_menu;
+}
+
+void WindowHost::updateTray()
+{
+    // A StatusNotifier host is preferred: it shows the whole tooltip and works on Wayland.
+    const bool sni = m_trays && m_trays->statusNotifierHost();
+    const bool xembed = m_trays && m_trays->xembedTray() && !sni;
+    if (sni && !m_sni) {
+        m_sni = new StatusNotifierItem(m_menu, appIcon(), QDBusConnection::sessionBus(), this);
+        m_sni->setToolTip(m_toolTip);
+        connect(m_sni, &StatusNotifierItem::activated, this, [this] { showAndFocus(m_sni->takeActivationToken()); });
+    }
+    if (m_sni)
+        m_sni->setVisible(sni);
+    // Made only when needed: Qt's tray icon looks for a D-Bus tray once, when it is made, and
+    // is never asked while a StatusNotifier host is there, so it stays the XEmbed one.
+    if (xembed && !m_xembed) {
+        m_xembed = new QSystemTrayIcon(appIcon(), this);
+        m_xembed->setToolTip(trayToolTip());
+        m_xembed->setContextMenu(m_menu);
+        connect(m_xembed, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason != QSystemTrayIcon::DoubleClick)
                 showAndFocus();
         });
-        m_tray->show();
     }
-}
+    if (m_xembed)
+        m_xembed->setVisible(xembed);
 
-WindowHost::~WindowHost() { delete m_menu; }
+    const bool shown = sni || xembed;
+    if (shown == m_trayShown)
+        return;
+    m_trayShown = shown;
+    if (shown) {
+        m_trayGone->stop();
+        // Minimized (or left on screen) only for want of a tray: now it goes there.
+        if (m_wantHidden && m_window) {
+            m_wantHidden = false;
+            m_window->hide();
+        }
+    } else if (m_window && !m_window->isVisible()) {
+        m_trayGone->start();
+    }
+    emit trayChanged();
+}
 
 void WindowHost::setTrayMenu(const TrayMenu &menu)
 {
-    if (!m_tray)
-        return;
-    m_tray->setToolTip(menu.tooltip.isEmpty() ? QStringLiteral("Noorvale") : menu.tooltip);
+    m_toolTip = menu.tooltip;
+    if (m_xembed)
+        m_xembed->setToolTip(trayToolTip());
+    if (m_sni)
+        m_sni->setToolTip(m_toolTip);
     QStringList shape = menu.lines;
     shape << QString::number(menu.rightToLeft);
     for (const TrayCommand &c : menu.commands)
@@ -95,9 +156,9 @@ void WindowHost::setTrayMenu(const TrayMenu &menu)
         add(a);
     }
     m_menu->setLayoutDirection(menu.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (m_sni)
+        m_sni->menuChanged();
 }
-
-bool WindowHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 bool WindowHost::eventFilter(QObject *watched, QEvent *event)
 {
@@ -113,10 +174,56 @@ void WindowHost::hideToTray()
 {
     if (!m_window)
         return;
-    if (m_tray)
+    ++m_activation;
+    if (m_trayShown) {
+        m_wantHidden = false;
         m_window->hide();
-    else
-        m_window->showMinimized();
+    } else {
+        minimizeForLackOfTray();
+    }
+}
+
+void WindowHost::minimizeForLackOfTray()
+{
+    if (!m_window)
+        return;
+    ++m_activation;
+    m_wantHidden = true;
+    if (m_minimizes == Minimizes::No) {
+        checkMinimized(0); // known: this desktop leaves it on screen
+        return;
+    }
+    m_window->showMinimized();
+    checkMinimized(minimizeCheckMs / minimizeLookMs);
+}
+
+// A minimized window is no longer exposed (X11 unmaps it; a Wayland compositor stops drawing
+// it). One still on screen after a while was not minimized: sway and a bare X server have
+// nothing to minimize to, and there the window is hidden rather than left where the user
+// closed it. Looked at again and again, as a busy window manager may take its time.
+void WindowHost::checkMinimized(int looksLeft)
+{
+    if (!m_window || !m_wantHidden)
+        return;
+    if (m_minimizes != Minimizes::No) {
+        if (!m_window->isVisible())
+            return;
+        if (!m_window->isExposed()) {
+            m_minimizes = Minimizes::Yes;
+            return;
+        }
+        if (looksLeft > 0) {
+            QTimer::singleShot(minimizeLookMs, this, [this, looksLeft] { checkMinimized(looksLeft - 1); });
+            return;
+        }
+        m_minimizes = Minimizes::No;
+    }
+    m_wantHidden = false;
+    m_window->hide();
+    if (!m_trayShown && !m_toldNoWayBack) {
+        m_toldNoWayBack = true;
+        emit noHiddenWindowWayBack();
+    }
 }
 
 bool WindowHost::command(const QString &name)
@@ -128,6 +235,7 @@ bool WindowHost::command(const QString &name)
         return true;
     }
     if (name == QLatin1String("minimize_window")) {
+        ++m_activation;
         if (m_window)
             m_window->showMinimized();
         return true;
@@ -139,15 +247,47 @@ bool WindowHost::command(const QString &name)
     return false;
 }
 
-void WindowHost::showAndFocus()
+void WindowHost::showAndFocus(const QString &activationToken)
 {
     if (!m_window)
         return;
+    show();
+    activate(activationToken, ++m_activation, 20);
+}
+
+void WindowHost::show()
+{
+    m_wantHidden = false;
+    m_trayGone->stop();
     if (m_window->visibility() == QWindow::Minimized)
         m_window->showNormal(); // brought back from the taskbar where there is no tray
     else
         m_window->show();
     m_window->raise();
+}
+
+void WindowHost::activate(const QString &activationToken, quint64 request, int triesLeft)
+{
+    // Hidden or minimized since (the user closed it meanwhile): that wish is newer.
+    if (!m_window || request != m_activation || !m_window->isVisible()
+        || m_window->visibility() == QWindow::Minimized)
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Only a mapped window can be activated: one just shown is asked for once it is.
+        if (!m_window->isExposed() && triesLeft > 0) {
+            QTimer::singleShot(100, this, [this, activationToken, request, triesLeft] {
+                activate(activationToken, request, triesLeft - 1);
+            });
+            return;
+        }
+        m_window->requestActivate(); // where no window manager takes requests, Qt sets the focus itself
+        x11::activate(m_window, activationToken);
+        x11::completeStartup(m_window, activationToken);
+        return;
+    }
+    // Qt's Wayland back-end activates with the token it finds there (and takes it away).
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     m_window->requestActivate();
 }
 
@@ -156,15 +296,16 @@ void WindowHost::showCentred()
     if (!m_window)
         return;
     centre();
-    showAndFocus();
+    show();
+    m_window->requestActivate(); // a window that maps for the first time is the desktop's to focus
 }
 
 void WindowHost::startHidden()
 {
-    if (!m_window || m_tray)
+    if (!m_window || m_trayShown)
         return; // the tray icon is the way back
     centre();
-    m_window->showMinimized();
+    minimizeForLackOfTray();
 }
 
 void WindowHost::centre()

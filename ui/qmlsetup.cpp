@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qmlsetup.h"
 
+#include "accessibleitem.h"
 #include "app/noorvale.h"
 #include "fontrename.h"
 #include "qmltypes.h"
@@ -22,6 +23,7 @@ void exposeToQml(Noorvale &app)
         // its types are registered here, once.
         qml_register_types_Noorvale();
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        reportDisabledItems();
         return true;
     }();
     (void)registered;

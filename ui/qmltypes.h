@@ -25,196 +25,43 @@ struct Part
     }
 };
 
-struct I18nSingleton : Part<I18n, &Noorvale::i18n>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::I18n)
-    QML_NAMED_ELEMENT(I18n)
-    QML_SINGLETON
-};
+// Each part as a singleton named after its class: the class and the Noorvale member that holds it.
+#define NOORVALE_QML_PART(Type, member)                                                                    \
+    struct Type##Singleton : Part<Type, &Noorvale::member>                                                 \
+    {                                                                                                      \
+        Q_GADGET                                                                                           \
+        QML_FOREIGN(noorvale::Type)                                                                        \
+        QML_NAMED_ELEMENT(Type)                                                                            \
+        QML_SINGLETON                                                                                      \
+    };
 
-struct ToastSingleton : Part<Toast, &Noorvale::toast>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Toast)
-    QML_NAMED_ELEMENT(Toast)
-    QML_SINGLETON
-};
+NOORVALE_QML_PART(I18n, i18n)
+NOORVALE_QML_PART(Toast, toast)
+NOORVALE_QML_PART(StorageNotice, storageNotice)
+NOORVALE_QML_PART(Clock, clock)
+NOORVALE_QML_PART(DashboardController, dashboard)
+NOORVALE_QML_PART(DashboardExtras, extras)
+NOORVALE_QML_PART(DisplayOptions, displayOptions)
+NOORVALE_QML_PART(Qiblah, qiblah)
+NOORVALE_QML_PART(AdhanPlayer, player)
+NOORVALE_QML_PART(Reminders, reminders)
+NOORVALE_QML_PART(RemindersController, remindersController)
+NOORVALE_QML_PART(Shell, shell)
+NOORVALE_QML_PART(SettingsPanel, settingsPanel)
+NOORVALE_QML_PART(Gate, gate)
+NOORVALE_QML_PART(LocationSearch, location)
+NOORVALE_QML_PART(CalendarController, calendar)
+NOORVALE_QML_PART(RamadanController, ramadan)
+NOORVALE_QML_PART(ToolsController, tools)
+NOORVALE_QML_PART(VerseCard, verse)
+NOORVALE_QML_PART(Tasbih, tasbih)
+NOORVALE_QML_PART(Duas, duas)
+NOORVALE_QML_PART(NameOfAllahCard, nameOfAllah)
+NOORVALE_QML_PART(PrayerReference, prayerReference)
+NOORVALE_QML_PART(Guides, guides)
+NOORVALE_QML_PART(AdhanMute, mute)
+NOORVALE_QML_PART(Autostart, autostart)
 
-struct ClockSingleton : Part<Clock, &Noorvale::clock>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Clock)
-    QML_NAMED_ELEMENT(Clock)
-    QML_SINGLETON
-};
-
-struct DashboardControllerSingleton : Part<DashboardController, &Noorvale::dashboard>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::DashboardController)
-    QML_NAMED_ELEMENT(DashboardController)
-    QML_SINGLETON
-};
-
-struct DashboardExtrasSingleton : Part<DashboardExtras, &Noorvale::extras>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::DashboardExtras)
-    QML_NAMED_ELEMENT(DashboardExtras)
-    QML_SINGLETON
-};
-
-struct QiblahSingleton : Part<Qiblah, &Noorvale::qiblah>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Qiblah)
-    QML_NAMED_ELEMENT(Qiblah)
-    QML_SINGLETON
-};
-
-struct AdhanPlayerSingleton : Part<AdhanPlayer, &Noorvale::player>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::AdhanPlayer)
-    QML_NAMED_ELEMENT(AdhanPlayer)
-    QML_SINGLETON
-};
-
-struct RemindersSingleton : Part<Reminders, &Noorvale::reminders>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Reminders)
-    QML_NAMED_ELEMENT(Reminders)
-    QML_SINGLETON
-};
-
-struct RemindersControllerSingleton : Part<RemindersController, &Noorvale::remindersController>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::RemindersController)
-    QML_NAMED_ELEMENT(RemindersController)
-    QML_SINGLETON
-};
-
-struct ShellSingleton : Part<Shell, &Noorvale::shell>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Shell)
-    QML_NAMED_ELEMENT(Shell)
-    QML_SINGLETON
-};
-
-struct SettingsPanelSingleton : Part<SettingsPanel, &Noorvale::settingsPanel>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::SettingsPanel)
-    QML_NAMED_ELEMENT(SettingsPanel)
-    QML_SINGLETON
-};
-
-struct GateSingleton : Part<Gate, &Noorvale::gate>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Gate)
-    QML_NAMED_ELEMENT(Gate)
-    QML_SINGLETON
-};
-
-struct LocationSearchSingleton : Part<LocationSearch, &Noorvale::location>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::LocationSearch)
-    QML_NAMED_ELEMENT(LocationSearch)
-    QML_SINGLETON
-};
-
-struct CalendarControllerSingleton : Part<CalendarController, &Noorvale::calendar>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::CalendarController)
-    QML_NAMED_ELEMENT(CalendarController)
-    QML_SINGLETON
-};
-
-struct RamadanControllerSingleton : Part<RamadanController, &Noorvale::ramadan>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::RamadanController)
-    QML_NAMED_ELEMENT(RamadanController)
-    QML_SINGLETON
-};
-
-struct ToolsControllerSingleton : Part<ToolsController, &Noorvale::tools>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::ToolsController)
-    QML_NAMED_ELEMENT(ToolsController)
-    QML_SINGLETON
-};
-
-struct VerseCardSingleton : Part<VerseCard, &Noorvale::verse>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::VerseCard)
-    QML_NAMED_ELEMENT(VerseCard)
-    QML_SINGLETON
-};
-
-struct TasbihSingleton : Part<Tasbih, &Noorvale::tasbih>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Tasbih)
-    QML_NAMED_ELEMENT(Tasbih)
-    QML_SINGLETON
-};
-
-struct DuasSingleton : Part<Duas, &Noorvale::duas>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Duas)
-    QML_NAMED_ELEMENT(Duas)
-    QML_SINGLETON
-};
-
-struct NameOfAllahCardSingleton : Part<NameOfAllahCard, &Noorvale::nameOfAllah>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::NameOfAllahCard)
-    QML_NAMED_ELEMENT(NameOfAllahCard)
-    QML_SINGLETON
-};
-
-struct PrayerReferenceSingleton : Part<PrayerReference, &Noorvale::prayerReference>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::PrayerReference)
-    QML_NAMED_ELEMENT(PrayerReference)
-    QML_SINGLETON
-};
-
-struct GuidesSingleton : Part<Guides, &Noorvale::guides>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Guides)
-    QML_NAMED_ELEMENT(Guides)
-    QML_SINGLETON
-};
-
-struct AdhanMuteSingleton : Part<AdhanMute, &Noorvale::mute>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::AdhanMute)
-    QML_NAMED_ELEMENT(AdhanMute)
-    QML_SINGLETON
-};
-
-struct AutostartSingleton : Part<Autostart, &Noorvale::autostart>
-{
-    Q_GADGET
-    QML_FOREIGN(noorvale::Autostart)
-    QML_NAMED_ELEMENT(Autostart)
-    QML_SINGLETON
-};
+#undef NOORVALE_QML_PART
 
 } // namespace noorvale::qmltypes

@@ -3,7 +3,7 @@
 // a slip), by the library's own query and by the index we search; the one-off cost of reading
 // the list; nearest().
 
-#include "app/cities/geonamescitysource.h"
+#include "app/location/cities/geonamescitysource.h"
 
 #include <benchmark/benchmark.h>
 

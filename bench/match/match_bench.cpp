@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a published month against the anchor, the month's own timetable, in one run. The
 // timetables are the engine's, printed as a mosque prints them (local HH:MM).
-#include "app/timefmt.h"
+#include "app/schedule/timefmt.h"
 #include "cli/match.h"
 #include "cli/timetable.h"
 

@@ -7,7 +7,7 @@
 // verse in every language; the time of the first and of later verses; and the start-up time of
 // two programs that do nothing, one with the packed text linked in, started in turns.
 
-#include "app/qurantext.h"
+#include "app/content/qurantext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // What one tasbih tap costs: the count goes up and the whole settings record is written to disk
 // atomically (new file, flush, rename), with the verse cache full (60 verses) so the record is as
 // large as it gets in use. Taps come at keyboard repeat speed, 30 a second for a minute.
+#include "app/companion/versecard.h"
+#include "app/content/qurantext.h"
 #include "app/noorvale.h"
-#include "app/qurantext.h"
-#include "app/versecard.h"
 #include "host/filestorage.h"
 #include "support/fakehost.h"
 
@@ -29,6 +29,8 @@ public:
     explicit DiskHost(const QString &dir) : m_files(dir) {}
     std::optional<QString> storageGet(const QString &key) override { return m_files.get(key); }
     bool storageSet(const QString &key, const QString &text) override { return m_files.set(key, text); }
+    QString storageError() const override { return m_files.error(); }
+    std::optional<QString> storageKeep(const QString &key) override { return m_files.keep(key); }
 
 private:
     FileStorage m_files;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/host.h"
+#include "app/core/host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/audio/adhanplayer.h"
 #include "audiotest.h"
 #include "dsp.h"
-#include "app/player.h"
 #include "host/mediaaudio.h"
 
 #include <QAudioOutput>

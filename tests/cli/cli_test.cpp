@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // noorvale-times against the engine called here: its runs in this process, and a few of the real
 // program to show that it prints and exits as they do.
-#include "app/hijri.h"
+#include "app/schedule/hijri.h"
+#include "app/settings/methods.h"
 #include "cli/program.h"
-#include "app/methods.h"
 #include "engine/prayertimes.h"
 #include "engine/testutil.h"
 #include "timesrunner.h"

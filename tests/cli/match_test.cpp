@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // noorvale-times --match: timetables the engine publishes (rounded up, with a typo, with a
 // clock change missed), read back; the answer fed to noorvale-times again; bad files.
-#include "app/methods.h"
-#include "app/timefmt.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/methods.h"
 #include "cli/program.h"
 #include "engine/prayertimes.h"
 #include "timesrunner.h"

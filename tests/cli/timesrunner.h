@@ -18,12 +18,14 @@ struct Result
 };
 
 // A run of the real noorvale-times, reading the settings under dataHome: by default an empty
-// folder, never the settings of whoever runs the tests.
-inline Result runExecutable(const QStringList &args, const QString &dataHome = {})
+// folder, never the settings of whoever runs the tests. What it remembers goes to cacheHome, by
+// default one folder for the whole test program, never the cache of whoever runs the tests.
+inline Result runExecutable(const QStringList &args, const QString &dataHome = {}, const QString &cacheHome = {})
 {
-    static QTemporaryDir empty;
+    static QTemporaryDir empty, cache;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? empty.path() : dataHome);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.isEmpty() ? cache.path() : cacheHome);
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(NOORVALE_TIMES_BINARY), args);

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A small org.freedesktop.Notifications server for the end-to-end tests. Prints one JSON line
-per Notify call; reads "invoke <id> <key>" lines on stdin to emit ActionInvoked."""
+per Notify and CloseNotification call; reads "invoke <id> <key>" lines on stdin to emit ActionInvoked."""
 
 import json
 import sys
@@ -29,11 +29,14 @@ class Server(dbus.service.Object):
         self.next_id += 1
         print(json.dumps({"id": self.next_id, "app": str(app_name), "summary": str(summary), "body": str(body),
                           "actions": [str(a) for a in actions],
-                          "desktop_entry": str(hints.get("desktop-entry", ""))}), flush=True)
+                          "desktop_entry": str(hints.get("desktop-entry", "")),
+                          "category": str(hints.get("category", "")), "app_icon": str(app_icon),
+                          "image_path": str(hints.get("image-path", "")), "timeout": int(timeout)}), flush=True)
         return self.next_id
 
     @dbus.service.method(NAME, in_signature="u", out_signature="")
     def CloseNotification(self, nid):
+        print(json.dumps({"closed": int(nid)}), flush=True)
         self.NotificationClosed(nid, 3)
 
     @dbus.service.method(NAME, in_signature="", out_signature="ssss")
@@ -49,16 +52,17 @@ class Server(dbus.service.Object):
         pass
 
 
-def main():
+def serve(start, on_line=None):
+    """Runs a D-Bus service on the session bus until the end of stdin: start(bus) makes it, and
+    each line read is handed to on_line(service, line) on the service's loop."""
     DBusGMainLoop(set_as_default=True)
-    server = Server(dbus.SessionBus())
+    service = start(dbus.SessionBus())
     loop = GLib.MainLoop()
 
     def commands():
         for line in sys.stdin:
-            parts = line.split()
-            if len(parts) == 3 and parts[0] == "invoke":
-                GLib.idle_add(server.ActionInvoked, dbus.UInt32(int(parts[1])), parts[2])
+            if on_line:
+                GLib.idle_add(on_line, service, line)
         GLib.idle_add(loop.quit)
 
     threading.Thread(target=commands, daemon=True).start()
@@ -66,5 +70,11 @@ def main():
     loop.run()
 
 
+def invoke(server, line):
+    parts = line.split()
+    if len(parts) == 3 and parts[0] == "invoke":
+        server.ActionInvoked(dbus.UInt32(int(parts[1])), parts[2])
+
+
 if __name__ == "__main__":
-    main()
+    serve(Server, invoke)

@@ -123,6 +123,7 @@ def main(program, times):
         os.makedirs(runtime, mode=0o700)
         env = dict(x.env, DBUS_SESSION_BUS_ADDRESS=address, PULSE_SERVER=pulse_server,
                    XDG_DATA_HOME=os.path.join(tmp, "data"), XDG_RUNTIME_DIR=runtime, HOME=tmp,
+                   XDG_CACHE_HOME=os.path.join(tmp, "cache"),
                    QT_QUICK_BACKEND="software")
         env.pop("QT_QPA_PLATFORM", None)
         app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -137,12 +138,17 @@ def main(program, times):
         note = json.loads(wait_for(lambda: notes.stdout.readline(), wait_seconds, "the prayer notification"))
         received = time.time() * 1000
         assert note["app"] == "Noorvale", note
-        assert note["desktop_entry"] == "com.noorvale.desktop", note  # the application id
+        assert note["desktop_entry"] == "com.noorvale.Noorvale", note  # the application id
         assert note["summary"] == "Noorvale — Dhuhr", note
         expected_time = datetime.datetime.fromtimestamp(dhuhr / 1000, datetime.timezone.utc).strftime("%-I:%M %p")
         assert note["body"] == "It's time for Dhuhr (%s)" % expected_time, note
         assert dhuhr - 1000 <= received <= dhuhr + 5000, "on time: %.1f s from the instant" % ((received - dhuhr) / 1000)
         assert "stop" in note["actions"], note
+        # It stays while the adhan plays, as the program's own, with its picture.
+        assert note["timeout"] == 0 and note["category"] == "x-noorvale.prayer", note
+        assert note["app_icon"] and note["app_icon"] == note["image_path"], note
+        if note["app_icon"].startswith("file://"):
+            assert os.path.isfile(note["app_icon"][len("file://"):]), note
 
         wait_for(lambda: sink_inputs(pulse_server), 10, "the adhan on the audio sink")
         time.sleep(2)
@@ -150,8 +156,11 @@ def main(program, times):
         notes.stdin.write("invoke %d stop\n" % note["id"])
         notes.stdin.flush()
         wait_for(lambda: not sink_inputs(pulse_server), 15, "Stop adhan to stop the playback")
+        closed = json.loads(wait_for(lambda: notes.stdout.readline(), 10, "the notification to be withdrawn"))
+        assert closed == {"closed": note["id"]}, closed
         assert app.poll() is None, "still running in the tray"
-        print("e2e: Dhuhr notified on time, adhan played hidden in the tray, stopped from the notification")
+        print("e2e: Dhuhr notified on time, adhan played hidden in the tray, stopped from the notification, "
+              "which was then withdrawn")
         return 0
     finally:
         for p in reversed(procs):

@@ -77,11 +77,16 @@ def hidden_start(program, x, env, home):
     os.makedirs(data, mode=0o700, exist_ok=True)
     with open(os.path.join(data, "nv.json"), "w") as f:
         f.write('{"eula":true}')
+    # What a save killed before its rename leaves: the next start removes it.
+    leftover = os.path.join(data, ".nv.json.tmp-0badc0de")
+    with open(leftover, "w") as f:
+        f.write('{"eula":tr')
     p = subprocess.Popen([program, "--hidden"], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         time.sleep(4)  # time enough for a window that would show
         assert p.poll() is None, "the hidden start must keep running"
         assert not [w for w, mapped in x.windows(TITLE) if mapped], "--hidden shows no window"
+        assert not os.path.exists(leftover), "the start removes what a cut-short save left"
         # Clicking the launcher (a second start) shows the waiting one.
         second = subprocess.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=30)
         assert second.returncode == 0, "a second start exits with status 0, got %d" % second.returncode

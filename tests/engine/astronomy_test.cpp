@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include <cmath>
 
 using namespace noorvale;
@@ -87,6 +90,28 @@ TEST(SolarDay, SharedPositionsGiveIdenticalEvents)
     EXPECT_EQ(direct.sunrise, shared.sunrise);
     EXPECT_EQ(direct.sunset, shared.sunset);
     EXPECT_EQ(direct.hourAngle(-18, false), shared.hourAngle(-18, false));
+}
+
+// A day's sunrise and sunset are solved in the processor's vectors, a single altitude in scalar
+// code: the same operations, the same bits, poles and polar days included.
+TEST(SolarDay, VectorsAndScalarCodeGiveTheSameBits)
+{
+    const auto same = [](double a, double b) {
+        return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    constexpr double horizon = -50.0 / 60.0;
+    int events = 0;
+    for (DateComponents d{2025, 1, 1}; d.year == 2025; d = addDays(d, 7)) {
+        for (double lat = -90; lat <= 90; lat += 2.5) {
+            for (double lon = -180; lon <= 180; lon += 45) {
+                const SolarDay day(d, {lat, lon});
+                ASSERT_TRUE(same(day.sunrise, day.hourAngle(horizon, false))) << lat << ", " << lon;
+                ASSERT_TRUE(same(day.sunset, day.hourAngle(horizon, true))) << lat << ", " << lon;
+                events += 2;
+            }
+        }
+    }
+    EXPECT_EQ(events, 53 * 73 * 9 * 2);
 }
 
 TEST(SolarDay, PolarDayAndNightGiveNaNButAlwaysATransit)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace noorvale;
 using test::hm;
@@ -332,6 +333,52 @@ TEST(PrayerTimesRun, MatchesPrayerTimesDayByDayToTheMillisecond)
     }
 }
 
+// One date's places at once give each place's own day, in the places' order: ordinary places
+// side by side, and those the side-by-side days leave to the place alone (a pole, a polar day
+// resolved, coordinates off the globe or no number, a year's last day, an invalid date).
+TEST(PrayerTimes, AtPlacesGivesEachPlaceItsOwnDay)
+{
+    const auto same = [](const PrayerTimes &a, const PrayerTimes &b) {
+        const auto sameNumber = [](double x, double y) { return std::isnan(x) ? std::isnan(y) : x == y; };
+        return sameNumber(a.coordinates.latitude, b.coordinates.latitude) && a.date == b.date && a.fajr.sameAs(b.fajr)
+            && a.sunrise.sameAs(b.sunrise) && a.dhuhr.sameAs(b.dhuhr) && a.asr.sameAs(b.asr)
+            && a.sunset.sameAs(b.sunset) && a.maghrib.sameAs(b.maghrib) && a.isha.sameAs(b.isha)
+            && a.fajrByNightPortion == b.fajrByNightPortion && a.ishaByNightPortion == b.ishaByNightPortion;
+    };
+    std::vector<Coordinates> places;
+    for (int i = 0; i < 37; ++i) // more than one block of places
+        places.push_back({-88.0 + 4.9 * i, -179.0 + 9.7 * i});
+    for (const Coordinates c : {Coordinates{90, 0}, {-90, 45}, {69.65, 18.96}, {0, 180}, {0, -180}, {90.5, 0},
+                                {0, 180.5}, {std::nan(""), 10}, {1e10, 5}, {21.42, 39.83}})
+        places.push_back(c);
+    CalculationParameters yaum = CalculationMethod::MuslimWorldLeague();
+    yaum.polarCircleResolution = PolarCircleResolution::AqrabYaum;
+    CalculationParameters balad = CalculationMethod::Tehran(); // a Maghrib angle
+    balad.polarCircleResolution = PolarCircleResolution::AqrabBalad;
+    balad.madhab = Madhab::Hanafi;
+    CalculationParameters moonsighting = CalculationMethod::MoonsightingCommittee();
+    moonsighting.rounding = Rounding::None;
+    std::vector<PrayerTimes> out(3, PrayerTimes(houston, june21, yaum)); // cleared first
+    for (const CalculationParameters &p : {yaum, balad, moonsighting, CalculationMethod::UmmAlQura()}) {
+        for (const DateComponents d : {june21, DateComponents{2025, 12, 31}, DateComponents{2024, 2, 29},
+                                       DateComponents{2025, 2, 29}}) {
+            PrayerTimes::atPlaces(places, d, p, out);
+            ASSERT_EQ(out.size(), places.size());
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const PrayerTimes alone(places[i], d, p);
+                EXPECT_TRUE(same(out[i], alone)) << p.method.view() << " at " << places[i].latitude << ", "
+                                                 << places[i].longitude << " on " << d.month << "-" << d.day << ": "
+                                                 << utc(out[i].fajr) << " vs " << utc(alone.fajr);
+            }
+        }
+    }
+    PrayerTimes::atPlaces({}, june21, yaum, out);
+    EXPECT_TRUE(out.empty());
+    CalculationParameters invalid = yaum;
+    invalid.madhab = static_cast<Madhab>(7);
+    EXPECT_THROW(PrayerTimes::atPlaces(places, june21, invalid, out), InvalidMadhabError);
+}
+
 TEST(Instant, SumsNoMillisecondCountHoldsAreInvalidNotWrapped)
 {
     const Instant t = startOfDayUtc(june21);
@@ -358,10 +405,10 @@ TEST(PrayerTimes, NearThePolarCirclesAsrFallsBetweenDhuhrAndSunsetOfItsOwnDay)
     const Case cases[] = {
         {{70, 20}, {5001, 1, 20}, "5001-01-20 11:07"}, // was 5001-01-28
         {{70, 20}, {5001, 1, 21}, "5001-01-21 11:08"}, // was 13:16, an hour after sunset
-        // The noon Sun stays below the Asr altitude: no Asr (was 13:28, after sunset; the day
-        // before at 08:21, before Dhuhr).
-        {{71, 20}, {2025, 11, 17}, "invalid"},
-        {{71, 20}, {2025, 11, 16}, "invalid"},
+        // The noon Sun barely clears the horizon: Asr comes less than a minute after noon and
+        // is taken at Dhuhr (was 13:28, after sunset; the day before at 08:21, before Dhuhr).
+        {{71, 20}, {2025, 11, 17}, "2025-11-17 10:26"},
+        {{71, 20}, {2025, 11, 16}, "2025-11-16 10:26"},
     };
     for (const Case &c : cases) {
         const PrayerTimes t(c.place, c.date, CalculationMethod::MuslimWorldLeague());
@@ -394,6 +441,51 @@ TEST(PrayerTimes, NearThePolarCirclesAsrFallsBetweenDhuhrAndSunsetOfItsOwnDay)
         }
     }
     EXPECT_GT(valid, 20000);
+}
+
+// From sunrise to sunset the shadow passes every length, so a day with both has an Asr, however
+// low the noon Sun: at Tromsø the Sun is up from 10:00 to 12:58 on 20 November 2025 (11:35 is
+// four minutes after noon).
+TEST(PrayerTimes, EveryDayWithSunriseAndSunsetHasAnAsrBetweenDhuhrAndMaghrib)
+{
+    const Coordinates tromso{69.65, 18.96};
+    struct Case { DateComponents date; const char *sunrise, *dhuhr, *asr, *maghrib; };
+    for (const Case &c : {Case{{2025, 11, 20}, "09:00", "10:31", "10:35", "11:58"},
+                          Case{{2025, 11, 25}, "09:46", "10:32", "10:36", "11:15"}}) {
+        const PrayerTimes t(tromso, c.date, forPlace(CalculationMethod::NorthAmerica(), tromso));
+        EXPECT_EQ(hm(t.sunrise), c.sunrise) << c.date.day;
+        EXPECT_EQ(hm(t.dhuhr), c.dhuhr) << c.date.day;
+        EXPECT_EQ(hm(t.asr), c.asr) << c.date.day;
+        EXPECT_EQ(hm(t.maghrib), c.maghrib) << c.date.day;
+    }
+
+    // 60°–80° in both hemispheres, both shadow rules, the default method and one whose Asr and
+    // Dhuhr offsets differ (Turkey: Dhuhr +5, Asr +4).
+    int days = 0;
+    for (double lat = 60; lat <= 80; lat += 0.5) {
+        for (const double sign : {1.0, -1.0}) {
+            for (const double lon : {-150.0, 18.96, 100.0}) {
+                const Coordinates place{sign * lat, lon};
+                for (const Madhab madhab : {Madhab::Shafi, Madhab::Hanafi}) {
+                    for (CalculationParameters p : {CalculationMethod::NorthAmerica(), CalculationMethod::Turkey()}) {
+                        p = forPlace(p, place);
+                        p.madhab = madhab;
+                        PrayerTimesRun run(place, {2025, 1, 1}, p);
+                        for (int day = 0; day < 365; ++day, run.advance()) {
+                            const PrayerTimes &t = run.today();
+                            if (!t.sunrise.isValid() || !t.sunset.isValid())
+                                continue;
+                            ++days;
+                            ASSERT_TRUE(t.dhuhr <= t.asr && t.asr <= t.maghrib)
+                                << place.latitude << "° " << lon << " " << p.method.view() << " " << toString(madhab)
+                                << ": dhuhr " << utc(t.dhuhr) << " asr " << utc(t.asr) << " maghrib " << utc(t.maghrib);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(days, 240000);
 }
 
 TEST(SolarDay, AnEventIsOnItsSideOfTheMeridianOrDoesNotHappen)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "host/autostart.h"
+#include "host/autostartentry.h"
 #include "host/qthost.h"
 
 #include <QCoreApplication>
@@ -27,6 +27,14 @@ struct ConfigHome
             qputenv("XDG_CONFIG_HOME", previous);
     }
     QString entry() const { return dir.path() + "/autostart/" NOORVALE_APP_ID ".desktop"; }
+    QString former() const { return dir.path() + "/autostart/" NOORVALE_FORMER_APP_ID ".desktop"; }
+    void write(const QString &path, const QByteArray &text) const
+    {
+        QDir().mkpath(dir.path() + "/autostart");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
     QTemporaryDir dir;
     QByteArray previous;
 };
@@ -121,4 +129,65 @@ TEST(Autostart, AFolderThatCannotBeWrittenIsAFailureNotASuccess)
     AutostartEntry entry;
     EXPECT_FALSE(entry.setEnabled(true));
     EXPECT_FALSE(entry.enabled());
+}
+
+// Up to 1.4.0 the entry had another name; the first start after the update moves it.
+TEST(Autostart, AnEntryUnderTheFormerNameMovesAsTheUserLeftIt)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray former;
+        QByteArray moved;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"as written then",
+         "[Desktop Entry]\nType=Application\nExec=noorvale --hidden\nIcon=" NOORVALE_FORMER_APP_ID "\nX-GNOME-Autostart-enabled=true\n",
+         "[Desktop Entry]\nType=Application\nExec=noorvale --hidden\nIcon=" NOORVALE_APP_ID "\nX-GNOME-Autostart-enabled=true\n", true},
+        {"switched off in the desktop's settings, with a delay",
+         "[Desktop Entry]\nType=Application\nExec=noorvale --hidden\nIcon=" NOORVALE_FORMER_APP_ID "\nX-GNOME-Autostart-Delay=30\nHidden=true\n",
+         "[Desktop Entry]\nType=Application\nExec=noorvale --hidden\nIcon=" NOORVALE_APP_ID "\nX-GNOME-Autostart-Delay=30\nHidden=true\n", false},
+        {"an icon and a command of the user's own",
+         "[Desktop Entry]\nType=Application\nExec=env LANG=ar_SA.UTF-8 noorvale --hidden\nIcon=my-mosque\n",
+         "[Desktop Entry]\nType=Application\nExec=env LANG=ar_SA.UTF-8 noorvale --hidden\nIcon=my-mosque\n", true},
+    };
+    for (const Case &c : cases) {
+        ConfigHome home;
+        home.write(home.former(), c.former);
+        AutostartEntry entry;
+        ASSERT_TRUE(entry.adoptFormerEntry()) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(home.former())) << c.what;
+        EXPECT_EQ(read(home.entry()), c.moved) << c.what;
+        EXPECT_EQ(entry.enabled(), c.enabled) << c.what;
+        EXPECT_TRUE(entry.adoptFormerEntry()) << c.what << ": again, nothing to do";
+        EXPECT_EQ(read(home.entry()), c.moved) << c.what;
+    }
+}
+
+TEST(Autostart, MovingTheFormerEntryNeverLosesOne)
+{
+    {
+        ConfigHome home; // one under each name: the current one is kept as it is, and so is the other
+        home.write(home.former(), "[Desktop Entry]\nExec=noorvale --hidden\nHidden=true\n");
+        home.write(home.entry(), "[Desktop Entry]\nExec=noorvale --hidden\n");
+        ASSERT_TRUE(AutostartEntry().adoptFormerEntry());
+        EXPECT_EQ(read(home.entry()), "[Desktop Entry]\nExec=noorvale --hidden\n");
+        EXPECT_TRUE(QFileInfo::exists(home.former()));
+        // Unticking the box then means no start at login under either name.
+        ASSERT_TRUE(AutostartEntry().setEnabled(false));
+        EXPECT_FALSE(QFileInfo::exists(home.former()));
+        EXPECT_FALSE(QFileInfo::exists(home.entry()));
+    }
+    {
+        ConfigHome home; // a link (to the user's own copy, say) moves as a link
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + "/noorvale.desktop";
+        home.write(target, "[Desktop Entry]\nExec=noorvale --hidden\n");
+        ASSERT_TRUE(QFile::link(target, home.former()));
+        ASSERT_TRUE(AutostartEntry().adoptFormerEntry());
+        EXPECT_EQ(QFileInfo(home.entry()).symLinkTarget(), target);
+        EXPECT_FALSE(QFileInfo(home.former()).isSymLink());
+        EXPECT_EQ(read(target), "[Desktop Entry]\nExec=noorvale --hidden\n");
+    }
 }

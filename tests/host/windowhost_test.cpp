@@ -35,17 +35,17 @@ QAction *item(const QMenu *menu, const QString &objectName)
 TEST(WindowHostTray, TheProgramsTimesAndCommandsSitAboveShowAndExit)
 {
     QQuickWindow window;
-    WindowHost host(&window, true);
+    WindowHost host(&window);
     ASSERT_NE(host.trayMenu(), nullptr);
     EXPECT_EQ(items(host.trayMenu()), (QStringList{"Show Noorvale", "Exit Noorvale"}));
-    EXPECT_EQ(host.tray()->toolTip(), "Noorvale");
+    EXPECT_EQ(host.trayToolTip(), "Noorvale");
 
     int stops = 0, mutes = 0;
     host.setTrayMenu({QString::fromUtf8("Asr 4:58 PM · in 14 min"),
                       {"Fajr 5:04 AM", "Dhuhr 1:24 PM"},
                       {{"stopAdhan", "Stop adhan", [&] { ++stops; }}, {"muteHour", "Mute the adhan for 1 hour", [&] { ++mutes; }}},
                       false});
-    EXPECT_EQ(host.tray()->toolTip(), QString::fromUtf8("Asr 4:58 PM · in 14 min"));
+    EXPECT_EQ(host.trayToolTip(), QString::fromUtf8("Asr 4:58 PM · in 14 min"));
     EXPECT_EQ(items(host.trayMenu()),
               (QStringList{"(Fajr 5:04 AM)", "(Dhuhr 1:24 PM)", "-", "Stop adhan", "Mute the adhan for 1 hour", "-",
                            "Show Noorvale", "Exit Noorvale"}));
@@ -74,10 +74,11 @@ TEST(WindowHostTray, TheProgramsTimesAndCommandsSitAboveShowAndExit)
 TEST(WindowHostTray, WithoutATrayNothingIsShownAndNothingBreaks)
 {
     QQuickWindow window;
-    WindowHost host(&window, false);
+    WindowHost host(&window);
     host.setTrayMenu({"Asr", {"Fajr"}, {{"muteHour", "Mute", [] {}}}, false});
-    EXPECT_EQ(host.tray(), nullptr);
-    EXPECT_EQ(host.trayMenu(), nullptr);
+    EXPECT_FALSE(host.trayShown());
+    EXPECT_EQ(host.xembedIcon(), nullptr);
+    EXPECT_EQ(host.statusNotifierItem(), nullptr);
 }
 
 TEST(WindowHostWindow, ShownCentredItFitsAScreenSmallerThanItsSizeButKeepsItsMinimum)
@@ -96,7 +97,7 @@ TEST(WindowHostWindow, ShownCentredItFitsAScreenSmallerThanItsSizeButKeepsItsMin
         QQuickWindow window;
         window.setMinimumSize(c.minimum);
         window.resize(c.size);
-        WindowHost host(&window, false);
+        WindowHost host(&window);
         host.showCentred();
         EXPECT_EQ(window.size(), c.expected) << c.size.width() << "x" << c.size.height();
         // Centred: off by no more than the frame the platform adds once the window is shown.

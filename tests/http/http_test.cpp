@@ -197,6 +197,7 @@ TEST_P(HttpReplies, AreJudgedByTheTransferNotByTheStatus)
         EXPECT_TRUE(reply.ok) << reply.error.toStdString();
         EXPECT_EQ(reply.body, GetParam().body);
         EXPECT_TRUE(reply.error.isEmpty());
+        EXPECT_EQ(reply.status, GetParam().raw.mid(9, 3).toInt()) << "the status is passed on for the caller to judge";
     } else {
         expectFailure(reply);
     }

@@ -3,13 +3,24 @@
 
 #include "notificationserver.h"
 
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +36,7 @@ namespace {
 using Reply = NotificationServer::Reply;
 
 const QStringList kWithActions{u"body"_s, u"actions"_s};
+const QString kIcon = u"file:///usr/share/noorvale-test/icon.png"_s;
 const QStringList kWithoutActions{u"body"_s};
 
 class DesktopNotifierTest : public ::testing::Test
@@ -42,6 +54,7 @@ protected:
     {
         if (!m_notifier) {
             m_notifier = std::make_unique<DesktopNotifier>();
+            m_notifier->setIcon(kIcon);
             QObject::connect(m_notifier.get(), &DesktopNotifier::delivered, [this](uint id) { m_delivered.push_back(id); });
             QObject::connect(m_notifier.get(), &DesktopNotifier::fellBack, [this] { ++m_fellBack; });
         }
@@ -126,7 +139,7 @@ TEST_F(DesktopNotifierTest, DeliversTheTextAsSentWithTheBodyEscaped)
         EXPECT_EQ(got.summary, cases[i].title);
         EXPECT_EQ(got.body, cases[i].bodyOnTheBus);
         EXPECT_TRUE(got.actions.isEmpty());
-        EXPECT_EQ(got.hints.value(u"desktop-entry"_s), QVariant(u"com.noorvale.desktop"_s));
+        EXPECT_EQ(got.hints.value(u"desktop-entry"_s), QVariant(QStringLiteral(NOORVALE_APP_ID)));
         const QVariant urgency = got.hints.value(u"urgency"_s);
         EXPECT_EQ(urgency.metaType(), QMetaType::fromType<uchar>()); // the protocol wants a byte
         EXPECT_EQ(urgency.toInt(), 1);
@@ -425,6 +438,180 @@ TEST_F(DesktopNotifierTest, OddTextAndActionsDoNotBreakIt)
     EXPECT_EQ(runs, 0);
     server.emitActionInvoked(id, u"stop"_s);
     ASSERT_TRUE(waitFor([&] { return runs > 0; }));
+}
+
+TEST_F(DesktopNotifierTest, TheAdhansNotificationStaysAndNoticesExpire)
+{
+    struct Case
+    {
+        const char *what;
+        NotificationOptions options;
+        QString category;
+        int expireTimeout;
+        bool quiet; // the server adds no sound of its own
+    };
+    const Case cases[] = {
+        {"a notice before a prayer", {}, u"x-noorvale.notice"_s, -1, false},
+        {"a prayer without its adhan", {NotificationKind::Prayer, false}, u"x-noorvale.prayer"_s, -1, false},
+        {"a prayer with its adhan", {NotificationKind::Prayer, true}, u"x-noorvale.prayer"_s, 0, true},
+    };
+    NotificationServer &server = startServer(kWithActions);
+    for (const Case &c : cases)
+        notifier().send(u"Noorvale \u2014 Asr"_s, QString::fromUtf8(c.what), {}, c.options);
+    ASSERT_TRUE(waitFor([&] { return m_delivered.size() == std::size(cases); }));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const NotificationServer::Received &got = server.received()[i];
+        EXPECT_EQ(got.expireTimeout, cases[i].expireTimeout);
+        EXPECT_EQ(got.hints.value(u"category"_s).toString(), cases[i].category);
+        EXPECT_EQ(got.hints.value(u"suppress-sound"_s).toBool(), cases[i].quiet);
+        EXPECT_FALSE(got.hints.contains(u"resident"_s)) << "once stopped it may go, as any other";
+        EXPECT_EQ(got.appIcon, kIcon);
+        EXPECT_EQ(got.hints.value(u"image-path"_s).toString(), kIcon);
+    }
+}
+
+TEST_F(DesktopNotifierTest, AWithdrawnNotificationIsClosedOnTheServerOnce)
+{
+    NotificationServer &server = startServer(kWithActions);
+    const NotificationOptions lasting{NotificationKind::Prayer, true};
+    int runs = 0;
+
+    // Once the server has numbered it.
+    const NotificationId shown = notifier().send(u"Noorvale \u2014 Asr"_s, u"It's time for Asr"_s, stopAction(runs), lasting);
+    ASSERT_TRUE(waitFor([&] { return m_delivered.size() == 1; }));
+    const uint shownOnServer = m_delivered.back();
+    notifier().withdraw(shown);
+    ASSERT_TRUE(waitFor([&] { return server.closeCalls().size() == 1; }));
+    EXPECT_EQ(server.closeCalls().back(), shownOnServer);
+    notifier().withdraw(shown);
+    server.emitActionInvoked(shownOnServer, u"stop"_s);
+    ASSERT_TRUE(m_probe.settle(server.bus()));
+    EXPECT_EQ(runs, 0) << "a withdrawn notification's action is gone with it";
+
+    // Before the server answered: closed as soon as it does.
+    const NotificationId early = notifier().send(u"Noorvale \u2014 Maghrib"_s, u"It's time for Maghrib"_s, stopAction(runs), lasting);
+    notifier().withdraw(early);
+    ASSERT_TRUE(waitFor([&] { return server.closeCalls().size() == 2; }));
+    EXPECT_EQ(server.closeCalls().back(), m_delivered.back());
+
+    // Closed by the server (dismissed), unknown, or none: nothing to call.
+    const NotificationId dismissed = notifier().send(u"Noorvale \u2014 Isha"_s, u"It's time for Isha"_s, {}, lasting);
+    ASSERT_TRUE(waitFor([&] { return m_delivered.size() == 3; }));
+    server.emitClosed(m_delivered.back(), 2);
+    ASSERT_TRUE(m_probe.settle(server.bus()));
+    for (const NotificationId id : {dismissed, NotificationId{0}, NotificationId{9999}})
+        notifier().withdraw(id);
+    sendAndWait(server, {}); // the last of what went before has been handled
+    ASSERT_TRUE(m_probe.settle(server.bus()));
+    EXPECT_EQ(server.closeCalls().size(), 2u);
+}
+
+TEST_F(DesktopNotifierTest, TheProgramsIconIsItsThemeNameOrAPictureOfIt)
+{
+    QTemporaryDir dir;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), dataDirs = qgetenv("XDG_DATA_DIRS"),
+                     cacheHome = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_DATA_HOME", (dir.path() + u"/data"_s).toUtf8());
+    qputenv("XDG_DATA_DIRS", (dir.path() + u"/system"_s).toUtf8());
+    qputenv("XDG_CACHE_HOME", (dir.path() + u"/cache"_s).toUtf8());
+
+    // Run from the build folder: no icon theme has it.
+    const QString drawn = DesktopNotifier().icon();
+    const QUrl url(drawn);
+    ASSERT_TRUE(url.isLocalFile()) << drawn.toStdString();
+    EXPECT_TRUE(url.toLocalFile().startsWith(dir.path() + u"/cache/"_s)) << drawn.toStdString();
+    const QImage picture(url.toLocalFile());
+    EXPECT_EQ(picture.size(), QSize(128, 128));
+
+    // Installed: the theme's name, as the desktop entry's Icon= says.
+    const QString installed = dir.path() + u"/system/icons/hicolor/scalable/apps/"_s + QStringLiteral(NOORVALE_APP_ID) + u".svg"_s;
+    QDir().mkpath(QFileInfo(installed).absolutePath());
+    QFile(installed).open(QIODevice::WriteOnly);
+    EXPECT_EQ(DesktopNotifier().icon(), QStringLiteral(NOORVALE_APP_ID));
+
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    qputenv("XDG_CACHE_HOME", cacheHome);
+}
+
+TEST_F(DesktopNotifierTest, NoServiceIsSaidOnceOnStandardError)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(u"stderr"_s);
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    FILE *file = std::fopen(qPrintable(log), "w");
+    ASSERT_NE(file, nullptr);
+    ::dup2(::fileno(file), 2);
+    for (int i = 0; i < 3; ++i)
+        notifier().send(u"Noorvale \u2014 Asr"_s, u"It's time for Asr (4:12 PM)"_s);
+    const bool fellBack = waitFor([&] { return m_fellBack == 3; });
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::fclose(file);
+    ASSERT_TRUE(fellBack);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString said = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(said.count(u"no desktop notification service answers"_s), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"the tray menu stops the adhan"_s)) << said.toStdString();
+}
+
+// A real server: dunst under a private X server, told to drop a notification after a second.
+TEST_F(DesktopNotifierTest, DunstKeepsTheAdhansNotificationUntilItIsWithdrawn)
+{
+    if (QStandardPaths::findExecutable(u"dunst"_s).isEmpty() || QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
+        GTEST_SKIP() << "dunst and Xvfb are not installed (scripts/setup installs them)";
+    QTemporaryDir dir;
+    QProcess xvfb;
+    xvfb.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s, u"800x600x24"_s});
+    ASSERT_TRUE(waitFor([&] { return xvfb.canReadLine(); }));
+    const QString display = u":"_s + QString::fromLatin1(xvfb.readLine().trimmed());
+    {
+        QFile rc(dir.filePath(u"dunstrc"_s));
+        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+        rc.write("[global]\n    timeout = 1\n    idle_threshold = 0\n[urgency_normal]\n    timeout = 1\n");
+    }
+    const QString icon = dir.filePath(u"icon.png"_s);
+    ASSERT_TRUE(QImage(32, 32, QImage::Format_ARGB32).save(icon));
+    QProcess dunst;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, display);
+    dunst.setProcessEnvironment(env);
+    dunst.start(u"dunst"_s, {u"-config"_s, dir.filePath(u"dunstrc"_s)});
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    ASSERT_TRUE(waitFor([&] { return bus->isServiceRegistered(u"org.freedesktop.Notifications"_s).value(); }));
+    const auto count = [](const QString &which) {
+        QProcess ctl;
+        ctl.start(u"dunstctl"_s, {u"count"_s, which});
+        ctl.waitForFinished(10000);
+        return ctl.readAllStandardOutput().trimmed().toInt();
+    };
+
+    notifier().setIcon(QUrl::fromLocalFile(icon).toString());
+    notifier().send(u"Noorvale \u2014 Asr in 5 minutes"_s, u"Asr prayer at 4:12 PM"_s);
+    const NotificationId adhan = notifier().send(u"Noorvale \u2014 Asr"_s, u"It's time for Asr (4:12 PM)"_s, {},
+                                                 {NotificationKind::Prayer, true});
+    ASSERT_TRUE(waitFor([&] { return m_delivered.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return count(u"history"_s) == 1; })) << "the notice expires after dunst's second";
+    QElapsedTimer held;
+    held.start();
+    waitFor([&] { return held.elapsed() > 2500; });
+    EXPECT_EQ(count(u"displayed"_s), 1) << "the adhan's notification outlasts the server's time-out";
+
+    QProcess history;
+    history.start(u"dunstctl"_s, {u"history"_s});
+    history.waitForFinished(10000);
+    EXPECT_TRUE(history.readAllStandardOutput().contains(icon.toUtf8())) << "dunst shows the program's icon";
+
+    notifier().withdraw(adhan);
+    EXPECT_TRUE(waitFor([&] { return count(u"displayed"_s) == 0; })) << "withdrawn when the adhan ends";
+    dunst.terminate();
+    dunst.waitForFinished(5000);
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
 }
 
 } // namespace

@@ -102,6 +102,7 @@ QStringList NotificationServer::GetCapabilities()
 
 void NotificationServer::CloseNotification(uint id)
 {
+    m_closeCalls.push_back(id);
     emitClosed(id, 3); // closed by a call
 }
 

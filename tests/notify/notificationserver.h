@@ -48,6 +48,7 @@ public:
 
     void setReply(const QString &method, Reply reply) { m_replies.insert(method, reply); }
     const std::vector<Received> &received() const { return m_received; }
+    const std::vector<uint> &closeCalls() const { return m_closeCalls; } // CloseNotification's ids
     int capabilityQueries() const { return m_capabilityQueries; }
     QDBusConnection bus() const { return m_connection; }
 
@@ -74,6 +75,7 @@ private:
     uint m_nextId;
     QHash<QString, Reply> m_replies;
     std::vector<Received> m_received;
+    std::vector<uint> m_closeCalls;
     int m_capabilityQueries = 0;
 };
 

@@ -6,6 +6,7 @@ lintian, dpkg). Every problem found is listed before the check fails."""
 
 import argparse
 import gzip
+import json
 import os
 import re
 import shutil
@@ -267,6 +268,75 @@ def check_install_tree(a):
     p.finish("installation")
 
 
+def check_wayland_app_id(a):
+    """On Wayland the compositor ties a window to its desktop entry by the app_id alone: the
+    installed program's window must carry the installed entry's name, as must the icon, the
+    AppStream component and the login entry the program keeps."""
+    sys.path.insert(0, os.path.join(a.source_dir, "tests", "e2e"))
+    from swaysession import SwaySession
+
+    p = Problems()
+    dest = tempfile.mkdtemp(prefix="noorvale-destdir-")
+    home = tempfile.mkdtemp(prefix="noorvale-home-")
+    sway = None
+    proc = None
+    try:
+        r = run(["cmake", "--install", a.build_dir, "--prefix", "/usr"], env=dict(os.environ, DESTDIR=dest))
+        if not p.check(r.returncode == 0, "cmake --install failed:\n" + r.stdout + r.stderr):
+            p.finish("Wayland app_id")
+        usr = os.path.join(dest, "usr")
+        entries = [f[:-len(".desktop")] for f in os.listdir(os.path.join(usr, "share/applications"))]
+        p.check(len(entries) == 1, "one desktop entry is installed, found %s" % entries)
+        entry = entries[0] if entries else ""
+        keys = desktop_keys(os.path.join(usr, "share/applications", entry + ".desktop"))
+        p.check(keys.get("Icon") == entry, "Icon=%s, not the entry's name %s" % (keys.get("Icon"), entry))
+        metainfo = ET.parse(os.path.join(usr, "share/metainfo", entry + ".metainfo.xml")).getroot()
+        p.check(metainfo.findtext("id") == entry, "the AppStream id %s is not %s" % (metainfo.findtext("id"), entry))
+
+        # A login entry of the releases up to 1.4.0, switched off by its user.
+        autostart = os.path.join(home, "config", "autostart")
+        os.makedirs(autostart)
+        former = os.path.join(autostart, "com.noorvale.desktop.desktop")
+        with open(former, "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nExec=noorvale --hidden\nHidden=true\n")
+        runtime = os.path.join(home, "run")
+        os.makedirs(runtime, mode=0o700)
+        data = os.path.join(home, "data", "Noorvale")
+        os.makedirs(data)
+        with open(os.path.join(data, "nv.json"), "w") as f:
+            f.write('{"eula": true}')
+        sway = SwaySession()
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM", "LD_LIBRARY_PATH")}
+        env.update(sway.client_env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, "config"), HOME=home,
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent", NOORVALE_VERSE_API="http://127.0.0.1:9")
+        proc = subprocess.Popen([os.path.join(usr, "bin", "noorvale")], env=env, cwd=home,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        sway.wait(lambda: sway.view("Noorvale") or proc.poll() is not None, "the window on sway", timeout=60)
+        view = sway.view("Noorvale")
+        if p.check(view, "no window titled Noorvale on sway (the program exited with %s)" % proc.poll()):
+            p.check(view.get("app_id") == entry, "the window's app_id is %r, the desktop entry %s.desktop"
+                    % (view.get("app_id"), entry))
+        p.check(not os.path.exists(former), "the former login entry is still there")
+        moved = os.path.join(autostart, entry + ".desktop")
+        p.check(os.path.isfile(moved) and "Hidden=true" in open(moved).read(),
+                "the login entry was not moved to %s as its user left it" % moved)
+        p.check(os.path.isfile(os.path.join(data, "nv.json")), "the settings are no longer in %s" % data)
+        p.check(os.listdir(os.path.join(home, "data")) == ["Noorvale"],
+                "the program's data moved: %s" % os.listdir(os.path.join(home, "data")))
+    finally:
+        if proc:
+            proc.kill()
+            output = proc.communicate()[0].decode(errors="replace")
+            if p.found:
+                print("program output:\n" + output, file=sys.stderr)
+        if sway:
+            sway.close()
+        shutil.rmtree(dest, ignore_errors=True)
+        shutil.rmtree(home, ignore_errors=True)
+    p.finish("Wayland app_id")
+
+
 # --- the Debian package ---------------------------------------------------------------------
 
 def deb_path(a):
@@ -337,6 +407,19 @@ def library_owners(paths):
     return {path: next((owned[c] for c in names if c in owned), None) for path, names in candidates.items()}
 
 
+def any_version_will_do(package, imported):
+    """Whether the package's symbols file gives every symbol the programs take from it the
+    version 0 (there since the library began): then dpkg-shlibdeps rightly asks for no version."""
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    path = "/var/lib/dpkg/info/%s:%s.symbols" % (package, arch)
+    if not os.path.isfile(path):
+        return False
+    with open(path) as f:
+        versions = dict(m.groups() for m in re.finditer(r"^ (\w+)@\S+ (\S+)", f.read(), re.M))
+    used = [versions[name] for name in imported if name in versions]
+    return bool(used) and all(v == "0" for v in used)
+
+
 def check_deb_control(a):
     p = Problems()
     deb = deb_path(a)
@@ -371,9 +454,13 @@ def check_deb_control(a):
             m = re.search(r"^\s+%s \(libc6,x86-64[^)]*\) => (\S+)$" % re.escape(lib), cache, re.M)
             if p.check(m, "%s is not a library of this system" % lib):
                 paths.append(m.group(1))
+        imported = set()
+        for program in PROGRAMS:
+            dyn = run(["readelf", "--dyn-syms", "-W", os.path.join(extract, "usr/bin", program)]).stdout
+            imported |= set(re.findall(r"\sUND\s+(\w+)", dyn))
         for path, owner in library_owners(paths).items():
             if p.check(owner, "no package owns " + path):
-                p.check(owner in depends and owner in versioned,
+                p.check(owner in depends and (owner in versioned or any_version_will_do(owner, imported)),
                         "%s (package %s) is linked but not a versioned dependency" % (path, owner))
     finally:
         shutil.rmtree(extract, ignore_errors=True)
@@ -399,6 +486,33 @@ def check_deb_control(a):
     p.check(files == expected, "package files: missing %s; not expected %s"
             % (sorted(expected - files), sorted(files - expected)))
     p.finish("Debian control data and file list")
+
+
+def check_deb_hardening(a):
+    """The packaged programs carry Debian's hardening (dpkg-buildflags with hardening=+all), as
+    hardening-check would see it in their ELF data: position independent, relocations read-only
+    and bound at start, the stack protector and _FORTIFY_SOURCE's checked functions in use."""
+    p = Problems()
+    extract = tempfile.mkdtemp(prefix="noorvale-deb-")
+    try:
+        run(["dpkg-deb", "-x", deb_path(a), extract], check=True)
+        for program in PROGRAMS:
+            binary = os.path.join(extract, "usr/bin", program)
+            header = run(["readelf", "-hW", binary]).stdout
+            segments = run(["readelf", "-lW", binary]).stdout
+            dynamic = elf_dynamic(binary)
+            symbols = run(["readelf", "--dyn-syms", "-W", binary]).stdout
+            p.check(re.search(r"^\s*Type:\s+DYN", header, re.M), "%s is not position independent (PIE)" % program)
+            p.check("GNU_RELRO" in segments, "%s has no read-only relocations (-z relro)" % program)
+            p.check(re.search(r"\(FLAGS\)\s.*BIND_NOW|\(FLAGS_1\)\s.*\bNOW\b", dynamic),
+                    "%s binds its symbols lazily (no -z now)" % program)
+            p.check("__stack_chk_fail" in symbols, "%s has no stack protector (-fstack-protector-strong)" % program)
+            checked = sorted(set(re.findall(r"\b(__\w+_chk)@", symbols)))
+            p.check(checked, "%s calls none of _FORTIFY_SOURCE's checked functions" % program)
+            print("%s: checked calls of _FORTIFY_SOURCE: %s" % (program, ", ".join(checked) or "none"))
+    finally:
+        shutil.rmtree(extract, ignore_errors=True)
+    p.finish("hardening of the packaged programs")
 
 
 # --- the package on a machine ---------------------------------------------------------------
@@ -444,23 +558,72 @@ def dependency_closure(groups, p, optional=()):
     return closure
 
 
-def qml_modules(source_dir, qml_dir, p):
-    """The qmldir files and plug-ins of the QML modules the window imports, with the modules
-    those import in turn."""
-    imports = set()
-    for folder, _, files in os.walk(os.path.join(source_dir, "ui", "qml")):
-        for f in files:
-            if f.endswith(".qml"):
-                with open(os.path.join(folder, f), encoding="utf-8") as fh:
-                    imports |= set(re.findall(r"^import\s+([A-Za-z][\w.]*)", fh.read(), re.M))
-    files, seen, todo = [], set(), sorted(imports)
+def module_uri(qmldir):
+    with open(qmldir, encoding="utf-8") as fh:
+        for line in fh:
+            words = line.split()
+            if len(words) == 2 and words[0] == "module":
+                return words[1]
+    return None
+
+
+def implementation_modules(uri, folder):
+    """The modules under a module's folder that only its own C++ loads, by Qt's naming
+    (QtQuick.Dialogs.quickimpl, QtQuick.Controls.impl, Qt5Compat.GraphicalEffects.private):
+    qmlimportscanner cannot see what they import."""
+    found = []
+    for sub, _, files in os.walk(folder):
+        if sub == folder or "qmldir" not in files:
+            continue
+        inner = module_uri(os.path.join(sub, "qmldir")) or ""
+        head, _, last = inner.rpartition(".")
+        if head == uri and (last.endswith("impl") or last == "private"):
+            found.append((inner, sub))
+    return found
+
+
+def scanned_modules(scanner, module_dir, qml_dir, p):
+    """Every QML module the program loads, found by Qt's own qmlimportscanner over the built
+    module, and over the QML that the implementation modules of what it finds load in turn:
+    {uri: folder}. Our own module is compiled into the program."""
+    def scan(args):
+        r = run([scanner] + args + ["-importPath", qml_dir])
+        if not p.check(r.returncode == 0, "qmlimportscanner failed:\n" + r.stderr):
+            return []
+        return [m for m in json.loads(r.stdout or "[]") if m.get("type") == "module" and m.get("path")]
+
+    modules, scanned = {}, set()
+    todo = scan(["-rootPath", module_dir])
+    while todo:
+        m = todo.pop()
+        uri, folder = m["name"], m["path"]
+        if uri in modules:
+            continue
+        modules[uri] = folder
+        for inner, sub in implementation_modules(uri, folder):
+            if inner in scanned:
+                continue
+            scanned.add(inner)
+            qml = [os.path.join(d, f) for d, _, fs in os.walk(sub) for f in fs if f.endswith(".qml")]
+            todo.extend([{"name": inner, "path": sub}] + (scan(["-qmlFiles"] + qml) if qml else []))
+    return modules
+
+
+# Qt registers QtQml's types itself: the program runs without that folder (tried with the
+# window's QML); only the build's linter reads it.
+BUILT_INTO_QT = ("QtQml",)
+
+
+def qml_modules(modules, qml_dir, p, skip=()):
+    """The qmldir files and plug-ins of the QML modules given ({uri: folder}), with the modules
+    those import in turn, less those in skip."""
+    files, seen, todo = [], set(), sorted(modules)
     while todo:
         uri = todo.pop()
-        # Our own module is compiled into the program; Qt registers QtQml itself in libQt6Qml.
-        if uri in seen or uri.split(".")[0] == "Noorvale" or uri == "QtQml":
+        if uri in seen or uri in skip:
             continue
         seen.add(uri)
-        folder = os.path.join(qml_dir, *uri.split("."))
+        folder = modules.get(uri) or os.path.join(qml_dir, *uri.split("."))
         qmldir = os.path.join(folder, "qmldir")
         if not p.check(os.path.isfile(qmldir), "QML module %s: no %s" % (uri, qmldir)):
             continue
@@ -478,6 +641,47 @@ def qml_modules(source_dir, qml_dir, p):
                     if os.path.exists(plugin):
                         files.append(plugin)
     return files
+
+
+def setup_packages(source_dir):
+    return run(["bash", os.path.join(source_dir, "scripts", "setup"), "--list"]).stdout.split()
+
+
+def cpack_depends(build_dir):
+    with open(os.path.join(build_dir, "CPackConfig.cmake"), encoding="utf-8") as f:
+        m = re.search(r'^set\(CPACK_DEBIAN_PACKAGE_DEPENDS "([^"]*)"\)', f.read(), re.M)
+    return m.group(1) if m else ""
+
+
+def check_qml_modules(a):
+    """Every QML module the program loads comes with scripts/setup and with the package's
+    dependencies, and neither lists a QML module package the program does not load: a module
+    missing at run time can take the program down, and none is found by the linker."""
+    p = Problems()
+    modules = scanned_modules(a.scanner, a.qml_module_dir, a.qml_dir, p)
+
+    def packages(files):
+        found = {}  # package -> the modules it holds
+        for path, owner in sorted(library_owners(files).items()):
+            if p.check(owner, "%s belongs to no package" % path) and path.endswith("/qmldir"):
+                found.setdefault(owner, []).append(module_uri(path) or path)
+        return found
+    needed = packages(qml_modules(modules, a.qml_dir, p))
+    for_deb = packages(qml_modules(modules, a.qml_dir, p, skip=BUILT_INTO_QT))
+    listed_setup = setup_packages(a.source_dir)
+    p.check(len(listed_setup) > 10, "scripts/setup --list names %d packages" % len(listed_setup))
+    listed_deb = [g[0] for g in parse_relations(cpack_depends(a.build_dir))]
+    for where, listed, wanted in (("scripts/setup", listed_setup, needed),
+                                  ("the package's dependencies", listed_deb, for_deb)):
+        closure = dependency_closure([[n] for n in listed], p)
+        for package, uris in sorted(wanted.items()):
+            p.check(package in closure, "%s, which holds %s, is not pulled in by %s"
+                    % (package, ", ".join(sorted(uris)), where))
+        for package in listed:
+            p.check(not package.startswith("qml6-module-") or package in wanted,
+                    "%s names %s, but the program loads no QML module of it" % (where, package))
+    print("%d QML modules from %d packages: %s" % (len(modules), len(needed), ", ".join(sorted(modules))))
+    p.finish("QML modules")
 
 
 # GStreamer plug-ins Qt Multimedia's back-end loads to play the adhan (MP3) and a user's own
@@ -590,8 +794,9 @@ def check_deb_runtime(a):
         x = XSession(tray=True)
         for f in run_installed_program(os.path.join(root, "usr/bin/noorvale"), root, x, a.app_id, p):
             needed[f] = "loaded by the running program"
-        for f in qml_modules(a.source_dir, a.qml_dir, p):
-            needed[f] = "a QML module the window imports"
+        modules = scanned_modules(a.scanner, a.qml_module_dir, a.qml_dir, p)
+        for f in qml_modules(modules, a.qml_dir, p, skip=BUILT_INTO_QT):
+            needed[f] = "a QML module the window loads"
         gst = run(["pkg-config", "--variable=pluginsdir", "gstreamer-1.0"]).stdout.strip() \
             or "/usr/lib/x86_64-linux-gnu/gstreamer-1.0"
         for name, why in GSTREAMER_PLUGINS.items():
@@ -719,12 +924,15 @@ CHECKS = {
     "metainfo": check_metainfo,
     "man-pages": check_man_pages,
     "install-tree": check_install_tree,
+    "wayland-app-id": check_wayland_app_id,
     "deb-build": check_deb_build,
     "deb-lintian": check_deb_lintian,
     "deb-control": check_deb_control,
+    "deb-hardening": check_deb_hardening,
     "deb-runtime": check_deb_runtime,
     "deb-install": check_deb_install,
     "deb-resolves": check_deb_resolves,
+    "qml-modules": check_qml_modules,
 }
 
 
@@ -740,6 +948,8 @@ def main():
     parser.add_argument("--shots")
     parser.add_argument("--times")
     parser.add_argument("--qml-dir")
+    parser.add_argument("--qml-module-dir")
+    parser.add_argument("--scanner")
     a = parser.parse_args()
     CHECKS[a.check](a)
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/appfixture.h"
 #include "host/printpage.h"
+#include "support/filesizelimit.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -46,6 +50,22 @@ std::optional<QRectF> wordBox(const QString &bbox, const QString &word)
             return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
     return std::nullopt;
+}
+
+// The words on the line of the first word with this text, as their xMin and text, left to right.
+std::vector<std::pair<double, QString>> wordsOnLineOf(const QString &bbox, const QString &word)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    const std::optional<QRectF> box = wordBox(bbox, word);
+    std::vector<std::pair<double, QString>> line;
+    if (!box)
+        return line;
+    for (const QRegularExpressionMatch &m : re.globalMatch(bbox))
+        if (std::abs(m.captured(2).toDouble() - box->top()) < 2)
+            line.emplace_back(m.captured(1).toDouble(), m.captured(3));
+    std::sort(line.begin(), line.end());
+    return line;
 }
 
 } // namespace
@@ -139,6 +159,46 @@ TEST(CalendarPrint, AnUnwritablePathIsReportedNotWritten)
     EXPECT_FALSE(writePdf("<p>x</p>", "/nonexistent-dir/x.pdf"));
 }
 
+namespace {
+// This test program as a child that writes the page to path, its files limited to maxFileBytes.
+int writeLimited(const QString &path, qint64 maxFileBytes)
+{
+    const QString page = QStringLiteral("<h1>June 2025</h1><table>") + QStringLiteral("<tr><td>Fajr 4:41 AM</td></tr>").repeated(60)
+        + QStringLiteral("</table>");
+    return runWithFileSizeLimit(maxFileBytes, {"--write-pdf", path, page}).exitCode;
+}
+} // namespace
+
+// "Save as PDF" over an earlier file on a full disk: the earlier file stays as it was, no part
+// of the new one is left, and the save says it failed. Where there was none, none is left.
+TEST(CalendarPrint, AFullDiskKeepsTheEarlierFileAndLeavesNoPartOfTheNewOne)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("June 2025.pdf");
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 the user's earlier calendar");
+    earlier.close();
+    ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    EXPECT_EQ(writeLimited(pdf, 4096), 1) << "failure is reported";
+    EXPECT_EQ(fileBytes(pdf), "%PDF-1.4 the user's earlier calendar");
+    const auto entries = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});
+
+    const QString other = dir.filePath("July 2025.pdf");
+    EXPECT_EQ(writeLimited(other, 4096), 1);
+    EXPECT_EQ(entries(), QStringList{"June 2025.pdf"}) << "no empty or partial file";
+
+    // With room, the new page replaces the earlier file, keeping its permissions.
+    EXPECT_EQ(writeLimited(pdf, 64 << 20), 0);
+    const QByteArray written = fileBytes(pdf);
+    EXPECT_TRUE(written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QFileInfo(pdf).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});
+    EXPECT_NE(run("pdfinfo", {pdf}).indexOf("Pages:"), -1);
+}
+
 // In Arabic the heads and the title are Arabic and the page reads right to left; it still fits one
 // page with every day's times.
 TEST(CalendarPrint, ArabicPageFitsOnePage)
@@ -155,4 +215,34 @@ TEST(CalendarPrint, ArabicPageFitsOnePage)
     EXPECT_TRUE(page.text.contains("7:27 PM"));
     EXPECT_FALSE(page.text.contains("AM 5:41"));
     EXPECT_FALSE(page.text.contains("PM 7:27"));
+}
+
+// The printed month reads the way the screen's does: in Arabic the date and the day stand at the
+// right, Isha at the left; in English the other way round.
+TEST(CalendarPrint, TheColumnsRunTheWayTheLanguageReads)
+{
+    QTemporaryDir dir;
+    for (const char *lang : {"en", "ar", "ur"}) {
+        SCOPED_TRACE(lang);
+        AppFixture f(at(chicago, 2025, 3, 10, 12, 0), {{"eula", true}, {"lang", lang}});
+        f.app->calendar.openCalendar();
+        const Page page = printed(f.app->calendar.printHtml(), dir.filePath(QLatin1String(lang) + ".pdf"));
+        // 1 March 2025 was a Saturday: the first "Sat" is on its row.
+        const auto line = wordsOnLineOf(page.bbox, "Sat");
+        ASSERT_GT(line.size(), 8u) << page.bbox.toStdString();
+        double day = 0, firstTime = 1e9, lastTime = -1;
+        for (const auto &[x, text] : line) {
+            if (text == "Sat")
+                day = x;
+            if (text == "AM" || text == "PM") {
+                firstTime = std::min(firstTime, x);
+                lastTime = std::max(lastTime, x);
+            }
+        }
+        ASSERT_LT(lastTime, 1e9);
+        if (QLatin1String(lang) == QLatin1String("en"))
+            EXPECT_LT(day, firstTime);
+        else
+            EXPECT_GT(day, lastTime);
+    }
 }

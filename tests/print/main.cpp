@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "host/printpage.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,9 @@ int main(int argc, char **argv)
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // A child of the tests: the page written to a PDF file under the limits it was given.
+    if (argc == 4 && QByteArray(argv[1]) == "--write-pdf")
+        return noorvale::writePdf(QString::fromUtf8(argv[3]), QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

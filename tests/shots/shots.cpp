@@ -108,8 +108,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LANG", "en_US.UTF-8");
     QApplication app(argc, argv); // the printed page is laid out by Qt Print Support
-    // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light]: with any option, the
-    // dashboard and the settings panel for every combination, instead of the fixed set.
+    // noorvale-shots OUTDIR [--widths 1024,1100 --langs en,ar --themes light --text-sizes 100,150]:
+    // with any option, the dashboard and the settings panel for every combination, instead of the
+    // fixed set.
     QStringList args = app.arguments().mid(1);
     QMap<QString, QStringList> lists;
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
@@ -118,7 +119,7 @@ int main(int argc, char *argv[])
         lists[args[i].mid(2)] = args[i + 1].split(',', Qt::SkipEmptyParts);
     }
     if (args.size() < 1 || args.size() % 2 != 1 || args.first().startsWith(QLatin1String("--"))) {
-        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,…]\n");
+        std::fprintf(stderr, "usage: noorvale-shots OUTDIR [--widths W,… --langs L,… --themes T,… --text-sizes P,…]\n");
         return 2;
     }
     const QDir out(args.first());
@@ -156,14 +157,19 @@ int main(int argc, char *argv[])
         core.gate.accept();
         host.advance(1000);
         const QStringList widths = lists.value("widths", {"1280"});
+        const QStringList sizes = lists.value("text-sizes", {"100"});
+        for (const QString &size : sizes)
         for (const QString &theme : lists.value("themes", {"dark"})) {
             core.shell.setTheme(theme);
+            core.shell.setTextSize(size.toInt());
             for (const QString &lang : lists.value("langs", {"en"})) {
                 core.i18n.applyLang(lang);
                 core.clock.compute();
                 for (const QString &w : widths) {
                     window->resize(w.toInt(), 820);
-                    const QString tag = QStringLiteral("%1-%2-%3").arg(w, lang, theme);
+                    QString tag = QStringLiteral("%1-%2-%3").arg(w, lang, theme);
+                    if (sizes != QStringList{"100"})
+                        tag += QStringLiteral("-%1").arg(size);
                     ok &= shoot(window, out.filePath(QStringLiteral("dashboard-%1.png").arg(tag)));
                     core.shell.openView(QStringLiteral("settings"));
                     ok &= shoot(window, out.filePath(QStringLiteral("settings-%1.png").arg(tag)));
@@ -291,8 +297,8 @@ int main(int argc, char *argv[])
     core.settings.setJumuah(true);
     core.settings.setIqamah(Prayer::Dhuhr, 15);
     core.settings.setIqamah(Prayer::Isha, 10);
-    core.extras.setSunnahTimes(true);
-    core.extras.setSinceAdhan(true);
+    core.displayOptions.setSunnahTimes(true);
+    core.displayOptions.setSinceAdhan(true);
     core.settings.setHighLatRule(QStringLiteral("auto"));
     const auto extrasShots = [&](const QString &scene) {
         for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {

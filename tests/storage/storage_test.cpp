@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/host.h"
-#include "app/settings.h"
+#include "app/core/host.h"
+#include "app/noorvale.h"
+#include "app/settings/settings.h"
 #include "host/filestorage.h"
 #include "host/qthost.h"
+#include "support/filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,13 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
-#include <sys/resource.h>
 
 using namespace noorvale;
 
@@ -79,36 +81,37 @@ int saver(const QString &dir, int bytes, int times)
     return ok ? 0 : 1;
 }
 
-// The child: imports a recording for the voice "mustafa".
+// The child: the user picks a recording for the voice "mustafa" in Settings; prints what the
+// window says.
 int importer(const QString &dataDir, const QString &file)
 {
+    qputenv("NOORVALE_VERSE_API", "http://127.0.0.1:9"); // nothing leaves the machine
     QtHost host(dataDir);
-    return host.importUserRecording("mustafa", file) ? 0 : 1;
+    Noorvale core(host);
+    core.player.useOwnRecording("mustafa", QUrl::fromLocalFile(file));
+    std::fputs(qPrintable(core.toast.text()), stdout);
+    return core.toast.text().endsWith("now plays your recording") ? 0 : 1;
 }
 
-// Runs this test program as a child whose files may not grow beyond maxFileBytes: a write past
-// it fails with EFBIG, as on a full disk it fails with ENOSPC (and no root is needed).
-struct Child
+// 2025-06-21 at noon in Houston: the day a kept record is named after.
+constexpr qint64 june21 = 1'750'525'200'000;
+
+// The child: the whole program's logic on the real storage of dir, started; then three tasbih
+// taps. Prints what the window's notice line says.
+int starter(const QString &dir)
 {
-    int exitCode = -1;
-    QString err;
-};
-Child runLimited(qint64 maxFileBytes, const QStringList &args)
-{
-    QProcess child;
-    child.setChildProcessModifier([maxFileBytes] {
-        ::signal(SIGXFSZ, SIG_IGN); // else the kernel ends the process instead of failing the write
-        const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    child.start(QCoreApplication::applicationFilePath(), args);
-    child.waitForFinished(30000);
-    Child c;
-    if (child.exitStatus() == QProcess::NormalExit)
-        c.exitCode = child.exitCode();
-    c.err = QString::fromLocal8Bit(child.readAllStandardError());
-    return c;
+    qputenv("NOORVALE_VERSE_API", "http://127.0.0.1:9"); // nothing leaves the machine
+    QtHost host(dir, [] { return june21; });
+    Noorvale core(host);
+    core.start();
+    for (int i = 0; i < 3; ++i)
+        core.tasbih.tasbihTick();
+    std::fputs(qPrintable(core.storageNotice.text()), stdout);
+    return core.settings.eula() ? 0 : 1;
 }
+
+using test::fileBytes;
+using test::runWithFileSizeLimit;
 
 QStringList allEntries(const QString &dir)
 {
@@ -124,12 +127,6 @@ QString written(const QTemporaryDir &dir, const QString &name, const QByteArray 
     return f.fileName();
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
@@ -141,16 +138,16 @@ TEST(FileStorage, AFullDiskKeepsThePreviousRecordAndSaysSoOnce)
     ASSERT_TRUE(storage.set("nv", before));
 
     // Three saves of a record larger than the file system lets through.
-    const Child c = runLimited(64, {"--save", dir.path(), "500", "3"});
+    const auto c = runWithFileSizeLimit(64, {"--save", dir.path(), "500", "3"});
     EXPECT_EQ(c.exitCode, 1) << "the failed save is reported as failed";
-    EXPECT_EQ(contents(dir.filePath("nv.json")), before.toUtf8());
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), before.toUtf8());
     EXPECT_EQ(allEntries(dir.path()), QStringList{"nv.json"}) << "no temporary file is left behind";
     EXPECT_EQ(c.err.count("could not save"), 1) << c.err.toStdString();
     EXPECT_TRUE(c.err.contains("File too large")) << c.err.toStdString();
 
     // A record that fits is saved as usual under the same limit.
-    EXPECT_EQ(runLimited(64, {"--save", dir.path(), "40", "1"}).exitCode, 0);
-    EXPECT_EQ(contents(dir.filePath("nv.json")), QByteArray(40, 'x'));
+    EXPECT_EQ(runWithFileSizeLimit(64, {"--save", dir.path(), "40", "1"}).exitCode, 0);
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), QByteArray(40, 'x'));
 }
 
 TEST(QtHost, AFullDiskKeepsThePreviousRecording)
@@ -162,11 +159,13 @@ TEST(QtHost, AFullDiskKeepsThePreviousRecording)
         ASSERT_TRUE(host.importUserRecording("mustafa", file("old.mp3", "ID3-old")).has_value());
     }
     const QString recordings = data.filePath("recordings");
-    const Child c = runLimited(4096, {"--import", data.path(), file("new.mp3", QByteArray(100000, 'n'))});
+    const auto c = runWithFileSizeLimit(4096, {"--import", data.path(), file("new.mp3", QByteArray(100000, 'n'))});
     EXPECT_EQ(c.exitCode, 1);
     EXPECT_EQ(allEntries(recordings), QStringList{"mustafa.mp3"});
-    EXPECT_EQ(contents(recordings + "/mustafa.mp3"), "ID3-old");
+    EXPECT_EQ(fileBytes(recordings + "/mustafa.mp3"), "ID3-old");
     EXPECT_EQ(c.err.count("could not store the recording"), 1) << c.err.toStdString();
+    // The window names the real reason, not the file's kind.
+    EXPECT_EQ(c.out.toStdString(), "Couldn't store the recording (File too large) — Adhan — Voice 2 keeps what it played");
 }
 
 TEST(FileStorage, OnlyARegularFileIsReadAndNothingBlocks)
@@ -217,7 +216,7 @@ TEST(FileStorage, OnlyARegularFileIsReadAndNothingBlocks)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndLeftAlone)
+TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndKeptAside)
 {
     QTemporaryDir dir;
     FileStorage storage(dir.path());
@@ -236,6 +235,11 @@ TEST(FileStorage, ARecordBeyondTheLimitIsNotReadAndLeftAlone)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("larger than"), std::string::npos) << err;
     EXPECT_EQ(QFileInfo(nv).size(), FileStorage::maxFileBytes + 1);
+    // Kept aside at once: the next save replaces nv.json.
+    const QString kept = dir.filePath("nv.json.unreadable-" + QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_NE(err.find("kept it as " + kept.toStdString()), std::string::npos) << err;
+    ASSERT_TRUE(storage.set("nv", "{}"));
+    EXPECT_EQ(QFileInfo(kept).size(), FileStorage::maxFileBytes + 1);
 }
 
 TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
@@ -250,9 +254,9 @@ TEST(FileStorage, SavingThroughASymlinkReplacesTheLinkNotItsTarget)
     ASSERT_TRUE(QFile::link(target.fileName(), nv));
 
     EXPECT_TRUE(storage.set("nv", "{}"));
-    EXPECT_EQ(contents(target.fileName()), "precious");
+    EXPECT_EQ(fileBytes(target.fileName()), "precious");
     EXPECT_FALSE(QFileInfo(nv).isSymLink());
-    EXPECT_EQ(contents(nv), "{}");
+    EXPECT_EQ(fileBytes(nv), "{}");
 }
 
 namespace {
@@ -330,7 +334,7 @@ TEST(QtHost, ARecordingBehindASymlinkIsCheckedAsTheFileItLeadsTo)
     const std::optional<QString> stored = host.importUserRecording("mustafa", link(file("real.mp3", "ID3-real"), "adhan.ogg"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, recordings + "/mustafa.mp3");
-    EXPECT_EQ(contents(*stored), "ID3-real");
+    EXPECT_EQ(fileBytes(*stored), "ID3-real");
     EXPECT_FALSE(QFileInfo(*stored).isSymLink());
 }
 
@@ -340,7 +344,7 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
     ASSERT_TRUE(dir.isValid());
     FileStorage storage(dir.path());
     int killedWithRecord = 0;
-    int lastSeq = 0;
+    int furthestSeq = 0; // the most saves a writer made before its kill
     for (int round = 0; round < 60; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--writer", dir.path()});
@@ -357,11 +361,81 @@ TEST(FileStorage, KilledWhileSavingNeverLeavesATornRecord)
         const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "round " << round << ": " << text->left(80).toStdString();
         ASSERT_TRUE(complete(doc.object())) << "round " << round;
-        lastSeq = doc.object().value("seq").toInt();
+        furthestSeq = std::max(furthestSeq, doc.object().value("seq").toInt());
         ++killedWithRecord;
     }
     EXPECT_EQ(killedWithRecord, 60);
-    EXPECT_GT(lastSeq, 1);
+    // Some kill came after several saves: not only ever between the first and the second, which
+    // the last round alone may be on a loaded machine.
+    EXPECT_GT(furthestSeq, 1);
+}
+
+// A kill between creating the new file and renaming it leaves the new file behind; the next
+// start removes such files, and nothing else of the folder.
+TEST(QtHost, TheFilesOfASaveCutShortAreRemovedAtStart)
+{
+    QTemporaryDir dir;
+    FileStorage storage(dir.path());
+    ASSERT_TRUE(storage.set("nv", "{\"eula\":true}"));
+    QDir(dir.path()).mkdir("recordings");
+    const QStringList leftovers{".nv.json.tmp-0badc0de", "recordings/.mustafa.mp3.tmp-12345678"};
+    const QStringList kept{"nv.json", "notes.tmp-0badc0de", ".nv.json.tmp-notours", ".nv.json.tmp-0badc0de.bak",
+                           "recordings/mustafa.mp3"};
+    for (const QString &name : leftovers + kept.mid(1))
+        written(dir, name, "x");
+    QFile::link(dir.filePath("nv.json"), dir.filePath(".nv.json.tmp-00000001")); // the link goes, not its target
+
+    QtHost host(dir.path());
+    for (const QString &name : leftovers + QStringList{".nv.json.tmp-00000001"})
+        EXPECT_FALSE(QFileInfo(dir.filePath(name)).exists() || QFileInfo(dir.filePath(name)).isSymLink()) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), "{\"eula\":true}");
+}
+
+// A valid record that Qt's parser refuses as a whole (1e309): the program starts on what it can
+// read, and the file as it was stays beside the new one, also on a full disk, where only the
+// link to it can be made and nothing replaces it.
+TEST(QtHost, ARecordQtRefusesIsKeptBesideTheNewOne)
+{
+    const QByteArray record = R"({"eula":true,"volume":1e309,"theme":"light","tasbih":{"count":7}})";
+    const QString keptName = "nv.json.unreadable-2025-06-21";
+    {
+        QTemporaryDir dir;
+        written(dir, "nv.json", record);
+        const auto c = runWithFileSizeLimit(1 << 20, {"--start", dir.path()});
+        EXPECT_EQ(c.exitCode, 0) << "the agreement was read: " << c.err.toStdString();
+        EXPECT_EQ(fileBytes(dir.filePath(keptName)), record);
+        const QJsonObject now = QJsonDocument::fromJson(fileBytes(dir.filePath("nv.json"))).object();
+        EXPECT_EQ(now.value("theme"), "light");
+        EXPECT_EQ(now.value("volume"), 70);
+        EXPECT_EQ(now.value("tasbih").toObject().value("count"), 10) << "three taps on the seven read";
+        EXPECT_EQ(c.out.toStdString(), ("Part of your settings could not be read; the file is kept as " + dir.filePath(keptName)
+                                        + ". Noorvale uses what it could read.").toStdString());
+        EXPECT_EQ(QFileInfo(dir.filePath(keptName)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+    {
+        QTemporaryDir dir;
+        written(dir, "nv.json", record);
+        const auto c = runWithFileSizeLimit(16, {"--start", dir.path()});
+        EXPECT_EQ(c.exitCode, 0) << c.err.toStdString();
+        EXPECT_EQ(fileBytes(dir.filePath(keptName)), record);
+        EXPECT_EQ(fileBytes(dir.filePath("nv.json")), record) << "no save got through";
+        EXPECT_TRUE(c.out.contains("the file is kept as " + dir.filePath(keptName))) << c.out.toStdString();
+        EXPECT_EQ(c.out.count("Changes cannot be saved (File too large)"), 1) << c.out.toStdString();
+    }
+}
+
+// A full disk shows in the window, once, with the system's reason; the taps stay counted in
+// memory.
+TEST(QtHost, AFullDiskIsSaidInTheWindow)
+{
+    QTemporaryDir dir;
+    written(dir, "nv.json", R"({"eula":true})");
+    const auto c = runWithFileSizeLimit(16, {"--start", dir.path()});
+    EXPECT_EQ(c.exitCode, 0) << c.err.toStdString();
+    EXPECT_EQ(c.out.toStdString(), "Changes cannot be saved (File too large): what you change now is lost when Noorvale closes.");
+    EXPECT_EQ(fileBytes(dir.filePath("nv.json")), R"({"eula":true})");
 }
 
 TEST(FileStorage, KeysAreFileNamesInTheFolderAndNothingElse)
@@ -423,6 +497,8 @@ int main(int argc, char **argv)
         return writer(QString::fromLocal8Bit(argv[2]));
     if (argc == 5 && QByteArray(argv[1]) == "--save")
         return saver(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+    if (argc == 3 && QByteArray(argv[1]) == "--start")
+        return starter(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && QByteArray(argv[1]) == "--import")
         return importer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/cities/cityindex.h"
+#include "app/location/cities/cityindex.h"
 
 #include <QStringList>
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakehost.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace noorvale::test {
@@ -82,10 +85,22 @@ std::optional<QString> FakeHost::storageGet(const QString &key)
 bool FakeHost::storageSet(const QString &key, const QString &text)
 {
     ++writes;
+    m_lastWriteFailed = failWrites;
     if (failWrites)
         return false;
     storage[key] = text;
     return true;
+}
+
+std::optional<QString> FakeHost::storageKeep(const QString &key)
+{
+    const auto it = storage.find(key);
+    if (keepFails || it == storage.end())
+        return std::nullopt;
+    const QString name = key + QStringLiteral(".json.unreadable-")
+        + QDateTime::fromMSecsSinceEpoch(m_now, QTimeZone::utc()).date().toString(Qt::ISODate);
+    kept[name] = it->second;
+    return name;
 }
 
 void FakeHost::httpGet(const QUrl &url, std::function<void(const HttpReply &)> done)
@@ -159,18 +174,34 @@ std::optional<QString> FakeHost::userRecording(const QString &voiceId)
 
 std::optional<QString> FakeHost::importUserRecording(const QString &voiceId, const QString &file)
 {
+    m_lastImportError.clear();
     if (file.isEmpty() || file.endsWith(QStringLiteral(".exe")))
         return std::nullopt;
+    if (!importError.isEmpty()) {
+        m_lastImportError = importError;
+        return std::nullopt;
+    }
     const QString stored = QStringLiteral("/data/recordings/") + voiceId + file.mid(file.lastIndexOf('.'));
     userRecordings[voiceId] = stored;
     return stored;
 }
 
-void FakeHost::sendNotification(const QString &title, const QString &body,
-                                const std::vector<NotificationAction> &actions)
+NotificationId FakeHost::sendNotification(const QString &title, const QString &body,
+                                          const std::vector<NotificationAction> &actions,
+                                          NotificationOptions options)
 {
-    notifications.push_back({m_now, title, body, actions});
+    const NotificationId id = notifications.size() + 1;
+    notifications.push_back({m_now, title, body, actions, options, id, std::nullopt});
     log(QStringLiteral("notify:") + title);
+    return id;
+}
+
+void FakeHost::withdrawNotification(NotificationId id)
+{
+    if (id == 0 || id > notifications.size() || notifications[id - 1].withdrawnAt)
+        return;
+    notifications[id - 1].withdrawnAt = m_now;
+    log(QStringLiteral("withdraw:") + notifications[id - 1].title);
 }
 
 bool FakeHost::writeClipboard(const QString &text)
@@ -240,6 +271,23 @@ double FakeHost::random()
     const double r = randoms.front();
     randoms.pop_front();
     return r;
+}
+
+void FakeHost::forgetRecords()
+{
+    std::erase_if(requests, [](const Request &r) { return r.answered; });
+    events.clear();
+    notifications.clear();
+    trayMenus.clear();
+    toneCalls.clear();
+    audio.plays.clear();
+    audio.volumeLog.clear();
+    urls.clear();
+    printed.clear();
+    saved.clear();
+    confirmTexts.clear();
+    confirmButtons.clear();
+    commands.clear();
 }
 
 QStringList FakeHost::eventNames() const

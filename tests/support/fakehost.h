@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/host.h"
+#include "app/core/host.h"
 #include "support/qtprinters.h"
 
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -44,9 +45,14 @@ public:
     // storage
     std::optional<QString> storageGet(const QString &key) override;
     bool storageSet(const QString &key, const QString &text) override;
+    QString storageError() const override { return m_lastWriteFailed ? writeError : QString(); }
+    std::optional<QString> storageKeep(const QString &key) override;
     std::map<QString, QString> storage;
     bool failWrites = false;
+    QString writeError = QStringLiteral("No space left on device"); // why a failing write fails
     int writes = 0;
+    std::map<QString, QString> kept; // what storageKeep kept, by the name it gave (dated in UTC)
+    bool keepFails = false;
 
     // HTTP: requests wait until the test answers them
     struct Request
@@ -94,6 +100,8 @@ public:
     // user recordings
     std::optional<QString> userRecording(const QString &voiceId) override;
     std::optional<QString> importUserRecording(const QString &voiceId, const QString &file) override;
+    QString recordingStoreError() const override { return m_lastImportError; }
+    QString importError; // set: a usable file cannot be stored, for this reason
     void removeUserRecording(const QString &voiceId) override { userRecordings.erase(voiceId); }
     std::map<QString, QString> userRecordings;
 
@@ -103,9 +111,14 @@ public:
         qint64 at;
         QString title, body;
         std::vector<NotificationAction> actions;
+        NotificationOptions options;
+        NotificationId id = 0;
+        std::optional<qint64> withdrawnAt;
     };
-    void sendNotification(const QString &title, const QString &body,
-                          const std::vector<NotificationAction> &actions) override;
+    NotificationId sendNotification(const QString &title, const QString &body,
+                                    const std::vector<NotificationAction> &actions,
+                                    NotificationOptions options) override;
+    void withdrawNotification(NotificationId id) override;
     std::vector<Notification> notifications;
 
     void openUrl(const QUrl &url) override { urls.push_back(url); }
@@ -124,6 +137,20 @@ public:
                   std::function<void(std::optional<bool>)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
+    // Every chooser asked for, answered at once with chooserAnswer.
+    void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
+                    std::function<void(const ChosenFile &)> done) override
+    {
+        choosers.push_back({title, filterName, patterns});
+        done(chooserAnswer);
+    }
+    struct Chooser
+    {
+        QString title, filterName;
+        QStringList patterns;
+    };
+    std::vector<Chooser> choosers;
+    ChosenFile chooserAnswer{true, {}}; // opened, cancelled
     bool invokeCommand(const QString &name) override;
     void setTrayMenu(const TrayMenu &menu) override { trayMenus.push_back({m_now, menu}); }
     std::optional<QByteArray> readAsset(const QString &path) override;
@@ -160,6 +187,11 @@ public:
     std::vector<std::pair<qint64, QString>> events;
     QStringList eventNames() const;
 
+    // Drops what was recorded so far (events, notifications, answered requests, plays, menus…), so
+    // that a run of days or millions of inputs keeps only its latest stretch. Pending requests
+    // stay: something still waits for their answer.
+    void forgetRecords();
+
 private:
     void log(const QString &what) { events.emplace_back(m_now, what); }
     struct Timer
@@ -172,6 +204,8 @@ private:
         std::function<void()> onLate; // set for deadline timers only
     };
     qint64 m_now;
+    bool m_lastWriteFailed = false;
+    QString m_lastImportError;
     TimerId m_nextId = 1;
     std::vector<Timer> m_timers;
     std::function<void()> m_clockChanged;

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,6 +32,10 @@ inline qint64 houston(int y, int mo, int d, int h, int mi, int s = 0)
 class UiFixture
 {
 public:
+    // Set: the folder the engine finds Qt's QML modules in, instead of the system's (a machine
+    // that lacks some of them).
+    inline static QString qtQmlModules;
+
     static QJsonObject firstRun() { return {}; }
     explicit UiFixture(QJsonObject stored = {{"eula", true}}, qint64 start = houston(2025, 6, 21, 12, 0))
         : host(start)
@@ -209,6 +214,11 @@ private:
         app = std::make_unique<Noorvale>(host);
         exposeToQml(*app);
         engine = std::make_unique<QQmlApplicationEngine>();
+        if (!qtQmlModules.isEmpty()) {
+            QStringList paths = engine->importPathList();
+            paths.replaceInStrings(QLibraryInfo::path(QLibraryInfo::QmlImportsPath), qtQmlModules);
+            engine->setImportPathList(paths);
+        }
         engine->load(QUrl(QString::fromLatin1(mainQmlUrl)));
         window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         if (!window)

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/reminders/reminders.h"
+
+#include "app/audio/adhanplayer.h"
+#include "app/i18n/translations.h"
+#include "app/reminders/adhanmute.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/prayers.h"
+#include "app/settings/settings.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace noorvale {
+
+namespace {
+constexpr qint64 minuteMs = 60'000;
+// What is remembered as given is kept this long after its prayer (the timeline reaches a day back).
+constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
+} // namespace
+
+Reminders::Reminders(Timers &timers, Notifier &notifier, Settings &settings, AdhanPlayer &player,
+                     QObject *parent)
+    : QObject(parent)
+    , m_timers(timers)
+    , m_notifier(notifier)
+    , m_settings(settings)
+    , m_player(player)
+{
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        using M = Settings::Member;
+        static constexpr M placing[] = {M::PrayerEnabled, M::Alert,  M::LeadTimes, M::Iqamah,
+                                        M::IqamahLead,    M::Jumuah, M::JumuahLead};
+        if (std::ranges::find(placing, member) != std::end(placing) && !m_timeline.empty())
+            arm();
+    });
+    // However the adhan ends (its end, "Stop adhan" in the notification, the tray or the status
+    // card, a mute), the notification that offers to stop it goes with it.
+    connect(&m_player, &AdhanPlayer::playingChanged, this, [this] {
+        if (!m_player.playing())
+            m_notifier.withdrawNotification(std::exchange(m_adhanNotice, 0));
+    });
+}
+
+Reminders::~Reminders() { cancel(); }
+
+void Reminders::cancel()
+{
+    for (const Armed &a : m_armed)
+        m_timers.clearTimer(a.id);
+    m_armed.clear();
+}
+
+void Reminders::notify(const QString &title, const QString &body, const std::vector<NotificationAction> &actions)
+{
+    m_notifier.sendNotification(title, body, actions);
+}
+
+QString Reminders::fmt(Instant t) const { return timefmt::fmt(t, m_settings.hour24(), false, m_zone); }
+
+bool Reminders::isJumuah(Prayer prayer, Instant at) const
+{
+    return m_settings.jumuahAt(prayer, at, m_zone);
+}
+
+QString Reminders::nameAt(Prayer prayer, Instant at) const
+{
+    return isJumuah(prayer, at) ? QStringLiteral("Jumu'ah") : englishName(prayer);
+}
+
+std::vector<int> Reminders::leadsOf(Prayer prayer, Instant at) const
+{
+    if (isJumuah(prayer, at))
+        return {m_settings.jumuahLead()};
+    return m_settings.leadTimes(prayer);
+}
+
+void Reminders::schedule(const Timeline &timeline, const QTimeZone &zone)
+{
+    m_timeline = timeline;
+    m_zone = zone;
+    arm();
+}
+
+// The reminders of prayers the user has not muted: the action of the next one (and of one whose
+// instant came while its timer has not run yet), and every notice due before the prayer after
+// it. Later notices wait for the recompute that follows the next prayer's action, so only a few
+// timers run at a time.
+std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
+{
+    std::vector<Planned> out;
+    const auto enabled = [this](Prayer p) { return m_settings.prayerEnabled(p); };
+    const std::optional<Timeline::Entry> n = m_timeline.nextEnabled(Instant::fromMs(now), enabled);
+    if (!n)
+        return out;
+    const std::optional<Timeline::Entry> after = m_timeline.nextEnabled(n->at, enabled);
+    const qint64 horizon = after ? after->at.ms() : std::numeric_limits<qint64>::max();
+    const bool notices = m_settings.notify();
+    const int iqamahLead = m_settings.iqamahLead();
+    for (const Timeline::Entry &e : m_timeline.entries()) {
+        if (!e.at.isValid() || !enabled(e.prayer))
+            continue;
+        const qint64 at = e.at.ms();
+        if (at <= n->at.ms() && at >= now - Timers::lateLimitMs)
+            out.push_back({Kind::Action, e.prayer, e.at, at});
+        if (!notices)
+            continue;
+        for (int lead : leadsOf(e.prayer, e.at))
+            out.push_back({Kind::Notice, e.prayer, e.at, at - lead * minuteMs, lead});
+        if (const std::optional<int> iqamah = m_settings.iqamah(e.prayer); iqamah && iqamahLead > 0)
+            out.push_back({Kind::Iqamah, e.prayer, e.at, at + (*iqamah - iqamahLead) * minuteMs, iqamahLead});
+    }
+    std::erase_if(out, [horizon](const Planned &p) { return p.kind != Kind::Action && p.moment >= horizon; });
+    return out;
+}
+
+void Reminders::arm()
+{
+    const qint64 now = m_timers.now();
+    std::erase_if(m_given, [now](const Planned::Key &k) { return std::get<1>(k) < now - givenKeptMs; });
+    const std::vector<Planned> wanted = plan(now);
+
+    // A timer still wanted keeps running: a recompute neither arms it twice nor drops one that
+    // is due this very moment. Only what is no longer wanted is cancelled.
+    std::erase_if(m_armed, [&](const Armed &a) {
+        const bool keep = std::ranges::any_of(wanted, [&](const Planned &p) { return p.key() == a.key; });
+        if (!keep)
+            m_timers.clearTimer(a.id);
+        return !keep;
+    });
+    for (const Planned &p : wanted) {
+        const Planned::Key key = p.key();
+        // A moment already here is never announced late, nor one given before (a clock set back).
+        if (p.moment <= now || m_given.contains(key)
+            || std::ranges::any_of(m_armed, [&](const Armed &a) { return a.key == key; }))
+            continue;
+        m_armed.push_back({key, start(p, now)});
+    }
+
+    if (wanted.empty()) {
+        m_stNotify.clear();
+        emit statusChanged();
+        return;
+    }
+    const QString lang = m_settings.lang();
+    m_stNotify = notifyStatusText(lang, m_settings.notify());
+    m_stAthan = athanStatusText(lang, m_settings.athan());
+    emit statusChanged();
+}
+
+void Reminders::spent(const Planned::Key &key)
+{
+    m_given.insert(key);
+    std::erase_if(m_armed, [&](const Armed &a) { return a.key == key; });
+}
+
+TimerId Reminders::start(const Planned &p, qint64 now)
+{
+    // A notice the machine slept through is not worth giving any more; a prayer slept through is
+    // never announced late either: the recompute arms the next one.
+    return m_timers.setDeadline(
+        p.moment - now,
+        [this, p] {
+            spent(p.key());
+            fire(p);
+        },
+        [this, p] {
+            spent(p.key());
+            if (p.kind == Kind::Action)
+                emit recomputeWanted();
+        });
+}
+
+void Reminders::fire(const Planned &p)
+{
+    const QString name = nameAt(p.prayer, p.at);
+    switch (p.kind) {
+    case Kind::Notice:
+        notify(QStringLiteral("Noorvale — %1 in %2 minutes").arg(name).arg(p.minutes),
+               QStringLiteral("%1 prayer at %2").arg(name, fmt(p.at)));
+        break;
+    case Kind::Iqamah: {
+        const Instant iqamah = Instant::fromMs(p.moment + p.minutes * minuteMs);
+        notify(QStringLiteral("Noorvale — Iqamah for %1 in %2 minutes").arg(name).arg(p.minutes),
+               QStringLiteral("%1 iqamah at %2").arg(name, fmt(iqamah)));
+        break;
+    }
+    case Kind::Action:
+        act(p.prayer, p.at);
+        break;
+    }
+}
+
+// The prayer-time action: the notification, then the prayer's sound, then the recompute.
+void Reminders::act(Prayer prayer, Instant at)
+{
+    const QString name = nameAt(prayer, at);
+    const Settings::Alert alert = m_settings.alert(prayer);
+    // "Play Adhan at prayer time" off silences every prayer, whatever its own mode; so does a
+    // mute for a while (the notification still comes).
+    const bool sound = m_settings.athan() && !AdhanMute::mutedAt(m_settings, m_timers.now())
+        && (alert == Settings::Alert::Adhan || alert == Settings::Alert::Chime);
+    const bool adhan = sound && alert == Settings::Alert::Adhan;
+    std::vector<NotificationAction> actions;
+    if (adhan)
+        actions.push_back({QStringLiteral("Stop adhan"), [this] { m_player.stop(); }});
+    m_notifier.withdrawNotification(std::exchange(m_adhanNotice, 0));
+    const NotificationId id = m_notifier.sendNotification(QStringLiteral("Noorvale — %1").arg(name),
+                                                          QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)),
+                                                          actions, {NotificationKind::Prayer, adhan});
+    if (adhan)
+        m_adhanNotice = id;
+    if (sound) {
+        if (adhan) {
+            QString voice = m_settings.reciterPer(prayer);
+            if (voice.isEmpty() && prayer == Prayer::Fajr)
+                voice = m_settings.fajrReciter();
+            if (voice.isEmpty())
+                voice = m_settings.reciter();
+            m_player.playAthan(voice, true, m_settings.fadeIn());
+        } else {
+            m_player.chime();
+        }
+    }
+    // Not tracked: a later re-arming must not cancel the recompute that arms the next prayer.
+    m_timers.setTimeout(recomputeDelayMs, [this] { emit recomputeWanted(); });
+}
+
+} // namespace noorvale

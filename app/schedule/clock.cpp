@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/schedule/clock.h"
+
+#include "app/schedule/hijri.h"
+#include "app/schedule/timefmt.h"
+#include "app/settings/methods.h"
+#include "app/settings/prayers.h"
+#include "app/settings/settings.h"
+
+#include <QDateTime>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace noorvale {
+
+Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_timers(timers)
+    , m_settings(settings)
+{
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        if (Settings::touches(member, Settings::Member::Location))
+            m_zone.reset();
+        if (Settings::touches(member, Settings::Member::HijriAdjust))
+            m_linesDate = QDate(); // the next tick writes the date lines anew
+    });
+}
+
+Clock::~Clock()
+{
+    m_timers.clearTimer(m_tickTimer);
+    m_timers.clearTimer(m_dateTimer);
+}
+
+QTimeZone Clock::zone() const
+{
+    if (!m_zone)
+        m_zone = timefmt::zone(m_settings.location().tz);
+    return *m_zone;
+}
+
+DateComponents Clock::ymd() const { return timefmt::ymd(m_timers.now(), zone()); }
+
+QString Clock::fmt(Instant t, bool withSeconds) const
+{
+    return timefmt::fmt(t, m_settings.hour24(), withSeconds, zone());
+}
+
+CalculationParameters Clock::params() const
+{
+    const Location l = m_settings.location();
+    const std::string method = m_settings.method().toStdString();
+    const std::string madhab = m_settings.madhab().toStdString();
+    const std::string rule = m_settings.highLatRule().toStdString();
+    return noorvale::params({.method = method,
+                             .madhab = madhab,
+                             .adjust = m_settings.adjustments(),
+                             .latitude = l.lat,
+                             .longitude = l.lon,
+                             .highLatitudeRule = highLatitudeRuleNamed(rule)});
+}
+
+void Clock::compute()
+{
+    // compute ends with a tick, and a tick may compute: never the one inside the other.
+    const QScopedValueRollback<bool> computing(m_computing, true);
+    const Location l = m_settings.location();
+    m_timeline = Timeline(Coordinates{l.lat, l.lon}, ymd(), params());
+    emit computed();
+    tick();
+}
+
+std::optional<Timeline::Entry> Clock::nextPrayer() const { return m_timeline.next(Instant::fromMs(m_timers.now())); }
+
+std::optional<Timeline::Entry> Clock::nextEnabledPrayer() const
+{
+    return m_timeline.nextEnabled(Instant::fromMs(m_timers.now()),
+                                  [this](Prayer p) { return m_settings.prayerEnabled(p); });
+}
+
+bool Clock::isJumuah(Prayer prayer, Instant at) const
+{
+    return m_settings.jumuahAt(prayer, at, zone());
+}
+
+void Clock::tick()
+{
+    const qint64 nowMs = m_timers.now();
+    const Instant now = Instant::fromMs(nowMs);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(nowMs, zone());
+    m_clock = timefmt::fmtTime(local.time(), m_settings.hour24(), true);
+    // Both date lines change only with the place's day: made once per day, not every second.
+    const int offset = local.offsetFromUtc();
+    if (local.date() != m_linesDate || offset != m_linesOffset) {
+        m_gregDate = timefmt::gregorianLong(nowMs, zone());
+        const std::optional<QString> h = hijri::longDate(nowMs, offset, m_settings.hijriAdjust());
+        if (h)
+            m_hijriDate = *h; // else the line keeps its text, and the next tick tries again
+        m_linesDate = h ? local.date() : QDate();
+        m_linesOffset = offset;
+    }
+
+    const std::optional<std::size_t> next = m_timeline.nextIndex(now);
+    if (!next) {
+        emit ticked();
+        return;
+    }
+    const std::vector<Timeline::Entry> &entries = m_timeline.entries();
+    const std::size_t i = *next;
+    const Timeline::Entry &n = entries[i];
+    const Instant prev = i > 0 ? entries[i - 1].at : n.at.plusMs(-21'600'000);
+
+    m_countdown = timefmt::countdown(n.at.isValid() ? n.at.ms() - nowMs : 0);
+    m_nextName = isJumuah(n.prayer, n.at) ? QStringLiteral("Jumu'ah") : englishName(n.prayer);
+    m_nextAt = fmt(n.at);
+    const double span = n.at.secondsSince(prev);
+    if (span > 0)
+        m_ringProgress = std::clamp(now.secondsSince(prev) / span, 0.0, 1.0);
+    emit ticked();
+
+    // Everything past: rebuilt when the timeline is from an earlier day (after a long sleep). A
+    // timeline made today with nothing ahead (a place across the date line from its zone, or
+    // hand-edited adjustments) would come out the same: it stays until the date check's next day.
+    if (now >= n.at && !m_computing && times() && !(ymd() == times()->date))
+        compute();
+}
+
+void Clock::dateCheck()
+{
+    if (!times())
+        return;
+    const DateComponents d = ymd();
+    if (d.day != times()->date.day || d.month != times()->date.month)
+        compute();
+}
+
+void Clock::start()
+{
+    m_timers.clearTimer(m_tickTimer);
+    m_timers.clearTimer(m_dateTimer);
+    m_tickTimer = m_timers.setInterval(tickMs, [this] { tick(); });
+    m_dateTimer = m_timers.setInterval(dateCheckMs, [this] { dateCheck(); });
+}
+
+} // namespace noorvale
