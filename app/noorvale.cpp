@@ -88,7 +88,12 @@ void Noorvale::boot()
     clock.start();
     // After sleep or a change of clock or zone, everything is drawn and armed anew at once.
     host.setClockChangeHandler([this] { clock.compute(); });
-    verse.start();
+    if (!afterFirstFrame) {
+        verse.start();
+        return;
+    }
+    verse.showCached();
+    afterFirstFrame([this] { verse.nextVerse(); });
 }
 
 } // namespace noorvale

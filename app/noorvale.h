@@ -32,6 +32,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace noorvale {
 
 class Host;
@@ -52,6 +54,9 @@ public:
     // window's QML so that its bindings are made once in them, not made and then redone by
     // start() (which does it itself where it has not been done).
     void prepare();
+    // Where start() hands what can wait for the window's first frame (the verse's fetch, which
+    // starts the network and its TLS); unset, that runs at once.
+    std::function<void(std::function<void()>)> afterFirstFrame;
 
     Host &host;
     Settings settings;

@@ -15,9 +15,13 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(NoorvalePlugin)
 
@@ -105,6 +109,20 @@ void connectWindow(noorvale::QtHost &host, noorvale::WindowHost &windowHost, QQu
                      &noorvale::WindowHost::showAndFocus);
 }
 
+// Runs work once the window's first frame is on screen, or after a second if none comes (a window
+// started hidden).
+void afterFirstFrame(QQuickWindow *window, std::function<void()> work)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto run = [pending] {
+        if (*pending)
+            std::exchange(*pending, nullptr)();
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, run,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(1000, window, run);
+}
+
 // Starts the presentation logic with the window shown, or with --hidden (started at login) in
 // the tray; the agreement still needs an answer, so a first start shows it all the same.
 void start(noorvale::Noorvale &core, noorvale::WindowHost &windowHost)
@@ -155,6 +173,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     connectWindow(host, *windowHost, window, instance);
+    core.afterFirstFrame = [window](std::function<void()> work) { afterFirstFrame(window, std::move(work)); };
     start(core, *windowHost);
     return app.exec();
 }
