@@ -164,6 +164,8 @@ int main(int argc, char *argv[])
     QQuickWindow *window = loadWindow(engine);
     if (!window)
         return 1;
+    noorvale::ViewMemory viewMemory(core.shell, engine);
+    noorvale::IdleHover idleHover(window);
     noorvale::TrayWatch trays;
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
