@@ -72,45 +72,20 @@ void EmojiPicture::componentComplete()
     refresh();
 }
 
-void EmojiPicture::setText(const QString &text)
+template<typename T>
+void EmojiPicture::assign(T &field, const T &value)
 {
-    if (text == m_text)
+    if (field == value)
         return;
-    m_text = text;
+    field = value;
     refresh();
 }
 
-void EmojiPicture::setFont(const QFont &font)
-{
-    if (font == m_font)
-        return;
-    m_font = font;
-    refresh();
-}
-
-void EmojiPicture::setColor(const QColor &color)
-{
-    if (color == m_color)
-        return;
-    m_color = color;
-    refresh();
-}
-
-void EmojiPicture::setHorizontalAlignment(int align)
-{
-    if (align == m_hAlign)
-        return;
-    m_hAlign = align;
-    refresh();
-}
-
-void EmojiPicture::setVerticalAlignment(int align)
-{
-    if (align == m_vAlign)
-        return;
-    m_vAlign = align;
-    refresh();
-}
+void EmojiPicture::setText(const QString &text) { assign(m_text, text); }
+void EmojiPicture::setFont(const QFont &font) { assign(m_font, font); }
+void EmojiPicture::setColor(const QColor &color) { assign(m_color, color); }
+void EmojiPicture::setHorizontalAlignment(int align) { assign(m_hAlign, align); }
+void EmojiPicture::setVerticalAlignment(int align) { assign(m_vAlign, align); }
 
 int EmojiPicture::picturesDrawn()
 {

@@ -51,6 +51,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
+    template<typename T>
+    void assign(T &field, const T &value);
     void refresh();
 
     QString m_text;
