@@ -13,7 +13,6 @@ in the same seconds once started and settled: the same figure on a quiet or a bu
 the functions they go to (callgrind_annotate on the files it names).
 """
 
-import json
 import os
 import shutil
 import statistics
@@ -24,6 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from xsession import XSession  # noqa: E402
+from benchhome import program_env  # noqa: E402
 
 TITLES = {"program": "Noorvale", "anchor": "Bare window"}
 
@@ -31,20 +31,6 @@ TITLES = {"program": "Noorvale", "anchor": "Bare window"}
 def cpu_ns(pid):
     with open("/proc/%d/schedstat" % pid) as f:
         return int(f.read().split()[0])
-
-
-def environment(x, home):
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
-    data = os.path.join(home, "data", "Noorvale")
-    os.makedirs(data)
-    with open(os.path.join(data, "nv.json"), "w") as f:
-        json.dump({"eula": True}, f)
-    env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, HOME=home,
-               XDG_CACHE_HOME=os.path.join(home, "cache"), DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("QT_QUICK_BACKEND", None)
-    return env
 
 
 def stop(apps):
@@ -130,7 +116,7 @@ def main(args):
     x = XSession(tray=True)
     home = tempfile.mkdtemp(prefix="noorvale-idle-")
     try:
-        env = environment(x, home)
+        env = program_env(x, home)
         if callgrind:
             by_callgrind(x, env, programs, seconds, home)
         else:

@@ -10,7 +10,6 @@ A frame is what the program puts into its window (X damage); the clock counts as
 place in the window holds both light text and the dark ground.
 """
 
-import json
 import os
 import shutil
 import statistics
@@ -24,6 +23,7 @@ from Xlib.ext import damage
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from xsession import XSession  # noqa: E402
+from benchhome import program_env  # noqa: E402
 
 # Where each window draws its clock (window coordinates, 1280 × 820, dark theme): the program's
 # large time of day, the anchor's only text.
@@ -110,16 +110,7 @@ def main(program, anchor, runs):
         root.clear_area()
         x.display.damage_query_version()
         x.display.sync()
-        runtime = os.path.join(home, "run")
-        os.makedirs(runtime, mode=0o700)
-        data = os.path.join(home, "data", "Noorvale")
-        os.makedirs(data)
-        with open(os.path.join(data, "nv.json"), "w") as f:
-            json.dump({"eula": True}, f)
-        env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, HOME=home,
-                   XDG_CACHE_HOME=os.path.join(home, "cache"), DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
-        env.pop("QT_QPA_PLATFORM", None)
-        env.pop("QT_QUICK_BACKEND", None)
+        env = program_env(x, home)
         results = {"program": [], "anchor": []}
         for i in range(runs + 1):  # the first start of each fills the caches and is not counted
             for name, path in (("program", program), ("anchor", anchor)):

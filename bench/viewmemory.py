@@ -11,7 +11,6 @@ it costs the machine), its private part, and RSS for comparison; the anchor is t
 before the first opening, in the same run.
 """
 
-import json
 import os
 import shutil
 import subprocess
@@ -23,6 +22,7 @@ from Xlib import X
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from xsession import XSession  # noqa: E402
+from benchhome import program_env  # noqa: E402
 
 TITLE = "Noorvale"
 # Sidebar entries of the 1280 × 820 window (window coordinates).
@@ -76,16 +76,7 @@ def show(label, m, base=None):
 def main(program, rounds):
     x = XSession(tray=True)
     home = tempfile.mkdtemp(prefix="noorvale-viewmemory-")
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
-    data = os.path.join(home, "data", "Noorvale")
-    os.makedirs(data)
-    with open(os.path.join(data, "nv.json"), "w") as f:
-        json.dump({"eula": True}, f)
-    env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, HOME=home,
-               XDG_CACHE_HOME=os.path.join(home, "cache"), DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("QT_QUICK_BACKEND", None)
+    env = program_env(x, home)
     app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         x.wait(lambda: x.visible(TITLE), "the window")
