@@ -82,13 +82,21 @@ Noorvale::Noorvale(Host &h, QObject *parent)
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }
 
-void Noorvale::start()
+void Noorvale::prepare()
 {
+    if (m_prepared)
+        return;
+    m_prepared = true;
     settings.load();
     shell.applyTheme();
     i18n.setDigits(settings.digits());
     i18n.applyLang(settings.lang());
     nameOfAllah.renderNameOfAllah();
+}
+
+void Noorvale::start()
+{
+    prepare();
     gate.run([this] { boot(); });
 }
 
@@ -102,8 +110,13 @@ void Noorvale::boot()
         clock.compute();
         travel.check();
     });
-    verse.start();
     travel.check();
+    if (!afterFirstFrame) {
+        verse.start();
+        return;
+    }
+    verse.showCached();
+    afterFirstFrame([this] { verse.nextVerse(); });
 }
 
 } // namespace noorvale

@@ -39,6 +39,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace noorvale {
 
 class Host;
@@ -55,6 +57,13 @@ public:
     // The start-up sequence: load the settings, apply theme and language, wait at the agreement
     // gate, then compute and start the clock.
     void start();
+    // Its first part, the settings, theme, language and the name shown, done ahead of the
+    // window's QML so that its bindings are made once in them, not made and then redone by
+    // start() (which does it itself where it has not been done).
+    void prepare();
+    // Where start() hands what can wait for the window's first frame (the verse's fetch, which
+    // starts the network and its TLS); unset, that runs at once.
+    std::function<void(std::function<void()>)> afterFirstFrame;
 
     Host &host;
     Settings settings;
@@ -99,6 +108,7 @@ public:
 
 private:
     void boot();
+    bool m_prepared = false;
 };
 
 } // namespace noorvale
