@@ -26,6 +26,7 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     , gate(h, settings, shell)
     , calendar(h, settings, i18n, clock, shell, toast)
     , ramadan(h, i18n, shell)
+    , mosque(h, settings, i18n, clock, shell, toast)
     , tools(h, shell)
     , verse(h, network, settings, i18n, toast)
     , tasbih(settings, i18n, player, toast)
@@ -61,6 +62,11 @@ Noorvale::Noorvale(Host &h, QObject *parent)
     tools.setHijriAdjust([this] { return settings.hijriAdjust(); });
     // Amounts are typed the way the interface language writes numbers, or the computer's locale.
     tools.setNumberConventions([this] { return QList<QLocale>{QLocale(i18n.lang()), QLocale::system()}; });
+    // A matched timetable changes what an open settings panel shows.
+    connect(&mosque, &MosqueMatchController::applied, this, [this] {
+        if (shell.isOpen(QString::fromLatin1(views::settings)))
+            settingsPanel.fill();
+    });
     shell.setOpener(QString::fromLatin1(views::dua), [this] { duas.openDua(); });
     shell.setOpener(QString::fromLatin1(views::prayers), [this] { prayerReference.openPrayers(); });
     shell.setOpener(QString::fromLatin1(views::guides), [this] { guides.openGuides(); });
@@ -76,13 +82,21 @@ Noorvale::Noorvale(Host &h, QObject *parent)
 
 Noorvale::~Noorvale() { host.setClockChangeHandler({}); }
 
-void Noorvale::start()
+void Noorvale::prepare()
 {
+    if (m_prepared)
+        return;
+    m_prepared = true;
     settings.load();
     shell.applyTheme();
     i18n.setDigits(settings.digits());
     i18n.applyLang(settings.lang());
     nameOfAllah.renderNameOfAllah();
+}
+
+void Noorvale::start()
+{
+    prepare();
     gate.run([this] { boot(); });
 }
 
@@ -96,8 +110,13 @@ void Noorvale::boot()
         clock.compute();
         travel.check();
     });
-    verse.start();
     travel.check();
+    if (!afterFirstFrame) {
+        verse.start();
+        return;
+    }
+    verse.showCached();
+    afterFirstFrame([this] { verse.nextVerse(); });
 }
 
 } // namespace noorvale

@@ -22,6 +22,7 @@
 #include "app/i18n/i18n.h"
 #include "app/location/locationsearch.h"
 #include "app/location/travel.h"
+#include "app/mosque/mosquematchcontroller.h"
 #include "app/reminders/adhanmute.h"
 #include "app/reminders/daynotices.h"
 #include "app/reminders/reminders.h"
@@ -37,6 +38,8 @@
 #include "app/shell/traystatus.h"
 
 #include <QObject>
+
+#include <functional>
 
 namespace noorvale {
 
@@ -54,6 +57,13 @@ public:
     // The start-up sequence: load the settings, apply theme and language, wait at the agreement
     // gate, then compute and start the clock.
     void start();
+    // Its first part, the settings, theme, language and the name shown, done ahead of the
+    // window's QML so that its bindings are made once in them, not made and then redone by
+    // start() (which does it itself where it has not been done).
+    void prepare();
+    // Where start() hands what can wait for the window's first frame (the verse's fetch, which
+    // starts the network and its TLS); unset, that runs at once.
+    std::function<void(std::function<void()>)> afterFirstFrame;
 
     Host &host;
     Settings settings;
@@ -78,6 +88,7 @@ public:
     Gate gate;
     CalendarController calendar;
     RamadanController ramadan;
+    MosqueMatchController mosque;
     ToolsController tools;
     // companion features
     VerseCard verse;
@@ -97,6 +108,7 @@ public:
 
 private:
     void boot();
+    bool m_prepared = false;
 };
 
 } // namespace noorvale

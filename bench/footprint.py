@@ -7,7 +7,6 @@ scene graph the program picks, unless a backend is named (software, opengl), as 
     bench/footprint.py build/bin/noorvale [seconds] [software|opengl]
 """
 
-import json
 import os
 import shutil
 import subprocess
@@ -17,6 +16,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from xsession import XSession  # noqa: E402
+from benchhome import program_env  # noqa: E402
 
 TITLE = "Noorvale"
 TICKS = os.sysconf("SC_CLK_TCK")
@@ -46,16 +46,7 @@ def measure(pid, seconds):
 def main(program, seconds, backend=None):
     x = XSession(tray=True)
     home = tempfile.mkdtemp(prefix="noorvale-footprint-")
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
-    data = os.path.join(home, "data", "Noorvale")
-    os.makedirs(data)
-    with open(os.path.join(data, "nv.json"), "w") as f:
-        json.dump({"eula": True}, f)
-    env = dict(x.env, XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime, HOME=home,
-               DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("QT_QUICK_BACKEND", None)
+    env = program_env(x, home)
     if backend:
         env["QT_QUICK_BACKEND"] = backend
     app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -47,19 +47,6 @@ const char *ruleName(HighLatitudeRule rule)
     return "";
 }
 
-// The minutes of the five prayers, as --adjust takes them.
-double adjustmentOf(const FitResult &f, Prayer p)
-{
-    switch (p) {
-    case Prayer::Fajr: return f.adjustments.fajr;
-    case Prayer::Dhuhr: return f.adjustments.dhuhr;
-    case Prayer::Asr: return f.adjustments.asr;
-    case Prayer::Maghrib: return f.adjustments.maghrib;
-    case Prayer::Isha: return f.adjustments.isha;
-    default: return 0;
-    }
-}
-
 // "--method mwl --madhab shafi …": the options that give the fitted times.
 std::string settingsArguments(const Options &o, const FitResult &f)
 {
@@ -73,7 +60,7 @@ std::string settingsArguments(const Options &o, const FitResult &f)
     args += " --madhab " + std::string(toString(f.madhab)) + " --high-lat "
         + std::string(ruleChoice(o, f.highLatitudeRule).id) + " --adjust ";
     for (std::size_t i = 0; i < OBLIGATORY.size(); ++i)
-        args.append(i ? "," : "").append(OBLIGATORY[i].key).append("=").append(number(adjustmentOf(f, OBLIGATORY[i].prayer)));
+        args.append(i ? "," : "").append(OBLIGATORY[i].key).append("=").append(number(adjustmentOf(f.adjustments, OBLIGATORY[i].prayer)));
     return args;
 }
 
@@ -151,7 +138,7 @@ std::string formatMatchText(const Options &o, const FitResult &f)
         + " (" + std::string(rule.id) + ")\n";
     std::string adjust;
     for (const PrayerInfo &p : OBLIGATORY)
-        adjust.append(adjust.empty() ? "" : ", ").append(p.english).append(" ").append(signedNumber(adjustmentOf(f, p.prayer)));
+        adjust.append(adjust.empty() ? "" : ", ").append(p.english).append(" ").append(signedNumber(adjustmentOf(f.adjustments, p.prayer)));
     out += "Adjustments:    " + adjust + " minutes\n";
     out += "Agreement:      " + std::to_string(f.within1Minute) + " of " + std::to_string(f.published)
         + " times within a minute, " + std::to_string(f.exact) + " to the minute\n";
@@ -197,7 +184,7 @@ std::string formatMatchJson(const Options &o, const FitResult &f)
     out += ",\"adjust\":{";
     for (std::size_t i = 0; i < OBLIGATORY.size(); ++i)
         out += (i ? ",\"" : "\"") + std::string(OBLIGATORY[i].key) + "\":"
-            + number(adjustmentOf(f, OBLIGATORY[i].prayer));
+            + number(adjustmentOf(f.adjustments, OBLIGATORY[i].prayer));
     out += "},\"days\":" + std::to_string(f.days) + ",\"within1min\":" + std::to_string(f.within1Minute);
     out += ",\"outliers\":[";
     for (std::size_t i = 0; i < f.outliers.size(); ++i) {

@@ -137,6 +137,21 @@ const std::map<std::string, Prayer, std::less<>> &columnNames()
     return names;
 }
 
+// "fajr_iqamah", "Fajr Iqamah", "isha-jamaat": the congregation time of the prayer named first.
+std::optional<Prayer> iqamahColumn(const std::string &name)
+{
+    for (const std::string_view word : {"iqamah", "iqama", "jamaat", "jamat", "jamaah"})
+        for (const char joint : {'_', ' ', '-'}) {
+            const std::string suffix = std::string(1, joint).append(word);
+            if (name.size() <= suffix.size() || !name.ends_with(suffix))
+                continue;
+            const auto prayer = columnNames().find(name.substr(0, name.size() - suffix.size()));
+            if (prayer != columnNames().end() && prayer->second != Prayer::Sunrise)
+                return prayer->second;
+        }
+    return std::nullopt;
+}
+
 constexpr std::array<const char *, 6> KEYS = {"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
 
 bool leftOut(std::string_view cell) { return cell.empty() || cell == "-" || cell == "\u2014" || cell == "\u2013"; }
@@ -233,6 +248,10 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
     std::optional<char> separator;
     std::size_t dateColumn = 0;
     std::array<std::optional<std::size_t>, 6> columns{};
+    std::array<std::optional<std::size_t>, 6> iqamahColumns{};
+    // The last line's date and whether a line of iqamah times may follow it.
+    std::optional<DateComponents> lastDate;
+    bool iqamahLineMayFollow = false;
     std::map<std::int64_t, std::size_t> seen; // day → the line that gave it
     bool dayHalves = false;                   // some time says AM or PM
     int latest = 0;                           // the latest time on a 24-hour reading
@@ -259,9 +278,11 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
                 for (std::size_t i = 0; i < names->size(); ++i) {
                     const std::string name = lowered((*names)[i]);
                     const auto prayer = columnNames().find(name);
+                    const std::optional<Prayer> iqamah = iqamahColumn(name);
                     std::optional<std::size_t> *column = name == "date" ? &date
                         : prayer != columnNames().end()              ? &columns[static_cast<std::size_t>(prayer->second)]
-                                                                     : nullptr;
+                        : iqamah ? &iqamahColumns[static_cast<std::size_t>(*iqamah)]
+                                 : nullptr;
                     if (!column)
                         continue;
                     if (*column) {
@@ -296,25 +317,40 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
         const auto cell = [&](std::size_t i) {
             return i < row->size() ? std::string_view((*row)[i]) : std::string_view();
         };
-        PublishedDay day;
-        bool anyTime = false;
-        for (std::size_t p = 0; p < columns.size(); ++p) {
-            if (!columns[p] || leftOut(cell(*columns[p])))
-                continue;
-            const std::optional<int> minutes = parseClockTime(cell(*columns[p]));
-            if (!minutes) {
-                out.error = failure(lineNumber, quoted(cell(*columns[p])) + " in the " + KEYS[p]
-                                        + " column is no time: give HH:MM (24-hour) or h:mm AM/PM");
-                return out;
+        // The times of the columns into day; false when one is no time (out.error says which).
+        const auto read = [&](const std::array<std::optional<std::size_t>, 6> &from, const char *kind,
+                              PublishedDay &day, bool &anyTime) {
+            for (std::size_t p = 0; p < from.size(); ++p) {
+                if (!from[p] || leftOut(cell(*from[p])))
+                    continue;
+                const std::optional<int> minutes = parseClockTime(cell(*from[p]));
+                if (!minutes) {
+                    out.error = failure(lineNumber, quoted(cell(*from[p])) + " in the " + KEYS[p] + kind
+                                            + " column is no time: give HH:MM (24-hour) or h:mm AM/PM");
+                    return false;
+                }
+                day.minutes[p] = minutes;
+                anyTime = true;
+                dayHalves |= hasDayHalf(cell(*from[p]));
+                latest = std::max(latest, *minutes);
             }
-            day.minutes[p] = minutes;
-            anyTime = true;
-            dayHalves |= hasDayHalf(cell(*columns[p]));
-            latest = std::max(latest, *minutes);
-        }
+            return true;
+        };
+        PublishedDay day, iqamah;
+        bool anyTime = false, anyIqamah = false;
+        if (!read(columns, "", day, anyTime) || !read(iqamahColumns, " iqamah", iqamah, anyIqamah))
+            return out;
         const std::string_view dateCell = cell(dateColumn);
         if (dateCell.empty()) {
-            if (anyTime) {
+            if (anyTime && iqamahLineMayFollow && !anyIqamah) {
+                // The date's second line: its iqamah times, under the prayers' columns.
+                day.date = *lastDate;
+                day[Prayer::Sunrise].reset();
+                out.iqamah.push_back(day);
+                iqamahLineMayFollow = false;
+                continue;
+            }
+            if (anyTime || anyIqamah) {
                 out.error = failure(lineNumber, "times without a date: give the date as YYYY-MM-DD");
                 return out;
             }
@@ -332,6 +368,12 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
                                 isoDateText(*date) + " is given twice (also on line " + std::to_string(at->second) + ")");
             return out;
         }
+        lastDate = *date;
+        iqamahLineMayFollow = anyTime && !anyIqamah;
+        if (anyIqamah) {
+            iqamah.date = *date;
+            out.iqamah.push_back(iqamah);
+        }
         if (!anyTime)
             continue;
         if (out.days.size() == maxPublishedDays) {
@@ -346,10 +388,11 @@ PublishedTimetable readPublishedTimetable(std::string_view text)
                     "maghrib and isha (sunrise optional)";
     // Nothing after 12:59 and no AM or PM: not a 24-hour clock, whose Maghrib is always later.
     if (!dayHalves && latest < 13 * 60)
-        for (PublishedDay &day : out.days)
-            for (std::size_t p = 0; p < day.minutes.size(); ++p)
-                if (day.minutes[p])
-                    day.minutes[p] = onTwelveHourClock(static_cast<Prayer>(p), *day.minutes[p]);
+        for (std::vector<PublishedDay> *list : {&out.days, &out.iqamah})
+            for (PublishedDay &day : *list)
+                for (std::size_t p = 0; p < day.minutes.size(); ++p)
+                    if (day.minutes[p])
+                        day.minutes[p] = onTwelveHourClock(static_cast<Prayer>(p), *day.minutes[p]);
     return out;
 }
 

@@ -29,13 +29,18 @@ inline constexpr std::size_t maxPublishedDays = 3660;
 struct PublishedTimetable
 {
     std::vector<PublishedDay> days; // in the text's order, each date once, each with at least one time
+    // The congregation times the table gives beside (or beneath) the adhan times, by date; only
+    // the dates with at least one. Sunrise has none.
+    std::vector<PublishedDay> iqamah;
     std::string error;              // empty when the text was read; else one line ("line 4: …")
 };
 
 // A timetable as CSV, or tab-separated as a spreadsheet copies it: the first line names the
 // columns (date, fajr, dhuhr, asr, maghrib, isha and optionally sunrise, in any order, any
-// case; other columns such as iqamah times are ignored), then one line a date, YYYY-MM-DD,
-// with its times as parseClockTime reads them. An empty cell (or "-") is a time left out. Times
+// case; other columns are ignored), then one line a date, YYYY-MM-DD, with its times as
+// parseClockTime reads them. Iqamah times come in columns named after their prayer
+// ("fajr_iqamah", "Fajr Iqamah", "fajr_jamaat") or as a second line of times with no date right
+// beneath the date's line. An empty cell (or "-") is a time left out. Times
 // with no AM or PM and none later than 12:59 are read as the 12-hour clock they are: Fajr and
 // sunrise in the morning, the other prayers in the afternoon.
 PublishedTimetable readPublishedTimetable(std::string_view text);

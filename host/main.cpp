@@ -3,9 +3,11 @@
 #include "app/location/citylistlifetime.h"
 #include "app/noorvale.h"
 #include "autostartentry.h"
+#include "idlehover.h"
 #include "qthost.h"
 #include "singleinstance.h"
 #include "traywatch.h"
+#include "viewmemory.h"
 #include "ui/qmlsetup.h"
 #include "windowhost.h"
 
@@ -13,9 +15,13 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(NoorvalePlugin)
 
@@ -103,6 +109,20 @@ void connectWindow(noorvale::QtHost &host, noorvale::WindowHost &windowHost, QQu
                      &noorvale::WindowHost::showAndFocus);
 }
 
+// Runs work once the window's first frame is on screen, or after a second if none comes (a window
+// started hidden).
+void afterFirstFrame(QQuickWindow *window, std::function<void()> work)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto run = [pending] {
+        if (*pending)
+            std::exchange(*pending, nullptr)();
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, run,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(1000, window, run);
+}
+
 // Starts the presentation logic with the window shown, or with --hidden (started at login) in
 // the tray; the agreement still needs an answer, so a first start shows it all the same.
 void start(noorvale::Noorvale &core, noorvale::WindowHost &windowHost)
@@ -143,6 +163,7 @@ int main(int argc, char *argv[])
         return city;
     });
     noorvale::CityListLifetime cityList(host, core.shell, [&cities] { cities.load(); }, [&cities] { cities.release(); });
+    core.prepare();
     noorvale::exposeToQml(core);
     noorvale::loadFonts();
 
@@ -150,6 +171,8 @@ int main(int argc, char *argv[])
     QQuickWindow *window = loadWindow(engine);
     if (!window)
         return 1;
+    noorvale::ViewMemory viewMemory(core.shell, engine);
+    noorvale::IdleHover idleHover(window);
     noorvale::TrayWatch trays;
     std::unique_ptr<noorvale::WindowHost> windowHost;
     try {
@@ -159,6 +182,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     connectWindow(host, *windowHost, window, instance);
+    core.afterFirstFrame = [window](std::function<void()> work) { afterFirstFrame(window, std::move(work)); };
     start(core, *windowHost);
     return app.exec();
 }

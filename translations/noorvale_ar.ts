@@ -1184,5 +1184,127 @@
         <source>Digits</source>
         <translation>الأرقام</translation>
     </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>الأوقات وفق: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>زوايا مخصصة: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>مطابقة جدول أوقات مسجدي</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>الصق جدول أوقات مسجدك (منسوخًا من جدول بيانات، أو ملف CSV) بحيث يسمّي سطره الأول الأعمدة date وfajr وsunrise وdhuhr وasr وmaghrib وisha، والتواريخ بصيغة YYYY-MM-DD. أعمدة الإقامة مثل isha_iqamah، أو سطر ثانٍ من الأوقات تحت التاريخ، تصبح أوقات إقامة ثابتة.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>فتح ملف…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>اسم المسجد كما تعرضه الصفحة الرئيسية</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>نص الجدول</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>طابِق</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>الإعدادات المستنتجة</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>يتوافق %1 من %n وقت في حدود دقيقة</numerusform>
+            <numerusform>يتوافق %1 من وقت واحد في حدود دقيقة</numerusform>
+            <numerusform>يتوافق %1 من وقتين في حدود دقيقة</numerusform>
+            <numerusform>يتوافق %1 من %n أوقات في حدود دقيقة</numerusform>
+            <numerusform>يتوافق %1 من %n وقتًا في حدود دقيقة</numerusform>
+            <numerusform>يتوافق %1 من %n وقت في حدود دقيقة</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>%n وقت إقامة في الجدول: تُحفظ أوقاتًا ثابتة للإقامة أيضًا</numerusform>
+            <numerusform>وقت إقامة واحد في الجدول: يُحفظ وقتًا ثابتًا للإقامة أيضًا</numerusform>
+            <numerusform>وقتا إقامة في الجدول: يُحفظان وقتين ثابتين للإقامة أيضًا</numerusform>
+            <numerusform>%n أوقات إقامة في الجدول: تُحفظ أوقاتًا ثابتة للإقامة أيضًا</numerusform>
+            <numerusform>%n وقتًا للإقامة في الجدول: تُحفظ أوقاتًا ثابتة للإقامة أيضًا</numerusform>
+            <numerusform>%n وقت إقامة في الجدول: تُحفظ أوقاتًا ثابتة للإقامة أيضًا</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>الجدول كما نُشر</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>ستعرض الصفحة الرئيسية: الأوقات وفق: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>استخدم هذه الإعدادات</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>استعادة إعداداتي السابقة</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>أوقات إقامة ثابتة</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>أوقات الإقامة في المسجد بالساعة حسب الفترة؛ وحيث تتداخل الفترات يُعتمد آخر ما أُضيف. الوقت الذي يسبق أذان صلاته أو يتجاوز وقتها يُعرض على البطاقة ولا يُستخدم.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>إزالة أوقات الإقامة من %1 إلى %2</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>من (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>إلى (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>إقامة %1</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>إضافة أوقات الإقامة</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>مطابقة جدول أوقات مسجدي…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>جدول أوقات %1، %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>مسجدي</translation>
+    </message>
 </context>
 </TS>

@@ -1120,5 +1120,119 @@
         <source>Digits</source>
         <translation>অঙ্ক</translation>
     </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>সময় অনুসরণ করছে: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>নিজস্ব কোণ: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>আমার মসজিদের সময়সূচির সাথে মেলান</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>আপনার মসজিদের সময়সূচি পেস্ট করুন (স্প্রেডশিট থেকে কপি করা, বা একটি CSV ফাইল), যার প্রথম লাইনে কলামগুলোর নাম date, fajr, sunrise, dhuhr, asr, maghrib ও isha থাকবে, আর তারিখ YYYY-MM-DD আকারে। isha_iqamah-এর মতো ইকামতের কলাম, বা কোনো তারিখের নিচে সময়ের দ্বিতীয় লাইন, ইকামতের নির্দিষ্ট সময় হয়ে যায়।</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>ফাইল খুলুন…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>মসজিদের নাম, ড্যাশবোর্ডে যেভাবে দেখাবে</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>সময়সূচির লেখা</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>মেলান</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>পাওয়া সেটিংস</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%n টির মধ্যে %1 টি সময় এক মিনিটের মধ্যে মেলে</numerusform>
+            <numerusform>%n টির মধ্যে %1 টি সময় এক মিনিটের মধ্যে মেলে</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>সময়সূচিতে ইকামতের %n টি সময়: এগুলোও ইকামতের নির্দিষ্ট সময় হবে</numerusform>
+            <numerusform>সময়সূচিতে ইকামতের %n টি সময়: এগুলোও ইকামতের নির্দিষ্ট সময় হবে</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>প্রকাশিত সময়সূচি</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>ড্যাশবোর্ডে লেখা থাকবে: সময় অনুসরণ করছে: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>এই সেটিংস ব্যবহার করুন</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>আমার আগের সেটিংস ফিরিয়ে আনুন</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>ইকামতের নির্দিষ্ট সময়</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>তারিখের পরিসর অনুযায়ী মসজিদের ইকামতের ঘড়ির সময়; পরিসর একটির ওপর আরেকটি পড়লে সবশেষে যোগ করাটি গণ্য হয়। যে সময় তার নামাজের আযানের আগে বা ওয়াক্ত শেষ হওয়ার পরে, তা কার্ডে দেখানো হয় এবং ব্যবহার করা হয় না।</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>সরান</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>%1 থেকে %2 পর্যন্ত ইকামতের সময় সরান</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>শুরু (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>শেষ (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>%1-এর ইকামত</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>যোগ করুন</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>ইকামতের সময় যোগ করুন</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>আমার মসজিদের সময়সূচির সাথে মেলান…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1-এর সময়সূচি, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>আমার মসজিদ</translation>
+    </message>
 </context>
 </TS>

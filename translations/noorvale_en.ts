@@ -966,7 +966,7 @@
     </message>
     <message id="makruhHint">
         <source>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</source>
-        <translation>Voluntary prayer is disliked from sunrise until the sun has risen a spear's length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun's yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</translation>
+        <translation>Voluntary prayer is disliked from sunrise until the sun has risen a spear&apos;s length, in the minutes before Dhuhr when the sun stands at its height (zawal), and from the sun&apos;s yellowing until sunset; it is disliked as well after one has prayed Fajr, until sunrise, and after Asr, until sunset. Duha (Ishraq) runs from the end of the first window to the zawal. None of these is announced.</translation>
     </message>
     <message id="secDay">
         <source>PRAYER WINDOWS AND FASTING</source>
@@ -994,11 +994,11 @@
     </message>
     <message id="timeLeftHint">
         <source>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</source>
-        <translation>Fajr's time ends at sunrise, Dhuhr's at Asr, Asr's at sunset, Maghrib's at Isha, and Isha's as chosen below.</translation>
+        <translation>Fajr&apos;s time ends at sunrise, Dhuhr&apos;s at Asr, Asr&apos;s at sunset, Maghrib&apos;s at Isha, and Isha&apos;s as chosen below.</translation>
     </message>
     <message id="ishaEndsLbl">
         <source>Isha&apos;s time ends</source>
-        <translation>Isha's time ends</translation>
+        <translation>Isha&apos;s time ends</translation>
     </message>
     <message id="ishaEndsMiddle">
         <source>At the middle of the night</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message id="endsLeadLbl">
         <source>Notice before a prayer&apos;s time runs out</source>
-        <translation>Notice before a prayer's time runs out</translation>
+        <translation>Notice before a prayer&apos;s time runs out</translation>
     </message>
     <message id="suhoorLbl">
         <source>Suhoor notice in Ramadan, before Fajr by</source>
@@ -1119,6 +1119,120 @@
     <message id="digitsLbl">
         <source>Digits</source>
         <translation>Digits</translation>
+    </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>Times follow: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Custom angles: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>Match my mosque&apos;s timetable</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>Open a file…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>The mosque&apos;s name, as the dashboard should show it</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>The timetable&apos;s text</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>SETTINGS FOUND</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%1 of %n time agrees within a minute</numerusform>
+            <numerusform>%1 of %n times agree within a minute</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>%n iqamah time in the table: it becomes a fixed iqamah time too</numerusform>
+            <numerusform>%n iqamah times in the table: they become fixed iqamah times too</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>The timetable as published</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>The dashboard will say: Times follow: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>Use these settings</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>Restore my previous settings</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>FIXED IQAMAH TIMES</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>Remove the iqamah times from %1 to %2</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>From (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>To (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>%1 iqamah</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Add the iqamah times</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Match my mosque&apos;s timetable…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1 timetable, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>My mosque</translation>
     </message>
 </context>
 </TS>

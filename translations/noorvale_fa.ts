@@ -1104,5 +1104,117 @@
         <source>Digits</source>
         <translation>ارقام</translation>
     </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>اوقات بر اساس: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>زاویه‌های سفارشی: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>تطبیق با جدول اوقات مسجد من</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>جدول اوقات مسجد خود را جای‌گذاری کنید (کپی‌شده از صفحه‌گسترده، یا یک پروندهٔ CSV) که سطر اولش ستون‌های date، fajr، sunrise، dhuhr، asr، maghrib و isha را نام می‌برد و تاریخ‌ها به‌صورت YYYY-MM-DD است. ستون‌های اقامه مانند isha_iqamah، یا سطر دومی از اوقات زیر یک تاریخ، اوقات ثابت اقامه می‌شوند.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>باز کردن پرونده…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>نام مسجد، همان‌طور که پیشخوان نشان دهد</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>متن جدول</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>تطبیق</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>تنظیمات یافته‌شده</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%1 از %n وقت تا یک دقیقه مطابق است</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>%n وقت اقامه در جدول: این‌ها نیز اوقات ثابت اقامه می‌شوند</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>جدول، همان‌طور که منتشر شده</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>پیشخوان خواهد نوشت: اوقات بر اساس: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>استفاده از این تنظیمات</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>بازگرداندن تنظیمات قبلی من</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>اوقات ثابت اقامه</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>اوقات اقامهٔ مسجد به ساعت، برای هر بازهٔ تاریخ؛ جایی که بازه‌ها هم‌پوشانی دارند، آخرین افزوده معتبر است. وقتی که پیش از اذان نمازش یا پس از پایان وقتش باشد، روی کارت نشان داده می‌شود و به کار نمی‌رود.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>حذف اوقات اقامه از %1 تا %2</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>از (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>تا (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>اقامهٔ %1</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>افزودن</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>افزودن اوقات اقامه</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>تطبیق با جدول اوقات مسجد من…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>جدول اوقات %1، %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>مسجد من</translation>
+    </message>
 </context>
 </TS>

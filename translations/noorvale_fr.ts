@@ -1058,11 +1058,11 @@
     </message>
     <message id="travelHint">
         <source>Asked once for each zone; the place changes only when you say so.</source>
-        <translation>Une seule question par fuseau ; le lieu ne change que si vous le voulez.</translation>
+        <translation>Une seule question par fuseau&#x202f;; le lieu ne change que si vous le voulez.</translation>
     </message>
     <message id="quietLbl">
         <source>While do-not-disturb is on</source>
-        <translation>Quand « Ne pas déranger » est activé</translation>
+        <translation>Quand «&#xa0;Ne pas déranger&#xa0;» est activé</translation>
     </message>
     <message id="quietHint">
         <source>The prayer&apos;s notification still goes to the notification centre.</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message id="liveCalHint">
         <source>Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1</source>
-        <translation>Abonnez-vous-y une fois dans votre agenda (GNOME Calendar, Thunderbird, Evolution, khal) ; il reste à jour et rien ne quitte votre ordinateur : %1</translation>
+        <translation>Abonnez-vous-y une fois dans votre agenda (GNOME Calendar, Thunderbird, Evolution, khal)&#x202f;; il reste à jour et rien ne quitte votre ordinateur&#x202f;: %1</translation>
     </message>
     <message id="offlineLbl">
         <source>Work offline</source>
@@ -1090,11 +1090,11 @@
     </message>
     <message id="offlineHint">
         <source>Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead.</source>
-        <translation>Rien n’est envoyé : ni service des versets, ni recherche de villes en ligne, ni détection par le réseau. Le texte du Coran et la liste des villes intégrés les remplacent.</translation>
+        <translation>Rien n’est envoyé&#x202f;: ni service des versets, ni recherche de villes en ligne, ni détection par le réseau. Le texte du Coran et la liste des villes intégrés les remplacent.</translation>
     </message>
     <message id="travelAsk">
         <source>Your computer is now on %1 time. Use %2 for prayer times?</source>
-        <translation>Votre ordinateur est maintenant à l’heure de %1. Utiliser %2 pour les heures de prière ?</translation>
+        <translation>Votre ordinateur est maintenant à l’heure de %1. Utiliser %2 pour les heures de prière&#x202f;?</translation>
     </message>
     <message id="travelUse">
         <source>Use %1</source>
@@ -1119,6 +1119,120 @@
     <message id="digitsLbl">
         <source>Digits</source>
         <translation>Chiffres</translation>
+    </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>Horaires suivis : %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Angles personnalisés : %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>Suivre les horaires de ma mosquée</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>Collez les horaires de votre mosquée (copiés d’un tableur, ou un fichier CSV) : la première ligne nomme les colonnes date, fajr, sunrise, dhuhr, asr, maghrib et isha, les dates au format YYYY-MM-DD. Des colonnes d’iqama comme isha_iqamah, ou une seconde ligne d’horaires sous une date, deviennent des heures d’iqama fixes.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>Ouvrir un fichier…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>Nom de la mosquée, tel que l’accueil l’affichera</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>Texte des horaires</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>Comparer</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>RÉGLAGES TROUVÉS</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%1 horaire sur %n concorde à la minute près</numerusform>
+            <numerusform>%1 horaires sur %n concordent à la minute près</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>%n heure d’iqama dans le tableau : elle devient aussi une heure d’iqama fixe</numerusform>
+            <numerusform>%n heures d’iqama dans le tableau : elles deviennent aussi des heures d’iqama fixes</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>Les horaires tels que publiés</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>L’accueil indiquera : Horaires suivis : %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>Utiliser ces réglages</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>Rétablir mes réglages précédents</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>HEURES D’IQAMA FIXES</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>Les heures d’iqama de la mosquée par période ; là où des périodes se chevauchent, la dernière ajoutée compte. Une heure avant l’adhan de sa prière ou après son temps est signalée sur la carte et n’est pas utilisée.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>Retirer les heures d’iqama du %1 au %2</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>Du (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>Au (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>Iqama %1</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Ajouter les heures d’iqama</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Suivre les horaires de ma mosquée…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>Horaires de %1, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Ma mosquée</translation>
     </message>
 </context>
 </TS>

@@ -1104,5 +1104,117 @@
         <source>Digits</source>
         <translation>Angka</translation>
     </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>Waktu mengikuti: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Sudut khusus: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>Cocokkan dengan jadwal masjid saya</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>Tempelkan jadwal masjid Anda (disalin dari spreadsheet, atau berkas CSV) yang baris pertamanya menamai kolom date, fajr, sunrise, dhuhr, asr, maghrib, dan isha, dengan tanggal YYYY-MM-DD. Kolom ikamah seperti isha_iqamah, atau baris waktu kedua di bawah suatu tanggal, menjadi waktu ikamah tetap.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>Buka berkas…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>Nama masjid, seperti yang tampil di Beranda</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>Teks jadwal</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>Cocokkan</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>PENGATURAN DITEMUKAN</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%1 dari %n waktu cocok dalam satu menit</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>%n waktu ikamah dalam tabel: juga menjadi waktu ikamah tetap</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>Jadwal seperti yang diterbitkan</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>Beranda akan menampilkan: Waktu mengikuti: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>Gunakan pengaturan ini</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>Pulihkan pengaturan saya sebelumnya</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>WAKTU IKAMAH TETAP</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>Waktu ikamah masjid menurut rentang tanggal; jika rentang bertumpang tindih, yang terakhir ditambahkan yang berlaku. Waktu sebelum azan salatnya atau setelah waktunya berakhir ditampilkan di kartu dan tidak dipakai.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>Hapus waktu ikamah dari %1 sampai %2</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>Dari (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>Sampai (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>Ikamah %1</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Tambahkan waktu ikamah</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Cocokkan dengan jadwal masjid saya…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>Jadwal %1, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Masjid saya</translation>
+    </message>
 </context>
 </TS>

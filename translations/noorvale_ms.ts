@@ -1104,5 +1104,117 @@
         <source>Digits</source>
         <translation>Digit</translation>
     </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>Waktu mengikut: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Sudut tersuai: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>Padankan dengan jadual masjid saya</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>Tampal jadual waktu solat masjid anda (disalin daripada hamparan, atau fail CSV) yang baris pertamanya menamakan lajur date, fajr, sunrise, dhuhr, asr, maghrib dan isha, dengan tarikh dalam bentuk YYYY-MM-DD. Lajur iqamah seperti isha_iqamah, atau baris kedua waktu di bawah sesuatu tarikh, menjadi waktu iqamah tetap.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>Buka fail…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>Nama masjid, seperti yang dipaparkan di Papan Pemuka</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>Teks jadual</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>Padankan</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>TETAPAN DITEMUI</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%1 daripada %n waktu sepadan dalam lingkungan seminit</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>%n waktu iqamah dalam jadual: turut menjadi waktu iqamah tetap</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>Jadual seperti yang diterbitkan</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>Papan Pemuka akan memaparkan: Waktu mengikut: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>Guna tetapan ini</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>Pulihkan tetapan saya sebelum ini</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>WAKTU IQAMAH TETAP</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>Waktu iqamah masjid mengikut julat tarikh; jika julat bertindih, yang terakhir ditambah diguna pakai. Waktu sebelum azan solatnya atau selepas waktunya tamat dipaparkan pada kad dan tidak digunakan.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>Buang</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>Buang waktu iqamah dari %1 hingga %2</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>Dari (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>Hingga (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>Iqamah %1</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Tambah waktu iqamah</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Padankan dengan jadual masjid saya…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>Jadual %1, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Masjid saya</translation>
+    </message>
 </context>
 </TS>

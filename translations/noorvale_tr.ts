@@ -958,7 +958,7 @@
     </message>
     <message id="makruhLbl">
         <source>Show the disliked (makruh) times and Duha on the dashboard</source>
-        <translation>Kerahat vakitlerini ve kuşluk vaktini Ana Sayfa'da göster</translation>
+        <translation>Kerahat vakitlerini ve kuşluk vaktini Ana Sayfa&apos;da göster</translation>
     </message>
     <message id="makruhSunriseLbl">
         <source>After sunrise</source>
@@ -998,11 +998,11 @@
     </message>
     <message id="suhoorLbl">
         <source>Suhoor notice in Ramadan, before Fajr by</source>
-        <translation>Ramazan'da sahur bildirimi, İmsak vaktinden önce</translation>
+        <translation>Ramazan&apos;da sahur bildirimi, İmsak vaktinden önce</translation>
     </message>
     <message id="iftarLbl">
         <source>Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast</source>
-        <translation>Ramazan'da Akşam vaktinde iftar bildirimi, iftar duasıyla</translation>
+        <translation>Ramazan&apos;da Akşam vaktinde iftar bildirimi, iftar duasıyla</translation>
     </message>
     <message id="sunnahFastsLbl">
         <source>The same on the sunnah fasts</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message id="sunnahFastsHint">
         <source>Mondays and Thursdays, the 13th to 15th of each Hijri month, the day of Arafah and Ashura; never on the two Eids or the days of Tashriq. The days of Ramadan follow the Hijri date with your adjustment.</source>
-        <translation>Pazartesi ve Perşembe günleri, her hicri ayın 13–15'i, Arefe günü ve Aşure; iki bayramda ve teşrik günlerinde asla. Ramazan günleri düzeltmenizle birlikte hicri tarihe göredir.</translation>
+        <translation>Pazartesi ve Perşembe günleri, her hicri ayın 13–15&apos;i, Arefe günü ve Aşure; iki bayramda ve teşrik günlerinde asla. Ramazan günleri düzeltmenizle birlikte hicri tarihe göredir.</translation>
     </message>
     <message id="makruhUntil">
         <source>Makruh until %1</source>
@@ -1103,6 +1103,118 @@
     <message id="digitsLbl">
         <source>Digits</source>
         <translation>Rakamlar</translation>
+    </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>Vakitler şuna göre: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>Özel açılar: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>Camimin vakit çizelgesini eşleştir</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>Caminizin vakit çizelgesini yapıştırın (bir elektronik tablodan kopyalanmış ya da bir CSV dosyası): ilk satırı date, fajr, sunrise, dhuhr, asr, maghrib ve isha sütunlarını adlandırsın, tarihler YYYY-MM-DD biçiminde olsun. isha_iqamah gibi kamet sütunları ya da bir tarihin altındaki ikinci vakit satırı sabit kamet vakitleri olur.</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>Dosya aç…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>Caminin adı, ana sayfada görüneceği gibi</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>Çizelgenin metni</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>Eşleştir</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>BULUNAN AYARLAR</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%n vakitten %1 tanesi bir dakika içinde tutuyor</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>Çizelgede %n kamet vakti var: bunlar da sabit kamet vakti olur</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>Yayımlandığı hâliyle çizelge</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>Ana sayfada yazacak: Vakitler şuna göre: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>Bu ayarları kullan</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>Önceki ayarlarımı geri yükle</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>SABİT KAMET VAKİTLERİ</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>Caminin kamet saatleri tarih aralığına göre; aralıklar çakıştığında en son eklenen geçerlidir. Namazının ezanından önceki ya da vaktinden sonraki bir saat kartta gösterilir ve kullanılmaz.</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>%1 – %2 arası kamet vakitlerini kaldır</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>Başlangıç (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>Bitiş (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>%1 kameti</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>Kamet vakitlerini ekle</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>Camimin vakit çizelgesini eşleştir…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1 vakit çizelgesi, %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>Camim</translation>
     </message>
 </context>
 </TS>

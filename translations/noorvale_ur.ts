@@ -1120,5 +1120,119 @@
         <source>Digits</source>
         <translation>ہندسے</translation>
     </message>
+    <message id="timesFollow">
+        <source>Times follow: %1</source>
+        <translation>اوقات بمطابق: %1</translation>
+    </message>
+    <message id="customAngles">
+        <source>Custom angles: %1</source>
+        <translation>اپنے زاویے: %1</translation>
+    </message>
+    <message id="mosqueTitle">
+        <source>Match my mosque&apos;s timetable</source>
+        <translation>اپنی مسجد کے اوقات سے ملائیں</translation>
+    </message>
+    <message id="mosqueIntro">
+        <source>Paste your mosque&apos;s timetable (copied from a spreadsheet, or a CSV file) whose first line names the columns date, fajr, sunrise, dhuhr, asr, maghrib and isha, with dates as YYYY-MM-DD. Iqamah columns such as isha_iqamah, or a second line of times beneath a date, become fixed iqamah times.</source>
+        <translation>اپنی مسجد کا نظام الاوقات چسپاں کریں (اسپریڈشیٹ سے کاپی کیا ہوا، یا CSV فائل) جس کی پہلی سطر میں کالموں کے نام date، fajr، sunrise، dhuhr، asr، maghrib اور isha ہوں، اور تاریخیں YYYY-MM-DD میں۔ اقامت کے کالم جیسے isha_iqamah، یا کسی تاریخ کے نیچے اوقات کی دوسری سطر، اقامت کے مقررہ اوقات بن جاتے ہیں۔</translation>
+    </message>
+    <message id="mosqueOpenFile">
+        <source>Open a file…</source>
+        <translation>فائل کھولیں…</translation>
+    </message>
+    <message id="mosqueName">
+        <source>The mosque&apos;s name, as the dashboard should show it</source>
+        <translation>مسجد کا نام، جیسا ڈیش بورڈ پر دکھانا ہو</translation>
+    </message>
+    <message id="mosqueText">
+        <source>The timetable&apos;s text</source>
+        <translation>نظام الاوقات کا متن</translation>
+    </message>
+    <message id="mosqueFit">
+        <source>Match</source>
+        <translation>ملائیں</translation>
+    </message>
+    <message id="mosqueFound">
+        <source>SETTINGS FOUND</source>
+        <translation>ملنے والی ترتیبات</translation>
+    </message>
+    <message id="mosqueAgree" numerus="yes">
+        <source>%1 of %n times agree within a minute</source>
+        <translation>
+            <numerusform>%n میں سے %1 وقت ایک منٹ کے اندر ملتا ہے</numerusform>
+            <numerusform>%n میں سے %1 اوقات ایک منٹ کے اندر ملتے ہیں</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueIqamahFound" numerus="yes">
+        <source>%n iqamah times in the table: they become fixed iqamah times too</source>
+        <translation>
+            <numerusform>جدول میں اقامت کا %n وقت: یہ بھی اقامت کا مقررہ وقت بن جائے گا</numerusform>
+            <numerusform>جدول میں اقامت کے %n اوقات: یہ بھی اقامت کے مقررہ اوقات بن جائیں گے</numerusform>
+        </translation>
+    </message>
+    <message id="mosqueTable">
+        <source>The timetable as published</source>
+        <translation>نظام الاوقات جیسا شائع ہوا</translation>
+    </message>
+    <message id="mosqueWillSay">
+        <source>The dashboard will say: Times follow: %1</source>
+        <translation>ڈیش بورڈ پر لکھا ہوگا: اوقات بمطابق: %1</translation>
+    </message>
+    <message id="mosqueUse">
+        <source>Use these settings</source>
+        <translation>یہ ترتیبات استعمال کریں</translation>
+    </message>
+    <message id="mosqueRestore">
+        <source>Restore my previous settings</source>
+        <translation>میری پچھلی ترتیبات بحال کریں</translation>
+    </message>
+    <message id="mosqueIqamahTitle">
+        <source>FIXED IQAMAH TIMES</source>
+        <translation>اقامت کے مقررہ اوقات</translation>
+    </message>
+    <message id="mosqueIqamahHint">
+        <source>The mosque&apos;s iqamah clock times by date range; where ranges overlap, the one added last counts. A time before its prayer&apos;s adhan or after its time is shown on the card and not used.</source>
+        <translation>مسجد میں اقامت کے اوقات تاریخوں کی مدت کے حساب سے؛ جہاں مدتیں ایک دوسرے پر آئیں وہاں آخر میں شامل کی گئی مانی جاتی ہے۔ جو وقت اپنی نماز کی اذان سے پہلے یا اس کے وقت کے بعد ہو، وہ کارڈ پر دکھایا جاتا ہے اور استعمال نہیں ہوتا۔</translation>
+    </message>
+    <message id="mosqueRemove">
+        <source>Remove</source>
+        <translation>ہٹائیں</translation>
+    </message>
+    <message id="mosqueRemoveRange">
+        <source>Remove the iqamah times from %1 to %2</source>
+        <translation>%1 سے %2 تک اقامت کے اوقات ہٹائیں</translation>
+    </message>
+    <message id="mosqueFrom">
+        <source>From (YYYY-MM-DD)</source>
+        <translation>سے (YYYY-MM-DD)</translation>
+    </message>
+    <message id="mosqueTo">
+        <source>To (YYYY-MM-DD)</source>
+        <translation>تک (YYYY-MM-DD)</translation>
+    </message>
+    <message id="colIqamah">
+        <source>%1 iqamah</source>
+        <translation>%1 کی اقامت</translation>
+    </message>
+    <message id="mosqueAdd">
+        <source>Add</source>
+        <translation>شامل کریں</translation>
+    </message>
+    <message id="mosqueAddRange">
+        <source>Add the iqamah times</source>
+        <translation>اقامت کے اوقات شامل کریں</translation>
+    </message>
+    <message id="mosqueOpen">
+        <source>Match my mosque&apos;s timetable…</source>
+        <translation>اپنی مسجد کے اوقات سے ملائیں…</translation>
+    </message>
+    <message id="timesSourceName">
+        <source>%1 timetable, %2</source>
+        <translation>%1 کا نظام الاوقات، %2</translation>
+    </message>
+    <message id="mosqueDefaultName">
+        <source>My mosque</source>
+        <translation>میری مسجد</translation>
+    </message>
 </context>
 </TS>

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calendar/calendarcontroller.h"
 
+#include "app/mosque/iqamahtimes.h"
+
 #include "app/core/toast.h"
 #include "app/i18n/i18n.h"
 #include "app/schedule/clock.h"
 #include "app/schedule/hijri.h"
 #include "app/schedule/ics.h"
 #include "app/settings/methods.h"
+#include "app/settings/prayers.h"
 #include "app/settings/settings.h"
 #include "app/shell/shell.h"
 
@@ -107,6 +110,24 @@ void CalendarController::renderCalendar()
     m_rows.clear();
     m_rows.reserve(static_cast<std::size_t>(days));
     m_body.clear();
+    // A column for each prayer a fixed iqamah is set for this month.
+    const IqamahTimes fixed(m_settings.iqamahTimes());
+    std::vector<Prayer> iqamahColumns;
+    m_iqamahHeads.clear();
+    // The unusable times, a run of days with the same fault and time as one line.
+    struct Unused
+    {
+        int first, last;
+        std::size_t column;
+        QString text, kind;
+    };
+    std::vector<Unused> unused;
+    for (const PrayerInfo &info : OBLIGATORY)
+        if (fixed.anyFor(info.prayer, {m_year, m_month, 1}, {m_year, m_month, days})) {
+            iqamahColumns.push_back(info.prayer);
+            //% "%1 iqamah"
+            m_iqamahHeads.append(qtTrId("colIqamah").arg(m_i18n.t(nameKey(info.prayer))));
+        }
     // The month as one run of consecutive days: each day reuses what the one before computed.
     PrayerTimesRun run({l.lat, l.lon}, {m_year, m_month, 1}, p);
     for (int d = 1; d <= days; ++d, run.advance()) {
@@ -124,16 +145,41 @@ void CalendarController::renderCalendar()
         QStringList times;
         for (auto member : TIMES)
             times.append(m_clock.fmt(row.times.*member));
+        QStringList iqamah;
+        for (const Prayer prayer : iqamahColumns) {
+            const IqamahTimes::Resolved r =
+                fixed.resolve(prayer, row.date, row.times.timeForPrayer(prayer), IqamahTimes::endOf(row.times, prayer),
+                              m_settings.iqamah(prayer), m_clock.zone());
+            if (r.problem != IqamahTimes::Resolved::Problem::None) {
+                iqamah.append(m_clock.fmt(r.wanted) + QStringLiteral(" !"));
+                const std::size_t column = iqamah.size() - 1;
+                const QString kind = QString::number(int(r.problem)) + m_clock.fmt(r.wanted);
+                const auto open = std::find_if(unused.rbegin(), unused.rend(), [&](const Unused &u) { return u.column == column; });
+                if (open != unused.rend() && open->kind == kind && open->last == d - 1)
+                    open->last = d; // the adhan it is checked against is the first day's
+                else
+                    unused.push_back({d, d, column, IqamahTimes::problemText(r, prayer, [this](Instant t) { return m_clock.fmt(t); }), kind});
+            } else {
+                iqamah.append(m_clock.fmt(r.at));
+            }
+        }
         m_body.append(QVariantMap{
             {"date", m_clock.shown(QString::number(d) + QLatin1Char(' ') + month.left(3))},
             {"day", QString::fromLatin1(WEEKDAYS[static_cast<std::size_t>(wd)])},
             {"hijri", row.hijri},
             {"times", times},
+            {"iqamah", iqamah},
             {"today", row.today},
             {"fri", row.fri},
         });
         m_rows.push_back(std::move(row));
     }
+    QStringList lines;
+    for (const Unused &u : unused)
+        lines << (u.first == u.last ? QString::number(u.first) : QStringLiteral("%1–%2").arg(u.first).arg(u.last))
+                + QLatin1Char(' ') + month.left(3) + QStringLiteral(": ") + u.text;
+    m_iqamahNote = lines.isEmpty() ? QString()
+                                   : QStringLiteral("Not used (outside the prayer's time):\n") + lines.join(QLatin1Char('\n'));
     emit rendered();
 }
 
@@ -212,9 +258,12 @@ QString CalendarController::printHtml() const
     };
     html += QStringLiteral("<table class=\"cal\" width=\"100%\" cellspacing=\"0\"><thead><tr>");
     QStringList heads;
+    QStringList headTexts;
     for (const char *key : HEADS)
+        headTexts.append(m_i18n.t(QLatin1String(key)));
+    for (const QString &head : headTexts + m_iqamahHeads)
         heads.append(QStringLiteral("<th align=\"%1\">").arg(rtl ? QStringLiteral("right") : QStringLiteral("left"))
-                     + esc(m_i18n.t(QLatin1String(key))) + QStringLiteral("</th>"));
+                     + esc(head) + QStringLiteral("</th>"));
     html += inReadingOrder(heads).join(QString());
     html += QStringLiteral("</tr></thead><tbody>");
     // The cells are English: in a right-to-left page each keeps its own left-to-right order.
@@ -228,11 +277,15 @@ QString CalendarController::printHtml() const
         cells.append((row.value("fri").toBool() ? QStringLiteral("<td class=\"fri\">") : QStringLiteral("<td>"))
                      + cell(row.value("day").toString()) + QStringLiteral("</td>"));
         cells.append(QStringLiteral("<td>") + cell(row.value("hijri").toString()) + QStringLiteral("</td>"));
-        for (const QString &t : row.value("times").toStringList())
+        for (const QString &t : row.value("times").toStringList() + row.value("iqamah").toStringList())
             cells.append(QStringLiteral("<td>") + cell(t) + QStringLiteral("</td>"));
         html += QStringLiteral("<tr>") + inReadingOrder(cells).join(QString()) + QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</tbody></table></body></html>");
+    html += QStringLiteral("</tbody></table>");
+    if (!m_iqamahNote.isEmpty())
+        html += QStringLiteral("<p style=\"font-size:8pt;color:#b91c1c;\">")
+            + esc(m_iqamahNote).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</p>");
+    html += QStringLiteral("</body></html>");
     return html;
 }
 

@@ -30,8 +30,13 @@ class CalendarController : public QObject
     Q_PROPERTY(QString printMeta READ printMeta NOTIFY rendered)
     Q_PROPERTY(QString printTitle READ printTitle NOTIFY rendered)
     Q_PROPERTY(QString printFoot READ printFoot CONSTANT)
-    // Rows of {date, day, hijri, times (six strings, Fajr to Isha), today, fri}.
+    // Rows of {date, day, hijri, times (six strings, Fajr to Isha), iqamah (a string a column of
+    // calIqamahHeads; "!" after a fixed time outside its prayer's), today, fri}.
     Q_PROPERTY(QVariantList calBody READ calBody NOTIFY rendered)
+    // A column head for each prayer with a fixed iqamah in the month, in the order of the day.
+    Q_PROPERTY(QStringList calIqamahHeads READ calIqamahHeads NOTIFY rendered)
+    // The fixed iqamah times of the month that are not used, one a line; "" when there are none.
+    Q_PROPERTY(QString calIqamahNote READ calIqamahNote NOTIFY rendered)
     Q_PROPERTY(int calY READ calY NOTIFY rendered)
     Q_PROPERTY(int calM READ calM NOTIFY rendered)
 public:
@@ -74,6 +79,8 @@ public:
     QString printTitle() const { return m_printTitle; }
     QString printFoot() const;
     QVariantList calBody() const { return m_body; }
+    QStringList calIqamahHeads() const { return m_iqamahHeads; }
+    QString calIqamahNote() const { return m_iqamahNote; }
     int calY() const { return m_year; }
     int calM() const { return m_month; }
 
@@ -100,6 +107,8 @@ private:
     QString m_printMeta;
     QString m_printTitle;
     QVariantList m_body;
+    QStringList m_iqamahHeads;
+    QString m_iqamahNote;
 };
 
 // English month names, January first.

@@ -146,10 +146,15 @@ QList<QuranVerse> VerseCard::cache() const
 
 void VerseCard::start()
 {
+    showCached();
+    nextVerse();
+}
+
+void VerseCard::showCached()
+{
     const QList<QuranVerse> c = cache();
     if (!c.isEmpty())
         showVerse(c.first(), false);
-    nextVerse();
 }
 
 void VerseCard::nextVerse()

@@ -57,6 +57,7 @@ public:
 
     // Shows the newest cached verse, then fetches (the end of the start sequence).
     void start();
+    void showCached();
     Q_INVOKABLE void nextVerse();
     Q_INVOKABLE void copyVerse();
 

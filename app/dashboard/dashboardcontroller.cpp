@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dashboard/dashboardcontroller.h"
 
+#include "app/mosque/mosquematchcontroller.h"
+
 #include "app/core/toast.h"
 #include "app/i18n/i18n.h"
 #include "app/schedule/clock.h"
@@ -32,6 +34,18 @@ void DashboardController::render()
                                                                            qsizetype(shortLabel(m.label).size()))}});
     const Location l = m_settings.location();
     m_method = m_settings.method();
+    m_timesSource = MosqueMatchController::followed(m_settings);
+    const OwnAngles own = m_settings.customAngles();
+    QStringList angles;
+    const auto degrees = [](double d) { return QString::number(d, 'g', 6) + QChar(0x00b0); };
+    if (own.fajr)
+        angles << m_i18n.t(nameKey(Prayer::Fajr)) + QLatin1Char(' ') + degrees(*own.fajr);
+    if (own.isha)
+        angles << m_i18n.t(nameKey(Prayer::Isha)) + QLatin1Char(' ') + degrees(*own.isha);
+    if (own.ishaInterval)
+        angles << m_i18n.t(nameKey(Prayer::Isha)) + QStringLiteral(" +")
+                + m_i18n.t(QStringLiteral("a11yMinutes"), static_cast<int>(*own.ishaInterval));
+    m_customAngles = angles.join(QStringLiteral(" · "));
     m_madhab = m_settings.madhab();
     m_locLabel = l.name;
     m_setLoc = l.name + QStringLiteral(" · ") + l.tz;

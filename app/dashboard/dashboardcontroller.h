@@ -20,6 +20,10 @@ class DashboardController : public QObject
     Q_PROPERTY(QString locLabel READ locLabel NOTIFY computed)
     Q_PROPERTY(QString setLoc READ setLoc NOTIFY computed)
     Q_PROPERTY(QString methodLabel READ methodLabel NOTIFY computed)
+    // The timetable the times follow ("Al-Noor Mosque timetable, March 2027"); "" for none.
+    Q_PROPERTY(QString timesSource READ timesSource NOTIFY computed)
+    // The custom method's own angles in force ("Fajr 12° · Isha 15°"); "" when the method's own hold.
+    Q_PROPERTY(QString customAngles READ customAngles NOTIFY computed)
     Q_PROPERTY(QString madhabLabel READ madhabLabel NOTIFY computed)
     Q_PROPERTY(QVariantList methodOptions READ methodOptions NOTIFY computed)
     Q_PROPERTY(QVariantList madhabOptions READ madhabOptions CONSTANT)
@@ -43,6 +47,8 @@ public:
     QString setLoc() const { return m_setLoc; }
     // The values of the dashboard selects methodLabel and madhabLabel.
     QString methodLabel() const { return m_method; }
+    QString timesSource() const { return m_timesSource; }
+    QString customAngles() const { return m_customAngles; }
     QString madhabLabel() const { return m_madhab; }
     QVariantList methodOptions() const { return m_methodOptions; }
     QVariantList madhabOptions() const;
@@ -65,6 +71,8 @@ private:
     QString m_locLabel = QStringLiteral("—");
     QString m_setLoc = QStringLiteral("—");
     QString m_method;
+    QString m_timesSource;
+    QString m_customAngles;
     QString m_madhab;
     QVariantList m_methodOptions;
     QVariantList m_grid;

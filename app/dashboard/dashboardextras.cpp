@@ -2,6 +2,7 @@
 #include "app/dashboard/dashboardextras.h"
 
 #include "app/i18n/i18n.h"
+#include "app/mosque/iqamahtimes.h"
 #include "app/schedule/clock.h"
 #include "app/schedule/hijri.h"
 #include "app/schedule/timefmt.h"
@@ -55,7 +56,8 @@ DashboardExtras::DashboardExtras(Clock &clock, Settings &settings, I18n &i18n, Q
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         using M = Settings::Member;
         static constexpr M rendering[] = {M::Jumuah,      M::Iqamah,      M::SunnahTimes, M::Makruh,  M::MakruhSunrise,
-                                          M::MakruhZawal, M::MakruhSunset, M::TimeLeft,    M::IshaEnds};
+                                          M::MakruhZawal, M::MakruhSunset, M::TimeLeft,    M::IshaEnds,
+                                          M::IqamahTimes};
         if (std::ranges::find(rendering, member) != std::end(rendering))
             render();
         if (member == M::SinceAdhan)
@@ -74,6 +76,7 @@ void DashboardExtras::render()
     if (!times)
         return;
     QVariantMap cards;
+    const IqamahTimes fixed(m_settings.iqamahTimes());
     for (const PrayerInfo &info : PRAYERS) {
         QVariantMap card;
         const Instant at = times->timeForPrayer(info.prayer);
@@ -82,16 +85,20 @@ void DashboardExtras::render()
             card.insert("english", qtTrId("jumuah"));
             card.insert("arabic", QStringLiteral("الجمعة"));
         }
-        const std::optional<int> iqamah = info.prayer == Prayer::Sunrise ? std::nullopt
-                                                                          : m_settings.iqamah(info.prayer);
-        if (iqamah && at.isValid()) {
-            QString time = m_clock.fmt(at.plusMinutes(*iqamah));
-            // "1:47 PM" is one left-to-right run inside a right-to-left line (else: "PM 1:47").
-            if (m_i18n.rtl())
-                time = QChar(0x202A) + time + QChar(0x202C);
+        const IqamahTimes::Resolved iqamah =
+            info.prayer == Prayer::Sunrise
+            ? IqamahTimes::Resolved{}
+            : fixed.resolve(info.prayer, times->date, at, IqamahTimes::endOf(*times, info.prayer), m_settings.iqamah(info.prayer),
+                            m_clock.zone());
+        // "1:47 PM" is one left-to-right run inside a right-to-left line (else: "PM 1:47").
+        const auto ltr = [this](const QString &t) { return m_i18n.rtl() ? QChar(0x202A) + t + QChar(0x202C) : t; };
+        if (iqamah.at.isValid())
             //% "Iqamah %1"
-            card.insert("iqamah", qtTrId("iqamahAt").arg(time));
-        }
+            card.insert("iqamah", qtTrId("iqamahAt").arg(ltr(m_clock.fmt(iqamah.at))));
+        else if (iqamah.problem != IqamahTimes::Resolved::Problem::None)
+            card.insert("iqamahProblem", IqamahTimes::problemText(iqamah, info.prayer, [this](Instant t) {
+                            return m_clock.fmt(t);
+                        }));
         const bool moved = (info.prayer == Prayer::Fajr && times->fajrByNightPortion)
             || (info.prayer == Prayer::Isha && times->ishaByNightPortion);
         if (moved && m_settings.highLatRuleChosen()) {

@@ -3,6 +3,7 @@
 
 #include "app/audio/adhanplayer.h"
 #include "app/i18n/i18n.h"
+#include "app/mosque/iqamahtimes.h"
 #include "app/reminders/adhanmute.h"
 #include "app/schedule/timefmt.h"
 #include "app/settings/prayers.h"
@@ -34,8 +35,8 @@ Reminders::Reminders(Timers &timers, Notifier &notifier, Surroundings &surroundi
 {
     connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
         using M = Settings::Member;
-        static constexpr M placing[] = {M::PrayerEnabled, M::Alert,  M::LeadTimes, M::Iqamah,
-                                        M::IqamahLead,    M::Jumuah, M::JumuahLead};
+        static constexpr M placing[] = {M::PrayerEnabled, M::Alert,  M::LeadTimes,  M::Iqamah,
+                                        M::IqamahLead,    M::Jumuah, M::JumuahLead, M::IqamahTimes};
         if (std::ranges::find(placing, member) != std::end(placing) && !m_timeline.empty())
             arm();
     });
@@ -107,6 +108,7 @@ std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
     const qint64 horizon = after ? after->at.ms() : std::numeric_limits<qint64>::max();
     const bool notices = m_settings.notify();
     const int iqamahLead = m_settings.iqamahLead();
+    const IqamahTimes fixed(m_settings.iqamahTimes());
     for (const Timeline::Entry &e : m_timeline.entries()) {
         if (!e.at.isValid() || !enabled(e.prayer))
             continue;
@@ -117,8 +119,11 @@ std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
             continue;
         for (int lead : leadsOf(e.prayer, e.at))
             out.push_back({Kind::Notice, e.prayer, e.at, at - lead * minuteMs, lead});
-        if (const std::optional<int> iqamah = m_settings.iqamah(e.prayer); iqamah && iqamahLead > 0)
-            out.push_back({Kind::Iqamah, e.prayer, e.at, at + (*iqamah - iqamahLead) * minuteMs, iqamahLead});
+        // A fixed time outside the prayer's own time gives no notice: the card says what is wrong.
+        const IqamahTimes::Resolved iqamah =
+            fixed.resolve(e.prayer, e.date, e.at, e.ends, m_settings.iqamah(e.prayer), m_zone);
+        if (iqamah.at.isValid() && iqamahLead > 0)
+            out.push_back({Kind::Iqamah, e.prayer, e.at, iqamah.at.ms() - iqamahLead * minuteMs, iqamahLead});
     }
     std::erase_if(out, [horizon](const Planned &p) { return p.kind != Kind::Action && p.moment >= horizon; });
     return out;

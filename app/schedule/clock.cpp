@@ -56,12 +56,13 @@ CalculationParameters Clock::params() const
     const std::string method = m_settings.method().toStdString();
     const std::string madhab = m_settings.madhab().toStdString();
     const std::string rule = m_settings.highLatRule().toStdString();
-    return noorvale::params({.method = method,
-                             .madhab = madhab,
-                             .adjust = m_settings.adjustments(),
-                             .latitude = l.lat,
-                             .longitude = l.lon,
-                             .highLatitudeRule = highLatitudeRuleNamed(rule)});
+    return withOwnAngles(noorvale::params({.method = method,
+                                           .madhab = madhab,
+                                           .adjust = m_settings.adjustments(),
+                                           .latitude = l.lat,
+                                           .longitude = l.lon,
+                                           .highLatitudeRule = highLatitudeRuleNamed(rule)}),
+                         m_settings.customAngles());
 }
 
 void Clock::compute()

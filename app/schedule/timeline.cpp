@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/schedule/timeline.h"
 
+#include "app/mosque/iqamahtimes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,9 +18,11 @@ Timeline::Timeline(const Coordinates &place, const DateComponents &today, const 
                                  PrayerTimes(place, addDays(today, 1), parameters)};
     m_today = days[1];
     m_entries.reserve(std::size(days) * obligatory.size());
-    for (const PrayerTimes &day : days)
+    for (std::size_t d = 0; d < std::size(days); ++d)
         for (const Prayer prayer : obligatory)
-            m_entries.push_back({prayer, day.timeForPrayer(prayer)});
+            m_entries.push_back({prayer, days[d].timeForPrayer(prayer), days[d].date,
+                                 IqamahTimes::endOf(days[d], prayer,
+                                                    d + 1 < std::size(days) ? days[d + 1].fajr : Instant::invalid())});
     // Events that do not happen at this place sort last: they are never next and never armed.
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         if (a.at.isValid() != b.at.isValid())

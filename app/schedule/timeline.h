@@ -19,6 +19,8 @@ public:
     {
         Prayer prayer; // one of the five obligatory prayers
         Instant at;    // invalid when it does not happen at this place
+        DateComponents date = {}; // the day it is a prayer of
+        Instant ends = {};        // when its time is over: sunrise for Fajr, else the next prayer
     };
 
     Timeline() = default; // nothing computed yet: no entries, no next prayer

@@ -86,4 +86,18 @@ QVariantList madhabOptions()
     return list;
 }
 
+double adjustmentOf(const PrayerAdjustments &a, Prayer p)
+{
+    switch (p) {
+    case Prayer::Fajr: return a.fajr;
+    case Prayer::Sunrise: return a.sunrise;
+    case Prayer::Dhuhr: return a.dhuhr;
+    case Prayer::Asr: return a.asr;
+    case Prayer::Maghrib: return a.maghrib;
+    case Prayer::Isha: return a.isha;
+    case Prayer::None: break;
+    }
+    return 0;
+}
+
 } // namespace noorvale

@@ -56,6 +56,8 @@ bool isObligatory(Prayer prayer);
 // The translation key of a prayer's name in the interface: the calendar's column head (colFajr …
 // colIsha), or jumuah for a Dhuhr that is Jumu'ah.
 QString nameKey(Prayer prayer, bool jumuah = false);
+// A prayer's minutes in a parameter record's adjustments (0 for Prayer::None).
+double adjustmentOf(const PrayerAdjustments &adjustments, Prayer prayer);
 
 // The choices a selector offers: a method id of METHODS, a madhab id of MADHABS.
 bool isMethodId(const QString &id);

@@ -330,6 +330,32 @@ bool Settings::highLatRuleChosen() const
     return v.isString() && v.toString() == highLatRule();
 }
 
+OwnAngles Settings::customAngles() const
+{
+    const QJsonObject o = value(Member::CustomAngles).toObject();
+    OwnAngles own;
+    if (o.value("base").toString() != method())
+        return own;
+    own.fajr = schema::numberWithin(o.value("fajr"), 0.5, 30);
+    own.isha = schema::numberWithin(o.value("isha"), 0.5, 30);
+    own.ishaInterval = schema::numberWithin(o.value("ishaInterval"), 1, 180);
+    if (own.isha)
+        own.ishaInterval.reset(); // an angle and an interval at once: the angle, as the engine would
+    return own;
+}
+
+void Settings::setMembers(const QList<std::pair<Member, QJsonValue>> &values)
+{
+    for (const auto &[member, v] : values) {
+        if (v.isUndefined() || v.isNull())
+            m_record.remove(key(member));
+        else
+            m_record.insert(key(member), v);
+    }
+    save();
+    emit changed(Member::All);
+}
+
 bool Settings::isDigitSet(const QString &name)
 {
     return std::any_of(std::begin(digitSets), std::end(digitSets), [&](const char *d) { return name == QLatin1String(d); });

@@ -3,6 +3,7 @@
 
 #include "app/settings/methods.h"
 #include "engine/prayertimes.h"
+#include "engine/timetablefit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,6 +48,7 @@ public:
         Makruh, MakruhSunrise, MakruhZawal, MakruhSunset, TimeLeft, IshaEnds, EndsLead,  // the day's spans
         Suhoor, SuhoorLead, Iftar, SunnahFasts,                                        // fasting
         TravelPrompt, TravelZone, QuietAlert, MicChime, LiveCalendar, LiveCalendarMinutes, Offline, // desktop
+        CustomAngles, TimesSource, IqamahTimes, MatchUndo,                             // mosque
         All, // not a member: the whole record may have changed (loaded, or the panel saved)
     };
     Q_ENUM(Member)
@@ -231,6 +233,21 @@ public:
     // No request at all: the built-in Quran text and city list serve instead.
     bool offline() const { return flag(Member::Offline); }
     void setOffline(bool on) { set(Member::Offline, on); }
+
+    // The custom method: angles (or an Isha interval) that replace those of the method they were
+    // found with, while that method stays chosen; none stored, the method's own.
+    OwnAngles customAngles() const;
+    // Whose timetable the times follow ({name, settings}: the members as they were set for it).
+    QJsonObject timesSource() const { return value(Member::TimesSource).toObject(); }
+    // Fixed iqamah clock times by date range, as stored (app/mosque reads them).
+    QJsonArray iqamahTimes() const { return value(Member::IqamahTimes).toArray(); }
+    void setIqamahTimes(const QJsonArray &ranges) { set(Member::IqamahTimes, ranges); }
+    // What "Use these settings" replaced: the members' former values, null for one that was absent.
+    QJsonObject matchUndo() const { return value(Member::MatchUndo).toObject(); }
+    // Several members in one save, announced as changed(Member::All); an undefined or null value
+    // removes its member.
+    void setMembers(const QList<std::pair<Member, QJsonValue>> &values);
+    static QString memberKey(Member member) { return key(member); }
 
     // A flag stored as anything: false, 0, NaN, "", null and a missing member are off, every
     // other value (any object or array too) is on.

@@ -177,6 +177,16 @@ const std::array<MemberRow, static_cast<std::size_t>(Member::All)> &table()
          .meaning = "How long each event of that file lasts, in minutes."},
         {.member = Member::Offline, .key = "offline", .kind = K::OffUnlessTrue,
          .meaning = "Work offline: no request at all (verses, city search, network detection)."},
+        {.member = Member::CustomAngles, .key = "customAngles", .kind = K::Object,
+         .meaning = "The custom method: fajr and isha angles (degrees) or ishaInterval (minutes after "
+                    "sunset) in place of those of the method base, while it is chosen; none: the method's own."},
+        {.member = Member::TimesSource, .key = "timesSource", .kind = K::Object,
+         .meaning = "The timetable the times follow: name (the user's) and settings (the members set for it); "
+                    "shown while those members are unchanged."},
+        {.member = Member::IqamahTimes, .key = "iqamahTimes", .kind = K::List,
+         .meaning = "Fixed iqamah clock times: {from, to, fajr … isha as HH:MM}; a later range wins."},
+        {.member = Member::MatchUndo, .key = "matchUndo", .kind = K::Object,
+         .meaning = "The settings a matched timetable replaced, for one undo; null: was absent."},
     }};
     return rows;
 }

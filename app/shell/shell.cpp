@@ -8,8 +8,8 @@
 
 namespace noorvale {
 
-const QStringList Shell::escapeOrder = {views::settings, views::calendar, views::tasbih, views::dua,
-                                        views::prayers,  views::ramadan,  views::tools,  views::guides};
+const QStringList Shell::escapeOrder = {views::mosque,  views::settings, views::calendar, views::tasbih, views::dua,
+                                        views::prayers, views::ramadan,  views::tools,    views::guides};
 
 namespace {
 struct NavItem

@@ -13,5 +13,6 @@ inline constexpr char prayers[] = "prayersView";
 inline constexpr char ramadan[] = "ramadanView";
 inline constexpr char tools[] = "toolsView";
 inline constexpr char guides[] = "guidesView";
+inline constexpr char mosque[] = "mosqueView";
 
 } // namespace noorvale::views

@@ -127,6 +127,34 @@ def views(s, frame, objs, lang, entries):
         settle(s, frame, lambda t: title not in dialogs(t), "the %s view to close" % title)
 
 
+MOSQUE = {  # the settings' dialog, its button, the mosque view's dialog, and what it must name
+    "en": ("Settings", "Match my mosque's timetable…", "Match my mosque's timetable",
+           ["Open a file…", "Match", "Add the iqamah times", "Close"], "The timetable's text"),
+    "ar": ("الإعدادات", "مطابقة جدول أوقات مسجدي…", "مطابقة جدول أوقات مسجدي",
+           ["فتح ملف…", "طابِق", "إضافة أوقات الإقامة", "إغلاق"], "نص الجدول"),
+}
+
+
+def mosque(s, frame, objs, lang):
+    """Settings → the mosque view, through AT-SPI alone: named controls, the settings behind it
+    out of the tree, and its Close."""
+    settings, button, title, buttons, text = MOSQUE[lang]
+    nav = [o for o in objs if o.getRole() == pyatspi.ROLE_LIST_ITEM and not re.search(r"\d:\d\d", o.name)]
+    act(find(nav, settings, pyatspi.ROLE_LIST_ITEM), "Press")
+    inside = settle(s, frame, lambda t: settings in dialogs(t), "the settings")
+    act(find(inside, button, pyatspi.ROLE_PUSH_BUTTON), "Press")
+    inside = settle(s, frame, lambda t: title in dialogs(t), "the mosque view")
+    assert not unnamed(inside), "unnamed controls in %s: %s" % (title, unnamed(inside))
+    assert dialogs(inside) == [title], "the settings behind the mosque view are in the tree: %s" % dialogs(inside)
+    for name in buttons:
+        find(inside, name, pyatspi.ROLE_PUSH_BUTTON)
+    find(inside, text)
+    act(find(inside, buttons[-1], pyatspi.ROLE_PUSH_BUTTON), "Press")
+    inside = settle(s, frame, lambda t: title not in dialogs(t), "the mosque view to close")
+    act(find(inside, buttons[-1], pyatspi.ROLE_PUSH_BUTTON), "Press")
+    settle(s, frame, lambda t: not dialogs(t), "the settings to close")
+
+
 def english(desktop, program):
     with A11ySession(desktop, program, stored='{"eula":true}') as s:
         frame = s.frame()
@@ -144,6 +172,7 @@ def english(desktop, program):
         act(find(objs, "Copy", pyatspi.ROLE_PUSH_BUTTON), "Press")
         settle(s, frame, lambda t: any(o.getRole() == pyatspi.ROLE_ALERT and o.name for o in t), "the toast")
         views(s, frame, walk(frame), "en", VIEWS["en"])
+        mosque(s, frame, walk(frame), "en")
 
 
 def arabic(desktop, program):
@@ -153,6 +182,7 @@ def arabic(desktop, program):
         dashboard(objs, "ar")
         assert any(o.name.startswith("كتم ") for o in objs), "the bells are named in Arabic"
         views(s, frame, objs, "ar", [("الإعدادات", "الإعدادات"), ("التقويم", "مواقيت الصلاة الشهرية")])
+        mosque(s, frame, walk(frame), "ar")
 
 
 def main(program):

@@ -56,6 +56,51 @@ TEST(PublishedTimetable, ReadsCsvAndASpreadsheetsCopy)
     EXPECT_EQ(c.days[0][Prayer::Asr], std::nullopt);
 }
 
+TEST(PublishedTimetable, IqamahTimesInTheirColumnsOrOnASecondLine)
+{
+    // Columns named after their prayer, in the usual spellings; the first line's Isha iqamah left out.
+    const PublishedTimetable cols = readPublishedTimetable(
+        "date,fajr,Fajr Iqamah,sunrise,dhuhr,zuhr_jamaat,asr,maghrib,isha,isha-iqamah,sunrise_iqamah\n"
+        "2027-03-01,5:12,5:30,6:40,12:30,13:15,15:45,18:20,19:40,,7:00\n"
+        "2027-03-02,5:11,5:30,6:39,12:30,13:15,15:46,18:21,19:41,20:15,7:00\n");
+    ASSERT_EQ(cols.error, "");
+    ASSERT_EQ(cols.iqamah.size(), 2u);
+    EXPECT_EQ(cols.iqamah[0].date, (DateComponents{2027, 3, 1}));
+    EXPECT_EQ(cols.iqamah[0][Prayer::Fajr], 5 * 60 + 30);
+    EXPECT_EQ(cols.iqamah[0][Prayer::Dhuhr], 13 * 60 + 15);
+    EXPECT_EQ(cols.iqamah[0][Prayer::Isha], std::nullopt);
+    EXPECT_EQ(cols.iqamah[1][Prayer::Isha], 20 * 60 + 15);
+    EXPECT_EQ(cols.iqamah[1][Prayer::Sunrise], std::nullopt) << "sunrise has no iqamah";
+    EXPECT_EQ(cols.days[1][Prayer::Isha], 19 * 60 + 41) << "the adhan's column is still the adhan's";
+
+    // A second line with no date beneath a date's line, as a printed table has it, on a 12-hour
+    // clock without AM or PM: the iqamah times are read on it too.
+    const PublishedTimetable rows = readPublishedTimetable("date\tfajr\tsunrise\tdhuhr\tasr\tmaghrib\tisha\n"
+                                                           "2027-03-01\t5:12\t6:40\t12:30\t3:45\t6:20\t7:40\n"
+                                                           "\t5:30\t\t1:15\t4:00\t6:25\t8:15\n"
+                                                           "2027-03-02\t5:11\t6:39\t12:30\t3:46\t6:21\t7:41\n");
+    ASSERT_EQ(rows.error, "");
+    ASSERT_EQ(rows.days.size(), 2u);
+    ASSERT_EQ(rows.iqamah.size(), 1u);
+    EXPECT_EQ(rows.iqamah[0].date, (DateComponents{2027, 3, 1}));
+    EXPECT_EQ(rows.iqamah[0][Prayer::Dhuhr], 13 * 60 + 15);
+    EXPECT_EQ(rows.iqamah[0][Prayer::Isha], 20 * 60 + 15);
+    EXPECT_EQ(rows.days[1][Prayer::Fajr], 5 * 60 + 11);
+
+    // A dateless line is the iqamah of the line above only once, and never beside iqamah columns.
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"date,fajr,dhuhr,asr,maghrib,isha\n2027-03-01,5:12,12:30,15:45,18:20,19:40\n,5:30,,,,\n,5:31,,,,\n",
+         "line 4: times without a date"},
+        {"date,fajr,dhuhr,asr,maghrib,isha,fajr_iqamah\n2027-03-01,5:12,12:30,15:45,18:20,19:40,5:30\n,5:30,,,,\n",
+         "line 3: times without a date"},
+        {"date,fajr,dhuhr,asr,maghrib,isha,isha_iqamah\n2027-03-01,5:12,12:30,15:45,18:20,19:40,8pm\n",
+         "line 2: \"8pm\" in the isha iqamah column is no time"},
+    };
+    for (const auto &[text, message] : bad)
+        EXPECT_TRUE(readPublishedTimetable(text).error.starts_with(message)) << text << "\n→ "
+                                                                           << readPublishedTimetable(text).error;
+}
+
 TEST(PublishedTimetable, ATwelveHourClockWithoutAmOrPm)
 {
     // As many printed timetables have it: Asr "3:45", Isha "11:50" in June, past midnight "12:20".

@@ -328,6 +328,68 @@ int main(int argc, char *argv[])
     host.setNow(QDateTime(QDate(2025, 3, 14), QTime(13, 44), QTimeZone("America/Chicago")).toMSecsSinceEpoch());
     host.advance(0);
     extrasShots(QStringLiteral("extras"));
+
+    // A mosque's March (Muslim World League, Hanafi, rounded up, a typo on the 4th, an Isha iqamah
+    // column whose 8:30 PM falls before the adhan from the clock change on): the view with the
+    // fit, then the dashboard and the calendar following it.
+    core.settings.setIqamah(Prayer::Dhuhr, std::nullopt);
+    core.settings.setIqamah(Prayer::Isha, std::nullopt);
+    {
+        CalculationParameters p = CalculationMethod::MuslimWorldLeague();
+        p.madhab = Madhab::Hanafi;
+        p.highLatitudeRule = recommendedHighLatitudeRule({29.7604, -95.3698});
+        const QTimeZone zone("America/Chicago");
+        QString table = "Date\tFajr\tSunrise\tDhuhr\tAsr\tMaghrib\tIsha\tIsha Iqamah\n";
+        PrayerTimesRun run({29.7604, -95.3698}, {2025, 3, 1}, p);
+        for (int d = 1; d <= 31; ++d, run.advance()) {
+            QStringList row{QDate(2025, 3, d).toString(Qt::ISODate)};
+            for (Instant PrayerTimes::*t : {&PrayerTimes::fajr, &PrayerTimes::sunrise, &PrayerTimes::dhuhr,
+                                           &PrayerTimes::asr, &PrayerTimes::maghrib, &PrayerTimes::isha}) {
+                const qint64 ms = ((run.today().*t).ms() + 59'999) / 60'000 * 60'000 + (d == 4 && t == &PrayerTimes::asr ? 600'000 : 0);
+                row << QDateTime::fromMSecsSinceEpoch(ms, zone).time().toString("HH:mm");
+            }
+            row << "20:30";
+            table += row.join('\t') + "\n";
+        }
+        core.mosque.setMatchText(table);
+        core.mosque.setMatchName(QStringLiteral("Al-Noor Mosque"));
+        core.mosque.fitMatch();
+    }
+    for (const QString &theme : {QStringLiteral("dark"), QStringLiteral("light")})
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+            core.shell.setTheme(theme);
+            core.i18n.applyLang(lang);
+            core.clock.compute();
+            for (const int w : {1024, 1280}) {
+                window->resize(w, 820);
+                const QString tag = QStringLiteral("%1-%2-%3").arg(lang, theme).arg(w);
+                core.shell.openView(QStringLiteral("settings"));
+                core.mosque.openMosque();
+                settle();
+                ok &= shoot(window, out.filePath(QStringLiteral("mosqueView-%1.png").arg(tag)));
+                scrollToEnd(findItem(window->contentItem(), QStringLiteral("mosqueView")));
+                ok &= shoot(window, out.filePath(QStringLiteral("mosqueView-end-%1.png").arg(tag)));
+                core.shell.closeView(QStringLiteral("mosqueView"));
+                core.shell.closeView(QStringLiteral("settings"));
+            }
+        }
+    core.shell.setTheme(QStringLiteral("dark"));
+    core.mosque.useMatch();
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        core.i18n.applyLang(lang);
+        core.clock.compute();
+        for (const int w : {1024, 1280}) {
+            window->resize(w, 820);
+            ok &= shoot(window, out.filePath(QStringLiteral("dashboard-mosque-%1-%2.png").arg(lang).arg(w)));
+        }
+        core.calendar.openCalendar();
+        ok &= shoot(window, out.filePath(QStringLiteral("calendarView-mosque-%1.png").arg(lang)));
+        ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print-mosque-%1.pdf").arg(lang)));
+        core.shell.closeView(QStringLiteral("calendarView"));
+    }
+    core.mosque.restoreMatch();
+    core.settings.setIqamahTimes({});
+    core.i18n.applyLang(QStringLiteral("en"));
     core.settings.setMethod(QStringLiteral("mwl"));
     core.settings.setLocation({QStringLiteral("Sjælland"), 55.0, 12.6, QStringLiteral("Europe/Copenhagen")});
     host.setNow(QDateTime(QDate(2025, 6, 20), QTime(14, 0), QTimeZone("Europe/Copenhagen")).toMSecsSinceEpoch());

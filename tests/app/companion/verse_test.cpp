@@ -212,6 +212,27 @@ TEST(Verse, OfflineTheCachedVersesTakeTurnsWithoutASaveOfTheirOwn)
     }
 }
 
+TEST(Verse, AtStartTheKeptVerseShowsAtOnceAndTheFetchWaitsForTheFirstFrame)
+{
+    FakeHost host(start);
+    host.storage["nv"] = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"eula", true}, {"verses", cacheOf({262})}}).toJson(QJsonDocument::Compact));
+    Noorvale app(host);
+    std::vector<std::function<void()>> waiting;
+    app.afterFirstFrame = [&waiting](std::function<void()> work) { waiting.push_back(std::move(work)); };
+    app.start();
+    EXPECT_EQ(app.verse.verseRef(), "Al-Baqarah (2:255)");
+    EXPECT_TRUE(host.requests.empty());
+    ASSERT_EQ(waiting.size(), 1u);
+    waiting.front()();
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_TRUE(host.requests.front().url.path().startsWith(QLatin1String("/v1/ayah/")));
+    // The rotation runs from that fetch on, as from one made at once.
+    host.replyFailure(0);
+    host.advance(VerseCard::periodMs);
+    EXPECT_EQ(host.requests.size(), 2u);
+}
+
 TEST(Verse, CopyOfTheThroneVerseGivesFourLinesAndAToast)
 {
     AppFixture f(start, {{"eula", true}}, pending);

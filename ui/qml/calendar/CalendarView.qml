@@ -14,7 +14,11 @@ ViewLayer {
     cardWidth: 1000
 
     // Share of the table's width per column: date, day, Hijri, then the six times.
-    readonly property var columns: [0.085, 0.07, 0.125, 0.12, 0.12, 0.12, 0.12, 0.12, 0.12]
+    // A fixed iqamah's column shares the times' width with them.
+    readonly property var columns: {
+        const times = 6 + CalendarController.calIqamahHeads.length
+        return [0.085, 0.07, 0.125].concat(Array(times).fill(0.72 / times))
+    }
     readonly property var heads: [
         //% "Date"
         QT_TRID_NOOP("colDate"),
@@ -35,6 +39,7 @@ ViewLayer {
         //% "Isha"
         QT_TRID_NOOP("colIsha")
     ]
+    readonly property var headTexts: heads.map(k => qsTrId(k)).concat(CalendarController.calIqamahHeads)
 
     RowLayout {
         Layout.fillWidth: true
@@ -129,12 +134,12 @@ ViewLayer {
                 height: 30
                 color: Theme.fill
                 Accessible.role: Accessible.Row
-                Accessible.name: view.heads.map(k => qsTrId(k)).join(", ")
+                Accessible.name: view.headTexts.join(", ")
                 Accessible.ignored: !enabled
                 Row {
                     anchors.fill: parent
                     Repeater {
-                        model: view.heads
+                        model: view.headTexts
                         NvText {
                             required property var modelData
                             required property int index
@@ -143,7 +148,7 @@ ViewLayer {
                             leftPadding: 10
                             rightPadding: 6
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTrId(modelData)
+                            text: modelData
                             Accessible.role: Accessible.ColumnHeader
                             color: Theme.textMuted
                             font.pixelSize: Theme.px(11)
@@ -169,7 +174,8 @@ ViewLayer {
                         width: tableColumn.width
                         height: 27
                         color: today ? Theme.goldSoft : "transparent"
-                        readonly property var cells: [modelData.date, modelData.day, modelData.hijri].concat(modelData.times)
+                        readonly property var cells: [modelData.date, modelData.day, modelData.hijri].concat(modelData.times,
+                                                                                                             modelData.iqamah)
                         Accessible.role: Accessible.Row
                         Accessible.name: cells.join(", ")
                         Accessible.selected: today
@@ -194,10 +200,12 @@ ViewLayer {
                                     verticalAlignment: Text.AlignVCenter
                                     text: modelData
                                     Accessible.role: Accessible.Cell
-                                    Accessible.name: qsTrId(view.heads[index]) + I18n.colon + modelData
+                                    Accessible.name: view.headTexts[index] + I18n.colon + modelData
                                     font.pixelSize: Theme.px(12)
                                     font.weight: rowItem.today || (index === 1 && rowItem.fri) ? Font.ExtraBold : Font.Medium
-                                    color: index === 1 && rowItem.fri ? Theme.goldText
+                                    // A fixed iqamah outside its prayer's time (the note under the table says why).
+                                    color: modelData.endsWith(" !") ? Theme.danger
+                                           : index === 1 && rowItem.fri ? Theme.goldText
                                            : index === 2 ? Theme.textSoft : Theme.text
                                 }
                             }
@@ -206,6 +214,16 @@ ViewLayer {
                 }
             }
         }
+    }
+
+    NvText {
+        objectName: "calIqamahNote"
+        visible: text !== ""
+        text: CalendarController.calIqamahNote
+        color: Theme.danger
+        font.pixelSize: Theme.px(11)
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
     }
 
     NvText {

@@ -28,7 +28,9 @@ NvButton {
         property string text
         property font font
         property color color
-        implicitWidth: (icon.visible ? icon.implicitWidth + 6 : 0) + label.implicitWidth
+        // By whether it has an emoji, not by the icon's visibility, which is false while the
+        // button is made inside something hidden: it would be measured too narrow.
+        implicitWidth: (face.emoji !== "" ? icon.implicitWidth + 6 : 0) + label.implicitWidth
         implicitHeight: Math.max(icon.implicitHeight, label.implicitHeight)
         Emoji {
             id: icon

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Window
 import Noorvale
 
@@ -18,20 +17,28 @@ Item {
     Accessible.description: Clock.nextAt
     Accessible.ignored: !enabled
 
-    // Moves linearly over a second, but only when the change is large enough to be seen: a
+    // Every change of the arc draws it anew, so it changes only by what can be seen: half a pixel
+    // along the circumference (2π·52 in the drawing), some seconds apart between two prayers. A
+    // jump of a few pixels or more (a new prayer, a new place) moves linearly over a second; a
     // continuous animation would redraw the window sixty times a second for nothing.
+    readonly property real pixels: 326.7 * size / 120
     property real shown: Clock.ringProgress
     readonly property real target: Clock.ringProgress
     onTargetChanged: {
-        // Half a pixel along the circumference (2π·52 in the drawing) is the least change seen.
-        if (Math.abs(target - shown) * 326.7 * size / 120 >= 0.5 && ring.visible
-                && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized) {
+        const seen = Math.abs(target - shown) * pixels
+        const onScreen = ring.visible && ring.Window.visibility !== Window.Hidden
+                && ring.Window.visibility !== Window.Minimized
+        if (seen >= 4 && onScreen) {
             anim.from = shown
             anim.to = target
             anim.restart()
-        } else {
+        } else if (seen >= 0.5) {
             anim.stop()
             shown = target
+        } else {
+            if (!onScreen)
+                anim.stop()
+            shown = shown // stays, no longer bound to the clock
         }
     }
     NumberAnimation {
@@ -42,27 +49,29 @@ Item {
         easing.type: Easing.Linear
     }
 
-    Shape {
+    // Drawn into an image of its own, again only when the arc or the theme changes; the countdown
+    // changing inside it copies back just what the text covered. (A Shape is stroked anew, whole,
+    // whenever anything over it changes; a layer is copied whole every frame.)
+    Canvas {
+        id: arcs
         anchors.fill: parent
         antialiasing: true
-        layer.enabled: false
-        transform: Scale { xScale: ring.size / 120; yScale: ring.size / 120 }
-        ShapePath {
-            strokeColor: Theme.track
-            strokeWidth: 7
-            fillColor: "transparent"
-            PathAngleArc { centerX: 60; centerY: 60; radiusX: 52; radiusY: 52; startAngle: 0; sweepAngle: 360 }
-        }
-        ShapePath {
-            strokeColor: Theme.gold
-            strokeWidth: 7
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: 60; centerY: 60; radiusX: 52; radiusY: 52
-                startAngle: -90
-                sweepAngle: 360 * ring.shown
-            }
+        readonly property var look: [ring.shown, ring.size, Theme.track, Theme.gold]
+        onLookChanged: requestPaint()
+        onPaint: {
+            const c = getContext("2d")
+            c.reset()
+            c.scale(ring.size / 120, ring.size / 120)
+            c.lineWidth = 7
+            c.strokeStyle = Theme.track
+            c.beginPath()
+            c.arc(60, 60, 52, 0, 2 * Math.PI)
+            c.stroke()
+            c.strokeStyle = Theme.gold
+            c.lineCap = "round"
+            c.beginPath()
+            c.arc(60, 60, 52, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * ring.shown)
+            c.stroke()
         }
     }
 

@@ -275,6 +275,32 @@ Item {
                 }
             }
 
+            // Whose timetable the settings were matched to, while they stay as they were set.
+            NvText {
+                objectName: "timesSource"
+                visible: DashboardController.timesSource !== ""
+                //% "Times follow: %1"
+                text: qsTrId("timesFollow").arg(DashboardController.timesSource)
+                color: Theme.goldText
+                font.pixelSize: Theme.px(12)
+                font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                Layout.topMargin: -4
+            }
+            // The custom method's angles, found in a mosque's timetable, for as long as they hold.
+            NvText {
+                objectName: "customAngles"
+                visible: DashboardController.customAngles !== ""
+                //% "Custom angles: %1"
+                text: qsTrId("customAngles").arg(DashboardController.customAngles)
+                color: Theme.textMuted
+                font.pixelSize: Theme.px(12)
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+                Layout.topMargin: -4
+            }
+
             GridLayout {
                 id: grid
                 objectName: "grid"

@@ -29,7 +29,9 @@ ColumnLayout {
         signal selected(string v)
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
+        // The row's height, its rest left below the select: aligned to the top instead, a grid
+        // made in a view that opens later kept its first, too low, height and overlapped what follows.
+        Layout.fillHeight: true
         spacing: 6
         NvText {
             id: head
@@ -46,6 +48,7 @@ ColumnLayout {
             label: head.text
             onSelected: v => choice.selected(v)
         }
+        Item { Layout.fillHeight: true }
     }
     // A box whose state is the record's, also when the record changes elsewhere, and whose label
     // wraps within the section.

@@ -17,7 +17,7 @@ Rectangle {
     readonly property string name: extra.english ? A11y.prayer("jumuah") : A11y.prayer(info.key || "")
     Accessible.role: Accessible.ListItem
     Accessible.name: A11y.card(name, info.time || "—", isNext)
-    Accessible.description: [extra.iqamah, extra.note, info.adjust].filter(t => !!t).join(", ")
+    Accessible.description: [extra.iqamah, extra.iqamahProblem, extra.note, info.adjust].filter(t => !!t).join(", ")
     Accessible.ignored: !enabled
     implicitHeight: body.implicitHeight + 2 * pad
     // What the card needs to show everything whole; the grid picks its columns from it.
@@ -104,6 +104,20 @@ Rectangle {
             font.pixelSize: Theme.px(12)
             font.weight: Font.DemiBold
             Layout.fillWidth: true
+        }
+        // A fixed iqamah outside the prayer's time is shown, never used.
+        NvText {
+            objectName: "iqamahProblem"
+            spoken: false
+            visible: text !== ""
+            text: card.extra.iqamahProblem || ""
+            color: Theme.danger
+            font.pixelSize: Theme.px(11)
+            font.weight: Font.DemiBold
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
         }
         NvText {
             objectName: "highLatNote"

@@ -116,6 +116,16 @@ ViewLayer {
                 label: qsTrId("lblMethod")
                 onSelected: v => SettingsPanel.method = v
             }
+            // A matched timetable's own angles go with the method they were found with.
+            NvText {
+                objectName: "settingsCustomAngles"
+                visible: DashboardController.customAngles !== "" && SettingsPanel.method === DashboardController.methodLabel
+                text: qsTrId("customAngles").arg(DashboardController.customAngles)
+                color: Theme.goldText
+                font.pixelSize: Theme.px(11)
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+            }
             NvText {
                 //% "All methods are free — pick what your local mosque follows."
                 text: qsTrId("methodFreeNote")
@@ -141,6 +151,14 @@ ViewLayer {
                 onSelected: v => SettingsPanel.madhab = v
             }
         }
+    }
+
+    PillButton {
+        objectName: "openMosque"
+        //% "Match my mosque's timetable…"
+        text: qsTrId("mosqueOpen")
+        Accessible.name: text
+        onClicked: MosqueMatchController.openMosque()
     }
 
     Section {

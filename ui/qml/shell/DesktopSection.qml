@@ -99,8 +99,9 @@ ColumnLayout {
     }
     Hint {
         under: liveCalendar
+        // Embedded left to right, or a right-to-left paragraph turns the path's slashes around.
         //% "Subscribe to it once in your calendar program (GNOME Calendar, Thunderbird, Evolution, khal); it stays current and nothing leaves your computer: %1"
-        text: qsTrId("liveCalHint").arg(DesktopOptions.liveCalendarPath)
+        text: qsTrId("liveCalHint").arg("\u202a" + DesktopOptions.liveCalendarPath + "\u202c")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap // the path breaks where it must, the words between words
     }

@@ -111,7 +111,7 @@ Item {
         }
             ColumnLayout {
                 id: body
-                width: flick.width
+                width: card.width - 40 // the Flickable's, known before its anchors apply
                 spacing: 14
             }
         }
