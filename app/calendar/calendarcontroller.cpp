@@ -176,7 +176,7 @@ void CalendarController::renderCalendar()
     }
     QStringList lines;
     for (const Unused &u : unused)
-        lines << (u.first == u.last ? QString::number(u.first) : QStringLiteral("%1–%2").arg(u.first).arg(u.last))
+        lines << m_clock.shown(u.first == u.last ? QString::number(u.first) : QStringLiteral("%1–%2").arg(u.first).arg(u.last))
                 + QLatin1Char(' ') + month.left(3) + QStringLiteral(": ") + u.text;
     m_iqamahNote = lines.isEmpty() ? QString()
                                    : QStringLiteral("Not used (outside the prayer's time):\n") + lines.join(QLatin1Char('\n'));
