@@ -98,7 +98,7 @@ void CalendarController::renderCalendar()
     const QString month = monthName(m_month);
     const QString year = QString::number(m_year);
 
-    m_monthLabel = month + QLatin1Char(' ') + year;
+    m_monthLabel = m_clock.shown(month + QLatin1Char(' ') + year);
     const QString sep = QStringLiteral(" · ");
     m_locLine = l.name + sep + l.tz + sep + methodLabel() + sep + asrText();
     m_printMeta = l.name + sep + QString::number(l.lat, 'f', 4) + QStringLiteral(", ") + QString::number(l.lon, 'f', 4)
@@ -137,7 +137,7 @@ void CalendarController::renderCalendar()
         const std::optional<HijriDate> h = hijri::dateAt(noon, 0, m_settings.hijriAdjust());
         const std::optional<QString> hMonth = hijri::shortMonth(noon, 0, m_settings.hijriAdjust());
         if (h && hMonth)
-            row.hijri = QString::number(h->day) + QLatin1Char(' ') + *hMonth;
+            row.hijri = m_clock.shown(QString::number(h->day) + QLatin1Char(' ') + *hMonth);
         row.today = row.date == today;
         const int wd = weekdayOf(row.date);
         row.fri = wd == friday;
@@ -164,7 +164,7 @@ void CalendarController::renderCalendar()
             }
         }
         m_body.append(QVariantMap{
-            {"date", QString::number(d) + QLatin1Char(' ') + month.left(3)},
+            {"date", m_clock.shown(QString::number(d) + QLatin1Char(' ') + month.left(3))},
             {"day", QString::fromLatin1(WEEKDAYS[static_cast<std::size_t>(wd)])},
             {"hijri", row.hijri},
             {"times", times},
@@ -176,7 +176,7 @@ void CalendarController::renderCalendar()
     }
     QStringList lines;
     for (const Unused &u : unused)
-        lines << (u.first == u.last ? QString::number(u.first) : QStringLiteral("%1–%2").arg(u.first).arg(u.last))
+        lines << m_clock.shown(u.first == u.last ? QString::number(u.first) : QStringLiteral("%1–%2").arg(u.first).arg(u.last))
                 + QLatin1Char(' ') + month.left(3) + QStringLiteral(": ") + u.text;
     m_iqamahNote = lines.isEmpty() ? QString()
                                    : QStringLiteral("Not used (outside the prayer's time):\n") + lines.join(QLatin1Char('\n'));
@@ -296,8 +296,9 @@ QString CalendarController::suggestedFileName(const QString &extension) const
     for (QChar &c : place)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
-    return QStringLiteral("Noorvale ") + m_monthLabel + QLatin1Char(' ') + place.simplified() + QLatin1Char('.')
-        + extension;
+    // In 0–9 whatever the digits shown: other programs sort and search file names.
+    return QStringLiteral("Noorvale ") + monthName(m_month) + QLatin1Char(' ') + QString::number(m_year) + QLatin1Char(' ')
+        + place.simplified() + QLatin1Char('.') + extension;
 }
 
 void CalendarController::calPrint()

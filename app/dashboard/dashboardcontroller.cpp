@@ -67,8 +67,8 @@ void DashboardController::renderGrid()
         const bool informational = info.prayer == Prayer::Sunrise;
         const bool enabled = !informational && m_settings.prayerEnabled(info.prayer);
         const double adjust = m_settings.adjust(info.prayer);
-        const QString adjustText = (adjust > 0 ? QStringLiteral("+") : QString())
-            + QString::number(adjust, 'g', QLocale::FloatingPointShortest) + QStringLiteral(" min");
+        const QString adjustText = m_clock.shown((adjust > 0 ? QStringLiteral("+") : QString())
+            + QString::number(adjust, 'g', QLocale::FloatingPointShortest) + QStringLiteral(" min"));
         const bool isNext = next && next->prayer == info.prayer;
         QString reciter = m_settings.reciterPer(info.prayer);
         if (reciter.isEmpty())

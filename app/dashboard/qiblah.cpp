@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dashboard/qiblah.h"
 
+#include "app/i18n/i18n.h"
 #include "app/settings/settings.h"
 #include "engine/astronomy.h"
 #include "engine/qibla.h"
@@ -47,9 +48,9 @@ void Qiblah::renderQiblah()
 {
     const Location l = m_settings.location();
     const double b = qiblah::bearing(l.lat, l.lon);
-    m_bearing = qiblah::bearingText(b);
+    m_bearing = withDigits(qiblah::bearingText(b), m_settings.digits());
     m_needle = QString::number(b, 'f', 1).toDouble();
-    m_dist = qiblah::distanceText(qiblah::distanceKm(l.lat, l.lon), m_locale);
+    m_dist = withDigits(qiblah::distanceText(qiblah::distanceKm(l.lat, l.lon), m_locale), m_settings.digits());
     emit changed();
 }
 

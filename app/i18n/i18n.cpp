@@ -38,6 +38,16 @@ QString I18n::Translator::translate(const char *context, const char *sourceText,
     QString text = own.translate(context, sourceText, disambiguation, n);
     if (text.isEmpty())
         text = english.translate(context, sourceText, disambiguation, n);
+    if (!digits.isEmpty() && digits != QLatin1String("latin")) {
+        // The text's own numbers ("For 1 hour", "(13–15)") too; a placeholder's (%1) is no number.
+        bool placeholder = false;
+        for (QChar &c : text) {
+            const bool digit = c >= u'0' && c <= u'9';
+            if (digit && !placeholder)
+                c = withDigits(QString(c), digits).front();
+            placeholder = c == u'%' || (placeholder && digit);
+        }
+    }
     // Qt writes the count for %n in 0–9; another digit set writes it here.
     if (n >= 0 && !digits.isEmpty() && text.contains(QLatin1String("%n")))
         text.replace(QLatin1String("%n"), withDigits(QString::number(n), digits));

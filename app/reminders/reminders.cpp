@@ -2,6 +2,7 @@
 #include "app/reminders/reminders.h"
 
 #include "app/audio/adhanplayer.h"
+#include "app/i18n/i18n.h"
 #include "app/mosque/iqamahtimes.h"
 #include "app/reminders/adhanmute.h"
 #include "app/schedule/timefmt.h"
@@ -58,10 +59,15 @@ void Reminders::cancel()
 
 void Reminders::notify(const QString &title, const QString &body, const std::vector<NotificationAction> &actions)
 {
-    m_notifier.sendNotification(title, body, actions);
+    // The count in the digits the interface shows ("in 5 minutes"); the body's times are already.
+    m_notifier.sendNotification(withDigits(title, m_settings.digits()), body, actions);
 }
 
-QString Reminders::fmt(Instant t) const { return timefmt::fmt(t, m_settings.hour24(), false, m_zone); }
+// In the digits the interface shows, as the day's notices and the tray write their times.
+QString Reminders::fmt(Instant t) const
+{
+    return withDigits(timefmt::fmt(t, m_settings.hour24(), false, m_zone), m_settings.digits());
+}
 
 bool Reminders::isJumuah(Prayer prayer, Instant at) const
 {

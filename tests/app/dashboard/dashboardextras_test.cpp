@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -517,6 +520,9 @@ TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
         const QString zero(QChar{c.zero});
         const QString fifteen = QString(QChar(char16_t(c.zero + 1))) + QChar(char16_t(c.zero + 5));
         EXPECT_EQ(f.app->i18n.t("remMinutes", 15), fifteen + " min");
+        // The numbers written in a text too, not the placeholders'.
+        EXPECT_EQ(f.app->i18n.t("muteCardHour"), "For " + QString(QChar(char16_t(c.zero + 1))) + " hour");
+        EXPECT_EQ(qtTrId("coordLatRange").arg("x"), withDigits("Latitude x is out of range (-90 to 90)", c.set));
         EXPECT_EQ(f.app->tasbih.tasbihCycles(), zero + " cycles completed");
         for (const QString &text : {f.app->clock.clock(), f.app->clock.countdown(), f.app->clock.gregDate(),
                                     f.card("asr").value("time").toString()}) {
@@ -530,6 +536,60 @@ TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
     f.app->displayOptions.setDigits("latin");
     EXPECT_TRUE(ascii(f.app->clock.clock()));
     EXPECT_EQ(f.app->i18n.t("remMinutes", 15), "15 min");
+}
+
+// Every other number the controllers write for reading follows the digits, and comes back to
+// 0–9 unchanged: the open calendar's cells and title, the cards' adjustment, the day's lines, the
+// Qiblah card.
+TEST(DisplayOptions, EveryNumberShownFollowsTheDigits)
+{
+    AppFixture f(at(chicago, 2025, 3, 14, 14, 0),
+                 {{"eula", true}, {"makruh", true}, {"timeLeft", true}, {"adjust", QJsonObject{{"asr", 2}}}});
+    f.app->calendar.openCalendar();
+    const auto calendarRow = [&] { return f.app->calendar.calBody().at(13).toMap(); };
+    const struct
+    {
+        const char *place;
+        std::function<QString()> text;
+    } places[] = {
+        {"calendar date", [&] { return calendarRow().value("date").toString(); }},
+        {"calendar hijri", [&] { return calendarRow().value("hijri").toString(); }},
+        {"calendar time", [&] { return calendarRow().value("times").toStringList().value(3); }},
+        {"calendar month", [&] { return f.app->calendar.calMonthLabel(); }},
+        {"calendar print title", [&] { return f.app->calendar.printTitle(); }},
+        {"card adjustment", [&] { return f.card("asr").value("adjust").toString(); }},
+        {"makruh line", [&] { return f.app->extras.makruh(); }},
+        {"time left", [&] { return f.app->extras.timeLeft(); }},
+        {"qiblah bearing", [&] { return f.app->qiblah.qBearing(); }},
+        {"qiblah distance", [&] { return f.app->qiblah.qDist(); }},
+    };
+    const auto digitsIn = [](const QString &s, char16_t zero) {
+        return std::ranges::count_if(s, [zero](QChar c) { return c.unicode() >= zero && c.unicode() <= zero + 9; });
+    };
+    QStringList latin;
+    for (const auto &p : places) {
+        latin.append(p.text());
+        EXPECT_GT(digitsIn(latin.back(), u'0'), 0) << p.place << ": " << latin.back().toStdString();
+    }
+    EXPECT_EQ(latin[0], "14 Mar");
+    EXPECT_EQ(latin[3], "March 2025");
+    EXPECT_EQ(latin[5], "+2 min");
+    EXPECT_EQ(f.app->calendar.suggestedFileName("pdf"), "Noorvale March 2025 Houston, Texas.pdf");
+
+    for (const auto &[set, zero] : {std::pair{"persian", u'\u06F0'}, {"bengali", u'\u09E6'}, {"arabic", u'\u0660'}}) {
+        f.app->displayOptions.setDigits(set);
+        for (std::size_t i = 0; i < std::size(places); ++i) {
+            const QString text = places[i].text();
+            EXPECT_EQ(digitsIn(text, u'0'), 0) << set << " " << places[i].place << ": " << text.toStdString();
+            EXPECT_EQ(digitsIn(text, zero), digitsIn(latin[qsizetype(i)], u'0'))
+                << set << " " << places[i].place << ": " << text.toStdString();
+        }
+        // A file name is for other programs: it keeps 0–9.
+        EXPECT_EQ(f.app->calendar.suggestedFileName("pdf"), "Noorvale March 2025 Houston, Texas.pdf");
+    }
+    f.app->displayOptions.setDigits("latin");
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        EXPECT_EQ(places[i].text(), latin[qsizetype(i)]) << places[i].place;
 
     AppFixture odd(at(chicago, 2025, 3, 14, 12, 0), {{"eula", true}, {"digits", "klingon"}});
     EXPECT_EQ(odd.app->displayOptions.digits(), "latin");

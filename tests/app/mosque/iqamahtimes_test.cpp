@@ -168,6 +168,13 @@ TEST(IqamahTimes, TheCalendarAndItsPageHaveAColumnPerFixedIqamah)
     c.renderCalendar();
     EXPECT_EQ(c.calIqamahNote(), "Not used (outside the prayer's time):\n"
                                  "9–31 Mar: Isha iqamah 8:30 PM is before the adhan (8:32 PM)");
+    // In the chosen digits, days and times alike.
+    f.app->displayOptions.setDigits("persian");
+    EXPECT_EQ(c.calIqamahNote(), withDigits("Not used (outside the prayer's time):\n"
+                                            "9–31 Mar: Isha iqamah 8:30 PM is before the adhan (8:32 PM)",
+                                            "persian"));
+    EXPECT_EQ(iqamah(10), (QStringList{withDigits("8:30 PM !", "persian")}));
+    f.app->displayOptions.setDigits("latin");
 
     // A month no range reaches has the six times only.
     c.calNext();

@@ -43,6 +43,17 @@ TEST(Reminders, NoticeFiveMinutesBeforeThenTheActionAtTheInstant)
     EXPECT_EQ(n[1].body, "It's time for Dhuhr (1:24 PM)");
 }
 
+TEST(Reminders, NoticesWriteTheChosenDigits)
+{
+    AppFixture f(dhuhr - 10 * 60'000, {{"eula", true}, {"digits", "bengali"}});
+    f.host.advanceTo(dhuhr + 1);
+    const auto n = seen(f.host);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0].title, QString::fromUtf8("Noorvale — Dhuhr in ৫ minutes"));
+    EXPECT_EQ(n[0].body, QString::fromUtf8("Dhuhr prayer at ১:২৪ PM"));
+    EXPECT_EQ(n[1].body, QString::fromUtf8("It's time for Dhuhr (১:২৪ PM)"));
+}
+
 TEST(Reminders, NoNoticeWhenFiveMinutesOrLessAhead)
 {
     for (qint64 ahead : {3 * 60'000LL, 5 * 60'000LL}) {

@@ -161,3 +161,102 @@ TEST(DashboardExtrasUi, TheChosenDigitsReachTheCountsQmlWrites)
     f.settle();
     EXPECT_EQ(f.text("tasbihCount"), "2");
 }
+
+namespace {
+
+// Every text an item and what is inside it show, in order.
+QString textsIn(const QQuickItem *item)
+{
+    if (!item)
+        return {};
+    QString all = item->property("text").toString();
+    for (const QQuickItem *child : item->childItems())
+        all += QLatin1Char(' ') + textsIn(child);
+    return all;
+}
+
+qsizetype digitsOf(const QString &text, char16_t zero)
+{
+    return std::ranges::count_if(text, [zero](QChar c) { return c.unicode() >= zero && c.unicode() <= zero + 9; });
+}
+
+} // namespace
+
+// And every number the views show in the other places, each as many digits as in 0–9: the day's
+// lines and the cards' adjustment, the calendar's rows, the Ramadan view's lines, the reminder
+// chips and the iqamah stepper, the adhan's volume and elapsed time, the tools' results, the
+// text size and the tasbih's target, a guide's step numbers, the verse's reference.
+TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
+{
+    UiFixture f({{"eula", true}, {"makruh", true}, {"timeLeft", true}, {"adjust", QJsonObject{{"asr", 2}}},
+                 {"iqamah", QJsonObject{{"asr", 15}}}},
+                houston(2025, 3, 14, 13, 44));
+    const struct
+    {
+        const char *view, *item;
+    } places[] = {
+        {"", "makruhLine"},          {"", "timeLeftLine"},         {"card_asr", "adjust"},
+        {"calendarView", "calRow_13"}, {"calendarView", "calMonthLabel"}, {"ramadanView", "rmdEyebrow"},
+        {"ramadanView", "rmdDate"},  {"settings", "lead_asr_15"},  {"settings", "iqamah_asr"},
+        {"settings", "adhanVolume"}, {"settings", "elapsed"},
+        {"toolsView", "zResult"},    {"toolsView", "ageResult"},   {"toolsView", "hToday"},
+        {"toolsView", "hResult"},    {"toolsView", "qResult"},     {"settings", "selTextSize"},
+        {"tasbihView", "tasbihTargetSel"}, {"guidesView", "stepDisc"}, {"", "verseRef"},
+    };
+    // The tools show a result once asked.
+    f.app->shell.openView("toolsView");
+    f.settle();
+    f.type("zInvest", "100000");
+    f.click("zCalc");
+    f.click("toolTab_age");
+    f.type("ageBirthText", "1990-03-28");
+    f.click("ageCalc");
+    f.click("toolTab_hijri");
+    f.type("hGregInText", "2025-03-01");
+    f.click("toolTab_qibla");
+    f.click("qCalc");
+    f.app->shell.closeView("toolsView");
+    const auto shownIn = [&](const char *view, const char *item) -> QString {
+        // A view to open, or on the dashboard the item's card.
+        const QString in = QString::fromLatin1(view);
+        const bool card = in.startsWith(QLatin1String("card_"));
+        if (!in.isEmpty() && !card)
+            f.app->shell.openView(in);
+        f.settle();
+        const QString shown = textsIn(qobject_cast<QQuickItem *>(card ? f.findIn(in, QString::fromLatin1(item))
+                                                                    : f.item(QString::fromLatin1(item))));
+        if (!in.isEmpty() && !card)
+            f.app->shell.closeView(in);
+        return shown;
+    };
+    QStringList latin;
+    for (const auto &p : places) {
+        latin.append(shownIn(p.view, p.item));
+        EXPECT_GT(digitsOf(latin.back(), u'0'), 0) << p.item << ": " << latin.back().toStdString();
+    }
+    for (const auto &[set, zero] : {std::pair{"bengali", u'\u09E6'}, {"persian", u'\u06F0'}}) {
+        f.app->displayOptions.setDigits(set);
+        for (std::size_t i = 0; i < std::size(places); ++i) {
+            const QString text = shownIn(places[i].view, places[i].item);
+            EXPECT_EQ(digitsOf(text, u'0'), 0) << set << " " << places[i].item << ": " << text.toStdString();
+            EXPECT_EQ(digitsOf(text, zero), digitsOf(latin[qsizetype(i)], u'0'))
+                << set << " " << places[i].item << ": " << text.toStdString();
+        }
+    }
+    // The date picker's days, in a popup of their own.
+    const auto pickedDay = [&] {
+        f.app->shell.openView("toolsView");
+        f.settle();
+        f.click("toolTab_hijri");
+        f.click("hGregInPick");
+        const QString day = textsIn(f.item("hGregInDay_30")).trimmed();
+        f.key(Qt::Key_Escape);
+        f.app->shell.closeView("toolsView");
+        return day;
+    };
+    EXPECT_EQ(pickedDay(), QString::fromUtf8("۳۰"));
+    f.app->displayOptions.setDigits("latin");
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        EXPECT_EQ(shownIn(places[i].view, places[i].item), latin[qsizetype(i)]) << places[i].item;
+    EXPECT_EQ(pickedDay(), "30");
+}

@@ -150,7 +150,7 @@ ColumnLayout {
                 }
                 TabularText {
                     objectName: "elapsed"
-                    text: AdhanPlayer.elapsed
+                    text: I18n.inDigits(AdhanPlayer.elapsed, I18n.digits)
                     color: Theme.textMuted
                     pixelSize: 11
                     weight: Font.DemiBold
@@ -207,7 +207,7 @@ ColumnLayout {
                 FocusRing { control: volume; radius: 11 }
             }
         }
-        TabularText { text: String(AdhanPlayer.volume); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }
+        TabularText { objectName: "adhanVolume"; text: I18n.inDigits(String(AdhanPlayer.volume), I18n.digits); pixelSize: 12; color: Theme.textMuted; weight: Font.Bold }
     }
 
     RowLayout {

@@ -42,7 +42,7 @@ ViewLayer {
 
     Eyebrow {
         objectName: "rmdEyebrow"
-        text: RamadanController.rmdEyebrow
+        text: I18n.inDigits(RamadanController.rmdEyebrow, I18n.digits)
         font.pixelSize: Theme.px(13)
         Layout.alignment: Qt.AlignHCenter
         horizontalAlignment: Text.AlignHCenter
@@ -92,7 +92,7 @@ ViewLayer {
 
     NvText {
         objectName: "rmdDate"
-        text: RamadanController.rmdDate
+        text: I18n.inDigits(RamadanController.rmdDate, I18n.digits)
         color: Theme.textSoft
         font.pixelSize: Theme.px(13)
         font.weight: Font.Bold

@@ -115,7 +115,7 @@ RowLayout {
                 objectName: modelData > 0 ? root.objectName + "Day_" + modelData : ""
                 readonly property bool chosen: root.value === picker.year + "-" + root.pad(picker.month) + "-" + root.pad(modelData)
                 contentItem: NvText {
-                    text: String(cell.modelData)
+                    text: I18n.inDigits(String(cell.modelData), I18n.digits)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: cell.chosen ? Theme.textOnGold : Theme.popupText
@@ -150,7 +150,7 @@ RowLayout {
                 NvText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: picker.monthNames[picker.month - 1] + " " + picker.year
+                    text: picker.monthNames[picker.month - 1] + " " + I18n.inDigits(String(picker.year), I18n.digits)
                     color: Theme.popupText
                     font.weight: Font.ExtraBold
                 }

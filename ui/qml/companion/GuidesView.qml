@@ -85,7 +85,7 @@ ViewLayer {
                             Layout.alignment: Qt.AlignTop
                             NvText {
                                 anchors.centerIn: parent
-                                text: step.modelData.number
+                                text: I18n.inDigits(String(step.modelData.number), I18n.digits)
                                 color: Theme.textOnGold
                                 font.pixelSize: Theme.px(12)
                                 font.weight: Font.ExtraBold

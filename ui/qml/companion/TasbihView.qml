@@ -152,7 +152,7 @@ ViewLayer {
             id: tasbihTargetSel
             objectName: "tasbihTargetSel"
             Layout.preferredWidth: 110
-            model: Tasbih.targetOptions
+            model: Array.from(Tasbih.targetOptions, o => ({value: o.value, text: I18n.inDigits(o.text, I18n.digits)}))
             value: String(Tasbih.target)
             label: Tasbih.tasbihTarget
             onSelected: v => Tasbih.setTarget(parseInt(v))

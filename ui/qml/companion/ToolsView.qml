@@ -61,15 +61,15 @@ ViewLayer {
         spacing: 0
         NvText { id: probe; text: " "; font.pixelSize: Theme.px(14); font.weight: Font.Bold; visible: false }
         NvText {
-            text: line.lead
+            text: I18n.inDigits(line.lead, I18n.digits)
             font.pixelSize: Theme.px(14)
             font.weight: Font.Bold
             visible: text !== ""
             width: Math.min(implicitWidth, line.width)
             wrapMode: Text.WordWrap
         }
-        NvText { text: parent.accent; font.pixelSize: Theme.px(14); font.weight: Font.ExtraBold; color: Theme.goldText; visible: text !== "" }
-        NvText { text: parent.tail; font.pixelSize: Theme.px(14); font.weight: Font.Bold; visible: text !== "" }
+        NvText { text: I18n.inDigits(line.accent, I18n.digits); font.pixelSize: Theme.px(14); font.weight: Font.ExtraBold; color: Theme.goldText; visible: text !== "" }
+        NvText { text: I18n.inDigits(line.tail, I18n.digits); font.pixelSize: Theme.px(14); font.weight: Font.Bold; visible: text !== "" }
     }
     // A tab's icon and name, centred in `room` (the tab's width inside its padding).
     component TabFace: Row {
@@ -200,7 +200,7 @@ ViewLayer {
             spacing: 8
             //% "Today's date"
             Caption { text: qsTrId("hijriToday") }
-            NvText { objectName: "hToday"; text: ToolsController.hToday; font.pixelSize: Theme.px(20); font.weight: Font.ExtraBold; color: Theme.goldText }
+            NvText { objectName: "hToday"; text: I18n.inDigits(ToolsController.hToday, I18n.digits); font.pixelSize: Theme.px(20); font.weight: Font.ExtraBold; color: Theme.goldText }
             Caption {
                 //% "Gregorian date to Hijri"
                 text: qsTrId("hijriFromGregorian") + I18n.colon.trim()
@@ -213,7 +213,7 @@ ViewLayer {
                 Layout.fillWidth: true
                 onEdited: ToolsController.convertGregorian(hGregIn.text)
             }
-            NvText { objectName: "hResult"; text: ToolsController.hResult; font.pixelSize: Theme.px(15); font.weight: Font.Bold }
+            NvText { objectName: "hResult"; text: I18n.inDigits(ToolsController.hResult, I18n.digits); font.pixelSize: Theme.px(15); font.weight: Font.Bold }
             Item { Layout.fillHeight: true }
         }
 

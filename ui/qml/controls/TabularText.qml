@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
+import Noorvale
 
-// Text whose digits all take the same width, so a ticking clock does not shift. Wider than
-// `maxWidth` (a large text size in a narrow column), it is drawn smaller to fit.
+// Text whose digits all take the same width, so a ticking clock does not shift; the digits are
+// those of the chosen set (I18n.digits). Wider than `maxWidth` (a large text size in a narrow
+// column), it is drawn smaller to fit.
 Row {
     id: root
     property string text
@@ -22,10 +24,12 @@ Row {
         font.pixelSize: Theme.px(root.pixelSize)
         font.weight: root.weight
     }
+    readonly property int zero: ({persian: 0x06F0, bengali: 0x09E6, arabic: 0x0660})[I18n.digits] || 0x30
+    function isDigit(ch) { const c = ch.charCodeAt(0); return c >= zero && c <= zero + 9 }
     readonly property real digitWidth: {
         let w = metrics.height * 0 // re-measure whenever the font changes
         for (let d = 0; d <= 9; ++d)
-            w = Math.max(w, metrics.advanceWidth(String(d)))
+            w = Math.max(w, metrics.advanceWidth(String.fromCharCode(zero + d)))
         return Math.ceil(w)
     }
     // The width at the full size, and the share of it that fits.
@@ -33,7 +37,7 @@ Row {
         let w = 0
         for (let i = 0; i < text.length; ++i) {
             const ch = text.charAt(i)
-            w += ch >= "0" && ch <= "9" ? digitWidth : metrics.advanceWidth(ch)
+            w += isDigit(ch) ? digitWidth : metrics.advanceWidth(ch)
         }
         return w
     }
@@ -48,7 +52,9 @@ Row {
             color: root.color
             font.pixelSize: Math.floor(Theme.px(root.pixelSize) * root.fit)
             font.weight: root.weight
-            width: ch >= "0" && ch <= "9" ? Math.floor(root.digitWidth * root.fit) : implicitWidth
+            // Anything else its own width: unset, not bound to implicitWidth, which re-lays out
+            // while the digits switch and loops.
+            width: root.isDigit(ch) ? Math.floor(root.digitWidth * root.fit) : undefined
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -354,7 +354,7 @@ Item {
                         NvText {
                             id: verseRef
                             objectName: "verseRef"
-                            text: VerseCard.verseRef
+                            text: I18n.inDigits(VerseCard.verseRef, I18n.digits)
                             font.pixelSize: Theme.px(13)
                             font.weight: Font.Bold
                             color: Theme.textSoft

@@ -97,7 +97,7 @@ ColumnLayout {
         NvComboBox {
             objectName: "selTextSize"
             Layout.preferredWidth: Theme.px(110)
-            model: Shell.textSizes
+            model: Array.from(Shell.textSizes, o => ({value: o.value, text: I18n.inDigits(o.text, I18n.digits)}))
             value: String(Shell.textSize)
             //% "Text size"
             label: qsTrId("textSizeLbl")

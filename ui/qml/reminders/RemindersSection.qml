@@ -130,7 +130,7 @@ ColumnLayout {
                             FocusRing { control: lead; radius: 11 }
                         }
                         contentItem: NvText {
-                            text: String(lead.modelData)
+                            text: I18n.inDigits(String(lead.modelData), I18n.digits)
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             color: lead.chosen ? Theme.goldText : Theme.textSoft
@@ -186,7 +186,7 @@ ColumnLayout {
                 contentItem: NvText {
                     // Not displayText: that keeps the language it was made in.
                     //% "Off"
-                    text: iqamah.value < 0 ? qsTrId("remOff") : String(iqamah.value)
+                    text: iqamah.value < 0 ? qsTrId("remOff") : I18n.inDigits(String(iqamah.value), I18n.digits)
                     font: iqamah.font
                     color: Theme.text
                     horizontalAlignment: Text.AlignHCenter
