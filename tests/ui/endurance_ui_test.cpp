@@ -3,6 +3,9 @@
 // dashboard at each prayer and midnight may leave anything behind.
 #include "uifixture.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <malloc.h>
 
 using namespace noorvale;
@@ -21,6 +24,28 @@ std::size_t heapInUse(UiFixture &f)
     }
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
+}
+
+// Qt's raster engine paints large areas in bands on the global thread pool, which starts a new
+// worker whenever none is idle: on a busy machine it is still growing during the measurement,
+// and each new worker brings its own malloc arena (some 20 KB) and its thread's state. Bring the
+// pool to its full size before the baseline, and keep it there, so that what the frames leave
+// is all that is measured, whichever workers paint them.
+void fillThreadPool()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int workers = pool->maxThreadCount();
+    QSemaphore started, go, done;
+    for (int i = 0; i < workers; ++i)
+        pool->start([&] {
+            started.release();
+            go.acquire();
+            done.release();
+        });
+    started.acquire(workers); // as many running at once as the pool ever has
+    go.release(workers);
+    done.acquire(workers);
 }
 
 // A day as the window meets it, told in its moments: five minutes of ticks around each prayer
@@ -86,6 +111,7 @@ TEST(EnduranceUi, AnHourOfFramesWithThePointerOnTheWindowKeepsTheHeapFlat)
     ASSERT_NE(card, nullptr);
     QTest::mouseMove(f.window, card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint());
     f.settle();
+    fillThreadPool();
     for (int s = 0; s < 2000; ++s) // the first frames fill the glyph caches and the rest
         tickAndDraw(f);
     const std::size_t before = heapInUse(f);
@@ -100,6 +126,7 @@ TEST(EnduranceUi, AWeekOfPrayersAndMidnightsKeepsTheHeapFlat)
 {
     UiFixture f({{"eula", true}}, houston(2025, 6, 21, 0, 30));
     f.host.forgetRecords();
+    fillThreadPool();
     liveOneDay(f);
     const std::size_t afterDay1 = heapInUse(f);
     int computes = 0;
