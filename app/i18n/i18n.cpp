@@ -38,6 +38,10 @@ QString I18n::Translator::translate(const char *context, const char *sourceText,
     QString text = own.translate(context, sourceText, disambiguation, n);
     if (text.isEmpty())
         text = english.translate(context, sourceText, disambiguation, n);
+    // Not ours (Qt's own texts among them): a null answer lets Qt use the source text, where
+    // writing into it below would make it an empty "translation".
+    if (text.isNull())
+        return text;
     if (!digits.isEmpty() && digits != QLatin1String("latin")) {
         // The text's own numbers ("For 1 hour", "(13–15)") too; a placeholder's (%1) is no number.
         bool placeholder = false;

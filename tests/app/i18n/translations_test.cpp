@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QSet>
 #include <QStringList>
@@ -167,6 +168,21 @@ TEST(Linguist, AnUnknownLanguageShowsEnglishAndAnUnknownIdItself)
     }
     i18n.applyLang("ar");
     EXPECT_EQ(i18n.t("no-such-key"), "no-such-key");
+}
+
+// The translator is the application's: Qt's own texts ("Host %1 not found") and any other
+// context it does not hold must come back untouched in every language and digit set, not empty.
+TEST(Linguist, TextsItDoesNotHoldAreLeftToQt)
+{
+    I18n i18n;
+    for (const char *lang : {"en", "fa", "ar"})
+        for (const char *digits : {"latin", "persian", "bengali", "arabic"}) {
+            i18n.applyLang(QString::fromUtf8(lang));
+            i18n.setDigits(QString::fromUtf8(digits));
+            const QString text = QCoreApplication::translate("QHttpNetworkConnection", "Host %1 not found");
+            EXPECT_EQ(text, "Host %1 not found") << lang << " " << digits;
+            EXPECT_EQ(text.arg("api.alquran.cloud"), "Host api.alquran.cloud not found") << lang << " " << digits;
+        }
 }
 
 TEST(Linguist, SwitchingTellsTheInterfaceOnce)
