@@ -76,6 +76,15 @@ TEST(MosqueView, PasteMatchUseAndTheGridShowsTheMosquesTimes)
     EXPECT_FALSE(f.shown("matchOutlier_1"));
     EXPECT_TRUE(f.shown("matchUse"));
     EXPECT_FALSE(f.shown("matchRestore"));
+    // What was found reads in the chosen digits too, and back in 0–9.
+    f.app->displayOptions.setDigits("persian");
+    f.settle();
+    EXPECT_TRUE(f.text("matchOutlier_0").startsWith(QString::fromUtf8("۴ Mar Maghrib: published ")))
+        << f.text("matchOutlier_0").toStdString();
+    EXPECT_TRUE(f.text("matchAgree").startsWith(QString::fromUtf8("۵۹"))) << f.text("matchAgree").toStdString();
+    f.app->displayOptions.setDigits("latin");
+    f.settle();
+    EXPECT_TRUE(f.text("matchOutlier_0").startsWith("4 Mar Maghrib: published "));
 
     f.click("matchUse");
     EXPECT_TRUE(f.shown("matchRestore"));

@@ -147,7 +147,7 @@ ViewLayer {
                     Layout.row: index
                     Layout.column: 1
                     Layout.fillWidth: true
-                    text: modelData.value
+                    text: I18n.inDigits(modelData.value, I18n.digits)
                     font.pixelSize: Theme.px(13)
                     font.weight: Font.ExtraBold
                     wrapMode: Text.WordWrap
@@ -157,7 +157,7 @@ ViewLayer {
         NvText {
             objectName: "matchAgree"
             //% "%1 of %n times agree within a minute"
-            text: qsTrId("mosqueAgree", MosqueMatchController.matchTotal).arg(MosqueMatchController.matchWithin)
+            text: qsTrId("mosqueAgree", MosqueMatchController.matchTotal).arg(I18n.inDigits(String(MosqueMatchController.matchWithin), I18n.digits))
             color: MosqueMatchController.matchWithin === MosqueMatchController.matchTotal ? Theme.goldText : Theme.text
             font.pixelSize: Theme.px(14)
             font.weight: Font.ExtraBold
@@ -175,7 +175,7 @@ ViewLayer {
                 required property string modelData
                 required property int index
                 objectName: "matchOutlier_" + index
-                text: modelData
+                text: I18n.inDigits(modelData, I18n.digits)
                 color: Theme.danger
                 font.pixelSize: Theme.px(12)
                 wrapMode: Text.WordWrap
@@ -237,7 +237,7 @@ ViewLayer {
                         height: Theme.px(22)
                         leftPadding: 8
                         verticalAlignment: Text.AlignVCenter
-                        text: tableRow.modelData.date
+                        text: I18n.inDigits(tableRow.modelData.date, I18n.digits)
                         font.pixelSize: Theme.px(12)
                         font.weight: Font.Bold
                     }
@@ -255,7 +255,7 @@ ViewLayer {
                                 anchors.fill: parent
                                 leftPadding: 8
                                 verticalAlignment: Text.AlignVCenter
-                                text: cell.modelData.text
+                                text: I18n.inDigits(cell.modelData.text, I18n.digits)
                                 color: cell.modelData.outlier ? Theme.danger : Theme.text
                                 font.pixelSize: Theme.px(12)
                                 font.weight: cell.modelData.outlier ? Font.ExtraBold : Font.Medium
@@ -322,7 +322,7 @@ ViewLayer {
             spacing: 10
             NvText {
                 objectName: "iqamahRange_" + rangeRow.index
-                text: rangeRow.modelData.from + " – " + rangeRow.modelData.to + "   " + rangeRow.modelData.times
+                text: I18n.inDigits(rangeRow.modelData.from + " – " + rangeRow.modelData.to + "   " + rangeRow.modelData.times, I18n.digits)
                 font.pixelSize: Theme.px(12)
                 font.weight: Font.Bold
                 wrapMode: Text.WordWrap
@@ -397,7 +397,7 @@ ViewLayer {
     NvText {
         objectName: "iqamahNote"
         visible: text !== ""
-        text: MosqueMatchController.iqamahNote
+        text: I18n.inDigits(MosqueMatchController.iqamahNote, I18n.digits)
         color: Theme.danger
         font.pixelSize: Theme.px(12)
         wrapMode: Text.WordWrap
