@@ -12,23 +12,31 @@ namespace {
 const QString FOLDER = QStringLiteral(":/i18n");
 QString fileOf(const QString &lang) { return QStringLiteral("noorvale_%1.qm").arg(lang); }
 
+// The zero of a digit set; '0' for 0–9 and for a set it does not know.
+char16_t zeroOf(const QString &digitSet)
+{
+    if (digitSet == QLatin1String("persian"))
+        return u'\u06F0';
+    if (digitSet == QLatin1String("bengali"))
+        return u'\u09E6';
+    if (digitSet == QLatin1String("arabic"))
+        return u'\u0660';
+    return u'0';
+}
+
+QChar inSet(QChar c, char16_t zero) { return QChar(char16_t(zero + (c.unicode() - u'0'))); }
+
 } // namespace
 
 QString withDigits(const QString &text, const QString &digitSet)
 {
-    char16_t zero = u'0';
-    if (digitSet == QLatin1String("persian"))
-        zero = u'\u06F0';
-    else if (digitSet == QLatin1String("bengali"))
-        zero = u'\u09E6';
-    else if (digitSet == QLatin1String("arabic"))
-        zero = u'\u0660';
+    const char16_t zero = zeroOf(digitSet);
     if (zero == u'0')
         return text;
     QString out = text;
     for (QChar &c : out)
         if (c >= u'0' && c <= u'9')
-            c = QChar(char16_t(zero + (c.unicode() - u'0')));
+            c = inSet(c, zero);
     return out;
 }
 
@@ -42,13 +50,13 @@ QString I18n::Translator::translate(const char *context, const char *sourceText,
     // writing into it below would make it an empty "translation".
     if (text.isNull())
         return text;
-    if (!digits.isEmpty() && digits != QLatin1String("latin")) {
+    if (const char16_t zero = zeroOf(digits); zero != u'0') {
         // The text's own numbers ("For 1 hour", "(13–15)") too; a placeholder's (%1) is no number.
         bool placeholder = false;
         for (QChar &c : text) {
             const bool digit = c >= u'0' && c <= u'9';
             if (digit && !placeholder)
-                c = withDigits(QString(c), digits).front();
+                c = inSet(c, zero);
             placeholder = c == u'%' || (placeholder && digit);
         }
     }
