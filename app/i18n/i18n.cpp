@@ -103,6 +103,8 @@ void I18n::setDigits(const QString &digitSet)
     emit languageChanged();
 }
 
+int I18n::digitZero() const { return zeroOf(m_translator.digits); }
+
 QString I18n::colon() const
 {
     return m_lang == QLatin1String("fr") ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");

@@ -23,6 +23,8 @@ class I18n : public QObject
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     // The digit set the counts are written in; QML writes other numbers with inDigits(text, digits).
     Q_PROPERTY(QString digits READ digits NOTIFY languageChanged)
+    // The zero of those digits (U+0030 for 0–9), for what measures or draws digits one by one.
+    Q_PROPERTY(int digitZero READ digitZero NOTIFY languageChanged)
 public:
     explicit I18n(QObject *parent = nullptr);
 
@@ -31,6 +33,7 @@ public:
     Q_INVOKABLE QString t(const QString &id, int n = -1) const;
     QString colon() const;
     QString digits() const { return m_translator.digits; }
+    int digitZero() const;
     Q_INVOKABLE QString inDigits(const QString &text, const QString &digitSet) const { return withDigits(text, digitSet); }
     // Switches to a language code as stored; an unknown code shows English, left to right.
     void applyLang(const QString &lang);

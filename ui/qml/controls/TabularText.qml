@@ -24,7 +24,7 @@ Row {
         font.pixelSize: Theme.px(root.pixelSize)
         font.weight: root.weight
     }
-    readonly property int zero: ({persian: 0x06F0, bengali: 0x09E6, arabic: 0x0660})[I18n.digits] || 0x30
+    readonly property int zero: I18n.digitZero
     function isDigit(ch) { const c = ch.charCodeAt(0); return c >= zero && c <= zero + 9 }
     readonly property real digitWidth: {
         let w = metrics.height * 0 // re-measure whenever the font changes
