@@ -115,7 +115,9 @@ void Clock::tick()
     const Timeline::Entry &n = entries[i];
     const Instant prev = i > 0 ? entries[i - 1].at : n.at.plusMs(-21'600'000);
 
-    m_countdown = timefmt::countdown(n.at.isValid() ? n.at.ms() - nowMs : 0);
+    const qint64 remainingMs = n.at.isValid() ? std::max<qint64>(n.at.ms() - nowMs, 0) : 0;
+    m_countdown = timefmt::countdown(remainingMs);
+    m_countdownSeconds = static_cast<int>(remainingMs / 1000);
     m_nextName = isJumuah(n.prayer, n.at) ? QStringLiteral("Jumu'ah") : englishName(n.prayer);
     m_nextAt = fmt(n.at);
     const double span = n.at.secondsSince(prev);

@@ -25,6 +25,8 @@ class Clock : public QObject
     Q_PROPERTY(QString gregDate READ gregDate NOTIFY ticked)
     Q_PROPERTY(QString hijriDate READ hijriDate NOTIFY ticked)
     Q_PROPERTY(QString countdown READ countdown NOTIFY ticked)
+    // The same as a number, for what says it in words (the countdown's digits may be any set).
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY ticked)
     Q_PROPERTY(QString nextName READ nextName NOTIFY ticked)
     Q_PROPERTY(QString nextAt READ nextAt NOTIFY ticked)
     Q_PROPERTY(double ringProgress READ ringProgress NOTIFY ticked)
@@ -58,6 +60,7 @@ public:
     QString gregDate() const { return shown(m_gregDate); }
     QString hijriDate() const { return shown(m_hijriDate); }
     QString countdown() const { return shown(m_countdown); }
+    int countdownSeconds() const { return m_countdownSeconds; }
     QString nextName() const { return m_nextName; }
     QString nextAt() const { return m_nextAt; }
     // A text shown with the digits the settings choose.
@@ -87,6 +90,7 @@ private:
     QString m_gregDate = QStringLiteral("—");
     QString m_hijriDate = QStringLiteral("—");
     QString m_countdown = QStringLiteral("00:00:00");
+    int m_countdownSeconds = 0;
     QString m_nextName = QStringLiteral("—");
     QString m_nextAt = QStringLiteral("—");
     double m_ringProgress = 0;

@@ -260,3 +260,29 @@ TEST(DashboardExtrasUi, EveryNumberTheViewsShowTakesTheChosenDigits)
         EXPECT_EQ(shownIn(places[i].view, places[i].item), latin[qsizetype(i)]) << places[i].item;
     EXPECT_EQ(pickedDay(), "30");
 }
+
+// The ring is spoken in words from the seconds left, whatever digits its text is drawn in.
+TEST(DashboardExtrasUi, TheCountdownIsSpokenInWordsInEveryDigitSet)
+{
+    UiFixture f({{"eula", true}}, houston(2025, 3, 14, 16, 41, 8)); // Asr at 4:56 PM
+    QObject *ring = f.find("ring");
+    ASSERT_NE(ring, nullptr);
+    QObject *accessible = nullptr;
+    for (QObject *child : ring->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            accessible = child;
+    ASSERT_NE(accessible, nullptr);
+    const struct
+    {
+        const char *digits, *name;
+    } cases[] = {
+        {"latin", "Asr in 14 minutes 52 seconds"},
+        {"persian", "Asr in ۱۴ minutes ۵۲ seconds"},
+        {"bengali", "Asr in ১৪ minutes ৫২ seconds"},
+    };
+    for (const auto &c : cases) {
+        f.app->displayOptions.setDigits(c.digits);
+        f.settle();
+        EXPECT_EQ(accessible->property("name").toString(), QString::fromUtf8(c.name)) << c.digits;
+    }
+}

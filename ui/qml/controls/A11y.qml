@@ -23,24 +23,19 @@ QtObject {
         const key = String(english).toLowerCase().replace("'", "")
         return named(key === "jumuah" ? key : "col" + english, english)
     }
-    // "00:14:52" → "14 minutes 52 seconds" (the zero parts left out, the seconds always said).
-    function duration(hms) {
-        const parts = String(hms).split(":").map(Number)
-        if (parts.length !== 3 || parts.some(isNaN))
-            return hms
-        const words = []
-        if (parts[0] > 0)
-            //% "%n hours"
-            words.push(qsTrId("a11yHours", parts[0]))
-        if (parts[1] > 0)
-            //% "%n minutes"
-            words.push(qsTrId("a11yMinutes", parts[1]))
+    // 892 → "14 minutes 52 seconds" (the zero parts left out, the seconds always said).
+    function duration(seconds) {
+        const h = Math.floor(seconds / 3600), m = Math.floor(seconds / 60) % 60
+        //% "%n hours"
+        const hours = h > 0 ? qsTrId("a11yHours", h) : ""
+        //% "%n minutes"
+        const minutes = m > 0 ? qsTrId("a11yMinutes", m) : ""
         //% "%n seconds"
-        words.push(qsTrId("a11ySeconds", parts[2]))
-        return words.join(" ")
+        const secs = qsTrId("a11ySeconds", seconds % 60)
+        return (hours !== "" ? hours + " " : "") + (minutes !== "" ? minutes + " " : "") + secs
     }
     //% "%1 in %2"
-    function countdown(name, hms) { return qsTrId("a11yCountdown").arg(name).arg(duration(hms)) }
+    function countdown(name, seconds) { return qsTrId("a11yCountdown").arg(name).arg(duration(seconds)) }
     // "Maghrib, 7:29 PM" and, for the next prayer, ", next".
     //% "%1, %2, next"
     function card(name, time, next) { return next ? qsTrId("a11yIsNext").arg(name).arg(time) : name + ", " + time }

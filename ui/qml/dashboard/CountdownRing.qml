@@ -13,7 +13,7 @@ Item {
     implicitHeight: size
     // One line for a screen reader: "Asr in 14 minutes 52 seconds", the time after it.
     Accessible.role: Accessible.StaticText
-    Accessible.name: A11y.countdown(A11y.prayerNamed(nextName.text), Clock.countdown)
+    Accessible.name: A11y.countdown(A11y.prayerNamed(nextName.text), Clock.countdownSeconds)
     Accessible.description: Clock.nextAt
     Accessible.ignored: !enabled
 
