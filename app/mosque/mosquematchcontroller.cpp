@@ -159,29 +159,27 @@ void MosqueMatchController::clear(const QString &error)
 
 void MosqueMatchController::fitMatch()
 {
-    m_published = readPublishedTimetable(m_text.toStdString());
-    if (!m_published.error.empty()) {
-        const QString error = QString::fromStdString(m_published.error);
-        clear(error);
+    PublishedTimetable published = readPublishedTimetable(m_text.toStdString());
+    if (!published.error.empty()) {
+        clear(QString::fromStdString(published.error));
         return;
     }
-    if (m_published.days.size() < minFitDays) {
+    if (published.days.size() < minFitDays) {
         clear(QStringLiteral("%1 days are too few: give at least %2 days of the timetable")
-                  .arg(m_published.days.size())
+                  .arg(published.days.size())
                   .arg(minFitDays));
         return;
     }
     const Location l = m_settings.location();
     FitRequest request;
     request.place = {l.lat, l.lon};
-    request.days = m_published.days;
+    request.days = published.days;
     const QTimeZone zone = m_clock.zone();
     request.utcOffset = [zone](std::int64_t ms) { return timefmt::utcOffset(zone, ms); };
     for (const MethodChoice &m : METHODS)
         request.methods.push_back(m.preset());
-    const PublishedTimetable published = std::move(m_published);
     clear({});
-    m_published = published;
+    m_published = std::move(published);
     m_fit = fitTimetable(request);
     describe();
     emit fitted();
