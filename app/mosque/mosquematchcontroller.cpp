@@ -129,16 +129,16 @@ void MosqueMatchController::chooseMatchFile()
 bool MosqueMatchController::loadFile(const QString &path)
 {
     const QFileInfo info(path);
+    const QString tooLarge = QStringLiteral("%1 is larger than 1 MiB: no timetable is that long").arg(info.fileName());
     QFile f(path);
     if (!info.isFile() || info.size() > maxTextBytes || !f.open(QIODevice::ReadOnly)) {
-        clear(info.isFile() && info.size() > maxTextBytes
-                  ? QStringLiteral("%1 is larger than 1 MiB: no timetable is that long").arg(info.fileName())
-                  : QStringLiteral("Couldn't read %1").arg(info.fileName()));
+        clear(info.isFile() && info.size() > maxTextBytes ? tooLarge : QStringLiteral("Couldn't read %1").arg(info.fileName()));
         return false;
     }
+    // The file may have grown since it was looked at.
     const QByteArray bytes = f.read(maxTextBytes + 1);
     if (bytes.size() > maxTextBytes) {
-        clear(QStringLiteral("%1 is larger than 1 MiB: no timetable is that long").arg(info.fileName()));
+        clear(tooLarge);
         return false;
     }
     setMatchText(QString::fromUtf8(bytes));
