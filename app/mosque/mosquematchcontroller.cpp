@@ -45,6 +45,17 @@ QString shortDate(const DateComponents &d)
 
 QString clock(int minutes) { return QString::fromStdString(clockText(minutes)); }
 
+// The found rule as a choice: "auto" when it is the one the place gets anyway, so the times
+// keep following the place's own rule.
+const HighLatitudeChoice &fittedRule(const FitResult &f, const Location &l)
+{
+    if (f.highLatitudeRule != recommendedHighLatitudeRule({l.lat, l.lon}))
+        for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
+            if (c.rule == f.highLatitudeRule)
+                return c;
+    return HIGH_LATITUDE_RULES.front();
+}
+
 } // namespace
 
 MosqueMatchController::MosqueMatchController(Desktop &desktop, Settings &settings, I18n &i18n, Clock &clock, Shell &shell,
@@ -202,9 +213,7 @@ void MosqueMatchController::describe()
         own << englishName(Prayer::Isha) + QStringLiteral(" +") + number(*f.own.ishaInterval) + QStringLiteral(" min");
     if (!own.isEmpty())
         method += QStringLiteral(" (") + own.join(QStringLiteral(", ")) + QLatin1Char(')');
-    const HighLatitudeChoice &rule = f.highLatitudeRule == recommendedHighLatitudeRule({l.lat, l.lon})
-        ? HIGH_LATITUDE_RULES.front()
-        : *std::ranges::find_if(HIGH_LATITUDE_RULES, [&](const auto &c) { return c.rule == f.highLatitudeRule; });
+    const HighLatitudeChoice &rule = fittedRule(f, l);
     QStringList adjust;
     for (const PrayerInfo &p : OBLIGATORY)
         if (const double minutes = adjustmentOf(f.adjustments, p.prayer); minutes != 0)
@@ -287,12 +296,7 @@ void MosqueMatchController::useMatch()
         undo.insert(Settings::memberKey(member), stored(m_settings, member));
 
     const QString methodId = QString::fromUtf8(METHODS[f.method].id.data(), qsizetype(METHODS[f.method].id.size()));
-    const Location l = m_settings.location();
-    const bool recommended = f.highLatitudeRule == recommendedHighLatitudeRule({l.lat, l.lon});
-    QString rule = QString::fromUtf8(HIGH_LATITUDE_RULES.front().id);
-    for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
-        if (!recommended && c.rule == f.highLatitudeRule)
-            rule = QString::fromUtf8(c.id);
+    const QString rule = QString::fromUtf8(fittedRule(f, m_settings.location()).id);
     QJsonObject adjust = m_settings.record().value(Settings::memberKey(M::Adjust)).toObject();
     for (const PrayerInfo &p : PRAYERS) // sunrise too: the table's is the engine's own
         adjust.insert(QLatin1String(p.key), adjustmentOf(f.adjustments, p.prayer));
