@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace noorvale {
 
 namespace {
@@ -38,10 +40,9 @@ QString number(double v) { return QString::number(v, 'g', 6); }
 
 QString signedMinutes(double v) { return (v > 0 ? QStringLiteral("+") : QString()) + number(v); }
 
-QString shortDate(const DateComponents &d)
-{
-    return QString::number(d.day) + QLatin1Char(' ') + QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]).left(3);
-}
+QString monthName(const DateComponents &d) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]); }
+
+QString shortDate(const DateComponents &d) { return QString::number(d.day) + QLatin1Char(' ') + monthName(d).left(3); }
 
 QString clock(int minutes) { return QString::fromStdString(clockText(minutes)); }
 
@@ -263,19 +264,14 @@ QString MosqueMatchController::period() const
 {
     if (m_published.days.empty())
         return {};
-    DateComponents first = m_published.days.front().date, last = first;
-    for (const PublishedDay &d : m_published.days) {
-        if (daysFromCivil(d.date) < daysFromCivil(first))
-            first = d.date;
-        if (daysFromCivil(d.date) > daysFromCivil(last))
-            last = d.date;
-    }
-    const auto month = [](const DateComponents &d) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]); };
+    const auto [earliest, latest] =
+        std::ranges::minmax_element(m_published.days, {}, [](const PublishedDay &d) { return daysFromCivil(d.date); });
+    const DateComponents first = earliest->date, last = latest->date;
     if (first.year == last.year && first.month == last.month)
-        return month(first) + QLatin1Char(' ') + QString::number(first.year);
+        return monthName(first) + QLatin1Char(' ') + QString::number(first.year);
     if (first.year == last.year)
-        return month(first) + QChar(0x2013) + month(last) + QLatin1Char(' ') + QString::number(first.year);
-    return month(first) + QLatin1Char(' ') + QString::number(first.year) + QChar(0x2013) + month(last) + QLatin1Char(' ')
+        return monthName(first) + QChar(0x2013) + monthName(last) + QLatin1Char(' ') + QString::number(first.year);
+    return monthName(first) + QLatin1Char(' ') + QString::number(first.year) + QChar(0x2013) + monthName(last) + QLatin1Char(' ')
         + QString::number(last.year);
 }
 
