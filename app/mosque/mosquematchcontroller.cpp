@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace noorvale {
 
 namespace {
@@ -38,12 +40,22 @@ QString number(double v) { return QString::number(v, 'g', 6); }
 
 QString signedMinutes(double v) { return (v > 0 ? QStringLiteral("+") : QString()) + number(v); }
 
-QString shortDate(const DateComponents &d)
-{
-    return QString::number(d.day) + QLatin1Char(' ') + QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]).left(3);
-}
+QString monthName(const DateComponents &d) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]); }
+
+QString shortDate(const DateComponents &d) { return QString::number(d.day) + QLatin1Char(' ') + monthName(d).left(3); }
 
 QString clock(int minutes) { return QString::fromStdString(clockText(minutes)); }
+
+// The found rule as a choice: "auto" when it is the one the place gets anyway, so the times
+// keep following the place's own rule.
+const HighLatitudeChoice &fittedRule(const FitResult &f, const Location &l)
+{
+    if (f.highLatitudeRule != recommendedHighLatitudeRule({l.lat, l.lon}))
+        for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
+            if (c.rule == f.highLatitudeRule)
+                return c;
+    return HIGH_LATITUDE_RULES.front();
+}
 
 } // namespace
 
@@ -129,16 +141,16 @@ void MosqueMatchController::chooseMatchFile()
 bool MosqueMatchController::loadFile(const QString &path)
 {
     const QFileInfo info(path);
+    const QString tooLarge = QStringLiteral("%1 is larger than 1 MiB: no timetable is that long").arg(info.fileName());
     QFile f(path);
     if (!info.isFile() || info.size() > maxTextBytes || !f.open(QIODevice::ReadOnly)) {
-        clear(info.isFile() && info.size() > maxTextBytes
-                  ? QStringLiteral("%1 is larger than 1 MiB: no timetable is that long").arg(info.fileName())
-                  : QStringLiteral("Couldn't read %1").arg(info.fileName()));
+        clear(info.isFile() && info.size() > maxTextBytes ? tooLarge : QStringLiteral("Couldn't read %1").arg(info.fileName()));
         return false;
     }
+    // The file may have grown since it was looked at.
     const QByteArray bytes = f.read(maxTextBytes + 1);
     if (bytes.size() > maxTextBytes) {
-        clear(QStringLiteral("%1 is larger than 1 MiB: no timetable is that long").arg(info.fileName()));
+        clear(tooLarge);
         return false;
     }
     setMatchText(QString::fromUtf8(bytes));
@@ -159,29 +171,27 @@ void MosqueMatchController::clear(const QString &error)
 
 void MosqueMatchController::fitMatch()
 {
-    m_published = readPublishedTimetable(m_text.toStdString());
-    if (!m_published.error.empty()) {
-        const QString error = QString::fromStdString(m_published.error);
-        clear(error);
+    PublishedTimetable published = readPublishedTimetable(m_text.toStdString());
+    if (!published.error.empty()) {
+        clear(QString::fromStdString(published.error));
         return;
     }
-    if (m_published.days.size() < minFitDays) {
+    if (published.days.size() < minFitDays) {
         clear(QStringLiteral("%1 days are too few: give at least %2 days of the timetable")
-                  .arg(m_published.days.size())
+                  .arg(published.days.size())
                   .arg(minFitDays));
         return;
     }
     const Location l = m_settings.location();
     FitRequest request;
     request.place = {l.lat, l.lon};
-    request.days = m_published.days;
+    request.days = published.days;
     const QTimeZone zone = m_clock.zone();
     request.utcOffset = [zone](std::int64_t ms) { return timefmt::utcOffset(zone, ms); };
     for (const MethodChoice &m : METHODS)
         request.methods.push_back(m.preset());
-    const PublishedTimetable published = std::move(m_published);
     clear({});
-    m_published = published;
+    m_published = std::move(published);
     m_fit = fitTimetable(request);
     describe();
     emit fitted();
@@ -204,9 +214,7 @@ void MosqueMatchController::describe()
         own << englishName(Prayer::Isha) + QStringLiteral(" +") + number(*f.own.ishaInterval) + QStringLiteral(" min");
     if (!own.isEmpty())
         method += QStringLiteral(" (") + own.join(QStringLiteral(", ")) + QLatin1Char(')');
-    const HighLatitudeChoice &rule = f.highLatitudeRule == recommendedHighLatitudeRule({l.lat, l.lon})
-        ? HIGH_LATITUDE_RULES.front()
-        : *std::ranges::find_if(HIGH_LATITUDE_RULES, [&](const auto &c) { return c.rule == f.highLatitudeRule; });
+    const HighLatitudeChoice &rule = fittedRule(f, l);
     QStringList adjust;
     for (const PrayerInfo &p : OBLIGATORY)
         if (const double minutes = adjustmentOf(f.adjustments, p.prayer); minutes != 0)
@@ -256,19 +264,14 @@ QString MosqueMatchController::period() const
 {
     if (m_published.days.empty())
         return {};
-    DateComponents first = m_published.days.front().date, last = first;
-    for (const PublishedDay &d : m_published.days) {
-        if (daysFromCivil(d.date) < daysFromCivil(first))
-            first = d.date;
-        if (daysFromCivil(d.date) > daysFromCivil(last))
-            last = d.date;
-    }
-    const auto month = [](const DateComponents &d) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]); };
+    const auto [earliest, latest] =
+        std::ranges::minmax_element(m_published.days, {}, [](const PublishedDay &d) { return daysFromCivil(d.date); });
+    const DateComponents first = earliest->date, last = latest->date;
     if (first.year == last.year && first.month == last.month)
-        return month(first) + QLatin1Char(' ') + QString::number(first.year);
+        return monthName(first) + QLatin1Char(' ') + QString::number(first.year);
     if (first.year == last.year)
-        return month(first) + QChar(0x2013) + month(last) + QLatin1Char(' ') + QString::number(first.year);
-    return month(first) + QLatin1Char(' ') + QString::number(first.year) + QChar(0x2013) + month(last) + QLatin1Char(' ')
+        return monthName(first) + QChar(0x2013) + monthName(last) + QLatin1Char(' ') + QString::number(first.year);
+    return monthName(first) + QLatin1Char(' ') + QString::number(first.year) + QChar(0x2013) + monthName(last) + QLatin1Char(' ')
         + QString::number(last.year);
 }
 
@@ -289,12 +292,7 @@ void MosqueMatchController::useMatch()
         undo.insert(Settings::memberKey(member), stored(m_settings, member));
 
     const QString methodId = QString::fromUtf8(METHODS[f.method].id.data(), qsizetype(METHODS[f.method].id.size()));
-    const Location l = m_settings.location();
-    const bool recommended = f.highLatitudeRule == recommendedHighLatitudeRule({l.lat, l.lon});
-    QString rule = QString::fromUtf8(HIGH_LATITUDE_RULES.front().id);
-    for (const HighLatitudeChoice &c : HIGH_LATITUDE_RULES)
-        if (!recommended && c.rule == f.highLatitudeRule)
-            rule = QString::fromUtf8(c.id);
+    const QString rule = QString::fromUtf8(fittedRule(f, m_settings.location()).id);
     QJsonObject adjust = m_settings.record().value(Settings::memberKey(M::Adjust)).toObject();
     for (const PrayerInfo &p : PRAYERS) // sunrise too: the table's is the engine's own
         adjust.insert(QLatin1String(p.key), adjustmentOf(f.adjustments, p.prayer));
