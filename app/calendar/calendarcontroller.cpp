@@ -37,7 +37,6 @@ constexpr std::array<Instant PrayerTimes::*, 6> TIMES = {&PrayerTimes::fajr, &Pr
 constexpr std::array<const char *, 9> HEADS = {QT_TRID_NOOP("colDate"),  QT_TRID_NOOP("colDay"), QT_TRID_NOOP("colHijri"),   QT_TRID_NOOP("colFajr"), QT_TRID_NOOP("colSunrise"),
                                                QT_TRID_NOOP("colDhuhr"), QT_TRID_NOOP("colAsr"), QT_TRID_NOOP("colMaghrib"), QT_TRID_NOOP("colIsha")};
 
-QString monthName(int m) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(m - 1)]); }
 
 } // namespace
 
@@ -341,5 +340,7 @@ void CalendarController::calSaveIcs()
                                                   : QStringLiteral("Could not save the calendar file"));
                     });
 }
+
+QString monthName(int month) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(month - 1)]); }
 
 } // namespace noorvale

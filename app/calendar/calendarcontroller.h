@@ -113,5 +113,7 @@ private:
 
 // English month names, January first.
 extern const std::array<const char *, 12> MONTHS;
+// MONTHS' name of a month 1–12.
+QString monthName(int month);
 
 } // namespace noorvale

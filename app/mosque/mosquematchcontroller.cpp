@@ -40,9 +40,8 @@ QString number(double v) { return QString::number(v, 'g', 6); }
 
 QString signedMinutes(double v) { return (v > 0 ? QStringLiteral("+") : QString()) + number(v); }
 
-QString monthName(const DateComponents &d) { return QString::fromLatin1(MONTHS[static_cast<std::size_t>(d.month - 1)]); }
 
-QString shortDate(const DateComponents &d) { return QString::number(d.day) + QLatin1Char(' ') + monthName(d).left(3); }
+QString shortDate(const DateComponents &d) { return QString::number(d.day) + QLatin1Char(' ') + monthName(d.month).left(3); }
 
 QString clock(int minutes) { return QString::fromStdString(clockText(minutes)); }
 
@@ -268,10 +267,10 @@ QString MosqueMatchController::period() const
         std::ranges::minmax_element(m_published.days, {}, [](const PublishedDay &d) { return daysFromCivil(d.date); });
     const DateComponents first = earliest->date, last = latest->date;
     if (first.year == last.year && first.month == last.month)
-        return monthName(first) + QLatin1Char(' ') + QString::number(first.year);
+        return monthName(first.month) + QLatin1Char(' ') + QString::number(first.year);
     if (first.year == last.year)
-        return monthName(first) + QChar(0x2013) + monthName(last) + QLatin1Char(' ') + QString::number(first.year);
-    return monthName(first) + QLatin1Char(' ') + QString::number(first.year) + QChar(0x2013) + monthName(last) + QLatin1Char(' ')
+        return monthName(first.month) + QChar(0x2013) + monthName(last.month) + QLatin1Char(' ') + QString::number(first.year);
+    return monthName(first.month) + QLatin1Char(' ') + QString::number(first.year) + QChar(0x2013) + monthName(last.month) + QLatin1Char(' ')
         + QString::number(last.year);
 }
 
