@@ -280,9 +280,8 @@ void Reminders::announce(Prayer prayer, Instant at, const Sound &chosen)
     const NotificationId id = m_notifier.sendNotification(QStringLiteral("Noorvale — %1").arg(name),
                                                           QStringLiteral("It's time for %1 (%2)").arg(name, fmt(at)),
                                                           actions, {NotificationKind::Prayer, adhan});
-    if (adhan)
-        m_adhanNotice = id;
     if (adhan) {
+        m_adhanNotice = id;
         QString voice = m_settings.reciterPer(prayer);
         if (voice.isEmpty() && prayer == Prayer::Fajr)
             voice = m_settings.fajrReciter();

@@ -11,14 +11,6 @@ ColumnLayout {
     objectName: "daySection"
     spacing: 8
 
-    component Hint: NvText {
-        property var under // the box whose label it explains
-        color: Theme.textFaint
-        font.pixelSize: Theme.px(11)
-        Layout.leftMargin: under ? under.leftPadding + under.indicator.width + under.spacing : 0
-        Layout.fillWidth: true
-        wrapMode: Text.WordWrap
-    }
     // A label over its select.
     component Choice: ColumnLayout {
         id: choice

@@ -133,15 +133,10 @@ ColumnLayout {
             function onChanged() { sunnahTimes.checked = DisplayOptions.sunnahTimes }
         }
     }
-    NvText {
+    Hint {
+        under: sunnahTimes
         //% "The middle and the last third of the night, and Imsak (10 minutes before Fajr) in Ramadan."
         text: qsTrId("sunnahHint")
-        color: Theme.textFaint
-        font.pixelSize: Theme.px(11)
-        // Under the box's label, not under the box.
-        Layout.leftMargin: sunnahTimes.leftPadding + sunnahTimes.indicator.width + sunnahTimes.spacing
-        Layout.fillWidth: true
-        wrapMode: Text.WordWrap
     }
     NvCheckBox {
         id: sinceAdhan

@@ -14,16 +14,6 @@ ColumnLayout {
     //% "DESKTOP"
     SectionLabel { text: qsTrId("secDesktop") }
 
-    component Hint: NvText {
-        property NvCheckBox under
-        color: Theme.textFaint
-        font.pixelSize: Theme.px(11)
-        // Under the box's label, not under the box.
-        Layout.leftMargin: under ? under.leftPadding + under.indicator.width + under.spacing : 0
-        Layout.fillWidth: true
-        wrapMode: Text.WordWrap
-    }
-
     NvCheckBox {
         id: travelPrompt
         objectName: "travelPrompt"
