@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reminders/daynotices.h"
 
+#include "app/i18n/i18n.h"
+
 #include "app/content/content.h"
 #include "app/schedule/clock.h"
 #include "app/schedule/dayparts.h"
@@ -137,7 +139,7 @@ void DayNotices::arm()
             p.moment - now,
             [this, p, given] {
                 given();
-                m_notifier.sendNotification(p.title, p.body);
+                m_notifier.sendNotification(withDigits(p.title, m_settings.digits()), p.body);
             },
             given);
         m_armed.push_back({key, id});

@@ -76,6 +76,12 @@ TEST(DayNotices, BeforeEachPrayersTimeRunsOutAcrossMidnight)
                            "03-14 20:05 Noorvale — Maghrib ends in 30 minutes | Maghrib's time ends at 20:35",
                            "03-15 05:55 Noorvale — Isha ends in 30 minutes | Isha's time ends at 06:25"}));
 
+    // The title's count in the chosen digits, as the prayers' own notices write theirs.
+    AppFixture fa(at(chicago, 2025, 3, 14, 7, 0), record({{"endsLead", 15}, {"digits", "persian"}}));
+    fa.host.advanceTo(at(chicago, 2025, 3, 14, 7, 20));
+    EXPECT_EQ(seen(fa.host, " ends in ", false),
+              QStringList{QString::fromUtf8("03-14 07:17 Noorvale — Fajr ends in ۱۵ minutes")});
+
     // Off, or a lead that is not a number of minutes: nothing is armed.
     for (const QJsonValue &lead : {QJsonValue(), QJsonValue(0), QJsonValue("15"), QJsonValue(61)}) {
         AppFixture off(at(chicago, 2025, 3, 14, 7, 0), record({{"endsLead", lead}}));
