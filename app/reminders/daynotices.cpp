@@ -20,8 +20,6 @@ namespace noorvale {
 namespace {
 
 constexpr qint64 minuteMs = 60'000;
-// What is remembered as given is kept this long (the timeline reaches a day back).
-constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
 
 // The dua for breaking the fast, as the duas' data file has it.
 QString iftarDua()
@@ -52,14 +50,7 @@ DayNotices::DayNotices(Timers &timers, Notifier &notifier, Settings &settings, C
     });
 }
 
-DayNotices::~DayNotices() { cancel(); }
-
-void DayNotices::cancel()
-{
-    for (const auto &a : m_armed)
-        m_timers.clearTimer(a.second);
-    m_armed.clear();
-}
+DayNotices::~DayNotices() = default;
 
 std::vector<DayNotices::Planned> DayNotices::plan(const DayParts &parts) const
 {
@@ -116,34 +107,17 @@ std::vector<DayNotices::Planned> DayNotices::plan(const DayParts &parts) const
 
 void DayNotices::arm()
 {
-    cancel();
     const std::optional<PrayerTimes> &today = m_clock.times();
-    if (!today)
-        return;
-    const qint64 now = m_timers.now();
-    std::erase_if(m_given, [now](const auto &k) { return k.first < now - givenKeptMs; });
     const bool any = m_settings.endsLead() > 0 || m_settings.suhoor() || m_settings.iftar();
-    if (!any)
-        return;
-    const DayParts parts(*today, DayParts::optionsOf(m_settings));
-    for (const Planned &p : plan(parts)) {
-        const auto key = p.key();
-        // A moment already here is never announced late, nor one given before (a clock set back).
-        if (p.moment <= now || m_given.contains(key))
-            continue;
-        const auto given = [this, key] {
-            m_given.insert(key);
-            std::erase_if(m_armed, [&](const auto &a) { return a.first == key; });
-        };
-        const TimerId id = m_timers.setDeadline(
-            p.moment - now,
-            [this, p, given] {
-                given();
-                m_notifier.sendNotification(withDigits(p.title, m_settings.digits()), p.body);
-            },
-            given);
-        m_armed.push_back({key, id});
-    }
+    std::vector<Planned> wanted;
+    if (today && any)
+        wanted = plan(DayParts(*today, DayParts::optionsOf(m_settings)));
+    m_armed.keepOnly([&](const Planned::Key &key) {
+        return std::ranges::any_of(wanted, [&](const Planned &p) { return p.key() == key; });
+    });
+    for (const Planned &p : wanted)
+        m_armed.arm(p.key(), p.moment,
+                    [this, p] { m_notifier.sendNotification(withDigits(p.title, m_settings.digits()), p.body); });
 }
 
 } // namespace noorvale

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/core/host.h"
+#include "app/reminders/keyedtimers.h"
 
 #include <QObject>
 #include <QString>
 
-#include <set>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace noorvale {
@@ -37,17 +37,17 @@ private:
     {
         qint64 moment;
         QString title, body;
-        std::pair<qint64, QString> key() const { return {moment, title}; }
+        // The body too: a notice whose text changed (the 24-hour clock) is armed anew.
+        using Key = std::tuple<qint64, QString, QString>;
+        Key key() const { return {moment, title, body}; }
     };
     std::vector<Planned> plan(const DayParts &parts) const;
-    void cancel();
 
     Timers &m_timers;
     Notifier &m_notifier;
     Settings &m_settings;
     Clock &m_clock;
-    std::vector<std::pair<std::pair<qint64, QString>, TimerId>> m_armed;
-    std::set<std::pair<qint64, QString>> m_given;
+    KeyedTimers<Planned::Key> m_armed{m_timers};
 };
 
 } // namespace noorvale

@@ -20,8 +20,6 @@ namespace noorvale {
 
 namespace {
 constexpr qint64 minuteMs = 60'000;
-// What is remembered as given is kept this long after its prayer (the timeline reaches a day back).
-constexpr qint64 givenKeptMs = 3 * 24 * 3600'000LL;
 } // namespace
 
 Reminders::Reminders(Timers &timers, Notifier &notifier, Surroundings &surroundings, Settings &settings,
@@ -48,14 +46,7 @@ Reminders::Reminders(Timers &timers, Notifier &notifier, Surroundings &surroundi
     });
 }
 
-Reminders::~Reminders() { cancel(); }
-
-void Reminders::cancel()
-{
-    for (const Armed &a : m_armed)
-        m_timers.clearTimer(a.id);
-    m_armed.clear();
-}
+Reminders::~Reminders() = default;
 
 void Reminders::notify(const QString &title, const QString &body, const std::vector<NotificationAction> &actions)
 {
@@ -131,26 +122,17 @@ std::vector<Reminders::Planned> Reminders::plan(qint64 now) const
 
 void Reminders::arm()
 {
-    const qint64 now = m_timers.now();
-    std::erase_if(m_given, [now](const Planned::Key &k) { return std::get<1>(k) < now - givenKeptMs; });
-    const std::vector<Planned> wanted = plan(now);
-
-    // A timer still wanted keeps running: a recompute neither arms it twice nor drops one that
-    // is due this very moment. Only what is no longer wanted is cancelled.
-    std::erase_if(m_armed, [&](const Armed &a) {
-        const bool keep = std::ranges::any_of(wanted, [&](const Planned &p) { return p.key() == a.key; });
-        if (!keep)
-            m_timers.clearTimer(a.id);
-        return !keep;
+    const std::vector<Planned> wanted = plan(m_timers.now());
+    m_armed.keepOnly([&](const Planned::Key &key) {
+        return std::ranges::any_of(wanted, [&](const Planned &p) { return p.key() == key; });
     });
-    for (const Planned &p : wanted) {
-        const Planned::Key key = p.key();
-        // A moment already here is never announced late, nor one given before (a clock set back).
-        if (p.moment <= now || m_given.contains(key)
-            || std::ranges::any_of(m_armed, [&](const Armed &a) { return a.key == key; }))
-            continue;
-        m_armed.push_back({key, start(p, now)});
-    }
+    for (const Planned &p : wanted)
+        m_armed.arm(p.key(), p.moment, [this, p] { fire(p); }, [this, p] {
+            // A notice the machine slept through is not worth giving any more; a prayer slept
+            // through is never announced late either: the recompute arms the next one.
+            if (p.kind == Kind::Action)
+                emit recomputeWanted();
+        });
 
     if (wanted.empty()) {
         m_stNotify.clear();
@@ -168,29 +150,6 @@ void Reminders::arm()
     m_stNotify = qtTrId(m_settings.notify() ? notifyOn : notifyOff);
     m_stAthan = qtTrId(m_settings.athan() ? athanOn : athanOff);
     emit statusChanged();
-}
-
-void Reminders::spent(const Planned::Key &key)
-{
-    m_given.insert(key);
-    std::erase_if(m_armed, [&](const Armed &a) { return a.key == key; });
-}
-
-TimerId Reminders::start(const Planned &p, qint64 now)
-{
-    // A notice the machine slept through is not worth giving any more; a prayer slept through is
-    // never announced late either: the recompute arms the next one.
-    return m_timers.setDeadline(
-        p.moment - now,
-        [this, p] {
-            spent(p.key());
-            fire(p);
-        },
-        [this, p] {
-            spent(p.key());
-            if (p.kind == Kind::Action)
-                emit recomputeWanted();
-        });
 }
 
 void Reminders::fire(const Planned &p)

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/core/host.h"
+#include "app/reminders/keyedtimers.h"
 #include "app/schedule/timeline.h"
 
 #include <QObject>
 #include <QTimeZone>
 
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -70,19 +70,11 @@ private:
         using Key = std::tuple<int, qint64, qint64, int>;
         Key key() const { return {static_cast<int>(kind), at.ms(), moment, minutes}; }
     };
-    struct Armed
-    {
-        Planned::Key key;
-        TimerId id;
-    };
 
     void arm();
-    void cancel();
     std::vector<Planned> plan(qint64 now) const;
     std::vector<int> leadsOf(Prayer prayer, Instant at) const;
     bool isJumuah(Prayer prayer, Instant at) const;
-    TimerId start(const Planned &p, qint64 now);
-    void spent(const Planned::Key &key);
     void fire(const Planned &p);
     void act(Prayer prayer, Instant at);
     QString fmt(Instant t) const;
@@ -104,8 +96,7 @@ private:
     AdhanPlayer &m_player;
     Timeline m_timeline;
     QTimeZone m_zone;
-    std::vector<Armed> m_armed;
-    std::set<Planned::Key> m_given; // fired or dropped: never armed again
+    KeyedTimers<Planned::Key> m_armed{m_timers};
     QString m_stNotify = QStringLiteral("—");
     QString m_stAthan = QStringLiteral("—");
     QString m_stQuiet;

@@ -112,6 +112,20 @@ TEST(DayNotices, ChosenWhileRunningAndNeverLateOrTwice)
     EXPECT_EQ(seen(f.host, " ends in ", false).size(), 2);
 }
 
+// A short sleep across a notice's moment (within the host's late limit) still gives it on
+// waking, however the recompute that waking brings is ordered against the notice's timer.
+TEST(DayNotices, AShortSleepAcrossTheMomentStillGivesTheNotice)
+{
+    AppFixture f(at(chicago, 2025, 3, 14, 16, 30), record({{"endsLead", 15}}));
+    f.host.setNow(at(chicago, 2025, 3, 14, 16, 41) + 3'000);
+    f.host.clockChanged();
+    f.host.advance(1'000);
+    EXPECT_EQ(seen(f.host, " ends in ", false), QStringList{"03-14 16:41 Noorvale — Dhuhr ends in 15 minutes"});
+    f.app->clock.compute();
+    f.host.advance(60'000);
+    EXPECT_EQ(seen(f.host, " ends in ", false).size(), 1) << "given once";
+}
+
 // 1 Ramadan 1446 is 1 March 2025 in Umm al-Qura, and 30 March is 1 Shawwal. Where the month is
 // sighted a day earlier (+1) it runs from 28 February to 28 March; a day later (−1), from 2 to 30 March.
 TEST(DayNotices, SuhoorAndIftarOnTheFirstAndLastDaysOfRamadanWithTheAdjustment)
