@@ -100,8 +100,8 @@ void CalendarController::renderCalendar()
     m_monthLabel = m_clock.shown(month + QLatin1Char(' ') + year);
     const QString sep = QStringLiteral(" · ");
     m_locLine = l.name + sep + l.tz + sep + methodLabel() + sep + asrText();
-    m_printMeta = l.name + sep + QString::number(l.lat, 'f', 4) + QStringLiteral(", ") + QString::number(l.lon, 'f', 4)
-        + sep + l.tz + QLatin1Char('\n') + methodLabel() + sep + asrText();
+    const QString coordinates = QString::number(l.lat, 'f', 4) + QStringLiteral(", ") + QString::number(l.lon, 'f', 4);
+    m_printMeta = l.name + sep + m_clock.shown(coordinates) + sep + l.tz + QLatin1Char('\n') + methodLabel() + sep + asrText();
     //% "Monthly prayer calendar"
     m_printTitle = qtTrId("calModalTitle") + QStringLiteral(" — ") + m_monthLabel
         + QStringLiteral(" — ") + l.name;

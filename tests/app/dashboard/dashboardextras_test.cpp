@@ -540,7 +540,7 @@ TEST(DisplayOptions, TheDigitsOptionShowsNumbersInTheChosenDigits)
 
 // Every other number the controllers write for reading follows the digits, and comes back to
 // 0–9 unchanged: the open calendar's cells and title, the cards' adjustment, the day's lines, the
-// Qiblah card.
+// Qiblah card, the printed page's coordinates.
 TEST(DisplayOptions, EveryNumberShownFollowsTheDigits)
 {
     AppFixture f(at(chicago, 2025, 3, 14, 14, 0),
@@ -562,6 +562,7 @@ TEST(DisplayOptions, EveryNumberShownFollowsTheDigits)
         {"time left", [&] { return f.app->extras.timeLeft(); }},
         {"qiblah bearing", [&] { return f.app->qiblah.qBearing(); }},
         {"qiblah distance", [&] { return f.app->qiblah.qDist(); }},
+        {"printed coordinates", [&] { return f.app->calendar.printMeta(); }},
     };
     const auto digitsIn = [](const QString &s, char16_t zero) {
         return std::ranges::count_if(s, [zero](QChar c) { return c.unicode() >= zero && c.unicode() <= zero + 9; });
