@@ -122,9 +122,26 @@ def views(s, frame, objs, lang, entries):
             rows = [o.name for o in walk(table[0]) if o.getRole() == pyatspi.ROLE_TABLE_ROW]
             days = [r for r in rows if len(re.findall(r"\d{1,2}:\d\d", r)) == 6]
             assert len(days) >= 10 and len(rows) == len(days) + 1, "a row of heads, then a row a day: %s" % rows
+        if title in ("Islamic Tools", "أدوات إسلامية"):
+            tools(s, frame, inside)
         close = find(inside, {"en": "Close", "ar": "إغلاق"}[lang], pyatspi.ROLE_PUSH_BUTTON)
         act(close, "Press")
         settle(s, frame, lambda t: title not in dialogs(t), "the %s view to close" % title)
+
+
+def tools(s, frame, inside):
+    """The tools read as four tabs in a tab list, the chosen one selected, and Press chooses one."""
+    lists = [o for o in inside if o.getRole() == pyatspi.ROLE_PAGE_TAB_LIST]
+    assert len(lists) == 1 and lists[0].name, "one named tab list: %s" % [describe(o) for o in lists]
+    tabs = [o for o in walk(lists[0]) if o.getRole() == pyatspi.ROLE_PAGE_TAB]
+    selected = [o.name for o in tabs if o.getState().contains(pyatspi.STATE_SELECTED)]
+    assert len(tabs) == 4 and len(selected) == 1, "four tabs, one chosen: %s, %s" % ([describe(o) for o in tabs], selected)
+    other = next(o for o in tabs if o.name != selected[0])
+    act(other, "Press")
+    settle(s, frame, lambda t: any(o.getRole() == pyatspi.ROLE_PAGE_TAB and o.name == other.name
+                                   and o.getState().contains(pyatspi.STATE_SELECTED) for o in t),
+           "the %s tab to be chosen" % other.name)
+    act(find(walk(frame), selected[0], pyatspi.ROLE_PAGE_TAB), "Press")
 
 
 MOSQUE = {  # the settings' dialog, its button, the mosque view's dialog, and what it must name

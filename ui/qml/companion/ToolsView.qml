@@ -93,6 +93,9 @@ ViewLayer {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
+        // Read as tabs: a screen reader says which of the four is chosen and that there are four.
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: qsTrId("navTools")
         Repeater {
             model: [
                 //% "Zakat"
@@ -104,13 +107,12 @@ ViewLayer {
                 //% "Qibla"
                 ["qibla", "🧭", QT_TRID_NOOP("toolQibla")]
             ]
-            NvButton {
+            NvTabButton {
                 id: tab
                 required property var modelData
-                readonly property bool active: ToolsController.activeTab === modelData[0]
+                active: ToolsController.activeTab === modelData[0]
                 objectName: "toolTab_" + modelData[0]
                 text: qsTrId(modelData[2]) // its name; the face draws it
-                Accessible.selected: active
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 hoverEnabled: true
