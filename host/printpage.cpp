@@ -6,8 +6,12 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QTextDocument>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +33,9 @@ void printPage(const QString &html, QPrinter &printer)
 }
 
 namespace {
+// Less free room than this after a page that came out short: the disk was full.
+constexpr qint64 minimumRoom = 1 << 20;
+
 // What QPrinter wrote is a whole PDF: its header, and its end-of-file marker last. A write cut
 // short (a full disk) leaves a file without the marker.
 bool completePdf(const QString &path)
@@ -42,14 +49,14 @@ bool completePdf(const QString &path)
 }
 } // namespace
 
-bool writePdf(const QString &html, const QString &path)
+QString writePdf(const QString &html, const QString &path)
 {
     // QPrinter reports no failure, and writing over the file itself destroyed it on a full disk:
     // the page goes to a new file beside it, which replaces it only once complete and on disk.
     const QFileInfo target(path);
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".tmp-XXXXXX"));
     if (!temp.open())
-        return false;
+        return temp.errorString();
     // The file the user chose keeps its permissions; a new one gets what the umask allows.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -65,16 +72,24 @@ bool writePdf(const QString &html, const QString &path)
         printer.setCreator(QStringLiteral("Noorvale"));
         printPage(html, printer);
     }
-    if (!completePdf(temp.fileName()))
-        return false; // the new file goes with temp, the old one stays
+    if (!completePdf(temp.fileName())) {
+        // The new file goes with temp, the old one stays. QPrinter keeps the cause to itself: a
+        // full disk is the one a user can mend.
+        const QStorageInfo volume(target.absolutePath());
+        return volume.isValid() && volume.bytesAvailable() < minimumRoom ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                                                          : QStringLiteral("the page was not written in full");
+    }
     const int fd = ::open(QFile::encodeName(temp.fileName()).constData(), O_RDONLY | O_CLOEXEC);
     const bool onDisk = fd >= 0 && ::fsync(fd) == 0;
+    const int synced = errno;
     if (fd >= 0)
         ::close(fd);
-    if (!onDisk || ::rename(QFile::encodeName(temp.fileName()).constData(), targetName.constData()) != 0)
-        return false;
+    if (!onDisk)
+        return QString::fromLocal8Bit(std::strerror(synced));
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), targetName.constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
     temp.setAutoRemove(false); // it is the target now
-    return true;
+    return {};
 }
 
 } // namespace noorvale

@@ -12,8 +12,9 @@ namespace noorvale {
 // both go through here, so the file is exactly what the printer gets.
 void printPage(const QString &html, QPrinter &printer);
 
-// Writes the page to a PDF file (A4) that replaces the file at path only once it is complete;
-// false when it cannot be written, leaving whatever was at path as it was and no partial file.
-bool writePdf(const QString &html, const QString &path);
+// Writes the page to a PDF file (A4) that replaces the file at path only once it is complete.
+// Returns "" when written, else why not (as the system says it), leaving whatever was at path as
+// it was and no partial file.
+QString writePdf(const QString &html, const QString &path);
 
 } // namespace noorvale

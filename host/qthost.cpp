@@ -256,26 +256,27 @@ QString askSavePath(const QString &suggestedName, const QString &filter)
 }
 } // namespace
 
-void QtHost::savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done)
+void QtHost::savePdf(const QString &html, const QString &suggestedName, std::function<void(const SaveResult &)> done)
 {
     const QString path = askSavePath(suggestedName, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) {
-        done(std::nullopt);
+        done({});
         return;
     }
-    done(writePdf(html, path));
+    done({true, writePdf(html, path)});
 }
 
 void QtHost::saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
-                      std::function<void(std::optional<bool>)> done)
+                      std::function<void(const SaveResult &)> done)
 {
     const QString path = askSavePath(suggestedName, filter);
     if (path.isEmpty()) {
-        done(std::nullopt);
+        done({});
         return;
     }
     QSaveFile out(path);
-    done(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit());
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    done({true, written ? QString() : out.errorString()});
 }
 
 void QtHost::confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,

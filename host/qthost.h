@@ -91,9 +91,9 @@ public:
     bool autostartEnabled() override;
     bool setAutostart(bool enabled) override;
     void printDocument(const QString &html, std::function<void(bool)> done) override;
-    void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
+    void savePdf(const QString &html, const QString &suggestedName, std::function<void(const SaveResult &)> done) override;
     void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
-                  std::function<void(std::optional<bool>)> done) override;
+                  std::function<void(const SaveResult &)> done) override;
     void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,
                     std::function<void(const ChosenFile &)> done) override
     {

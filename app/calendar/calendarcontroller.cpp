@@ -311,9 +311,10 @@ void CalendarController::calSavePdf()
 {
     if (m_year == 0)
         return;
-    m_host.savePdf(printHtml(), suggestedFileName(QStringLiteral("pdf")), [this](std::optional<bool> written) {
-        if (written)
-            m_toast.show(*written ? QStringLiteral("Calendar saved as PDF") : QStringLiteral("Could not save the PDF"));
+    m_host.savePdf(printHtml(), suggestedFileName(QStringLiteral("pdf")), [this](const SaveResult &r) {
+        if (r.chosen)
+            m_toast.show(r.error.isEmpty() ? QStringLiteral("Calendar saved as PDF")
+                                           : QStringLiteral("Could not save the PDF: %1").arg(r.error));
     });
 }
 
@@ -334,10 +335,11 @@ void CalendarController::calSaveIcs()
     if (m_year == 0)
         return;
     m_host.saveFile(icsText(), suggestedFileName(QStringLiteral("ics")), QStringLiteral("iCalendar (*.ics)"),
-                    [this](std::optional<bool> written) {
-                        if (written)
-                            m_toast.show(*written ? QStringLiteral("Calendar file saved")
-                                                  : QStringLiteral("Could not save the calendar file"));
+                    [this](const SaveResult &r) {
+                        if (r.chosen)
+                            m_toast.show(r.error.isEmpty()
+                                             ? QStringLiteral("Calendar file saved")
+                                             : QStringLiteral("Could not save the calendar file: %1").arg(r.error));
                     });
 }
 

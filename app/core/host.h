@@ -57,6 +57,13 @@ struct ChosenFile
     QString path;        // the file chosen; empty when the user cancelled (or none was shown)
 };
 
+// How a save the user was asked about ended.
+struct SaveResult
+{
+    bool chosen = false; // false: the user cancelled the chooser
+    QString error;       // why the file could not be written, as the system says it; "" when it was
+};
+
 struct NotificationAction
 {
     QString label;
@@ -203,12 +210,11 @@ public:
     // Prints an HTML document; done(true) once it was handed to the printer.
     virtual void printDocument(const QString &html, std::function<void(bool)> done) = 0;
     // Asks where to save (suggesting a file name), then writes the same page as printDocument
-    // to a PDF file, or the bytes to a file. done(nothing) when the user cancels, else whether it
-    // was written.
+    // to a PDF file, or the bytes to a file; done exactly once.
     virtual void savePdf(const QString &html, const QString &suggestedName,
-                         std::function<void(std::optional<bool>)> done) = 0;
+                         std::function<void(const SaveResult &)> done) = 0;
     virtual void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
-                          std::function<void(std::optional<bool>)> done) = 0;
+                          std::function<void(const SaveResult &)> done) = 0;
     // Asks for a file to open, of one kind ("Audio" with patterns such as "*.mp3"), in the
     // desktop's own chooser where there is one; done exactly once.
     virtual void chooseFile(const QString &title, const QString &filterName, const QStringList &patterns,

@@ -36,7 +36,7 @@ struct Page
 
 Page printed(const QString &html, const QString &path)
 {
-    EXPECT_TRUE(writePdf(html, path));
+    EXPECT_EQ(writePdf(html, path), "");
     return {run("pdftotext", {"-layout", path, "-"}), run("pdfinfo", {path}), run("pdftotext", {"-bbox", path, "-"})};
 }
 
@@ -139,7 +139,7 @@ TEST(CalendarPrint, HeadGroundIsPrinted)
     AppFixture f(at(chicago, 2025, 3, 10, 12, 0));
     f.app->calendar.openCalendar();
     const QString pdf = dir.filePath("march.pdf");
-    ASSERT_TRUE(writePdf(f.app->calendar.printHtml(), pdf));
+    ASSERT_EQ(writePdf(f.app->calendar.printHtml(), pdf), "");
     run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, dir.filePath("page")});
     const QImage image(dir.filePath("page.png"));
     ASSERT_FALSE(image.isNull());
@@ -156,16 +156,20 @@ TEST(CalendarPrint, HeadGroundIsPrinted)
 
 TEST(CalendarPrint, AnUnwritablePathIsReportedNotWritten)
 {
-    EXPECT_FALSE(writePdf("<p>x</p>", "/nonexistent-dir/x.pdf"));
+    // Said in the system's words, for the toast.
+    EXPECT_EQ(writePdf("<p>x</p>", "/nonexistent-dir/x.pdf"), "No such file or directory");
 }
 
 namespace {
 // This test program as a child that writes the page to path, its files limited to maxFileBytes.
-int writeLimited(const QString &path, qint64 maxFileBytes)
+int writeLimited(const QString &path, qint64 maxFileBytes, QString *error = nullptr)
 {
     const QString page = QStringLiteral("<h1>June 2025</h1><table>") + QStringLiteral("<tr><td>Fajr 4:41 AM</td></tr>").repeated(60)
         + QStringLiteral("</table>");
-    return runWithFileSizeLimit(maxFileBytes, {"--write-pdf", path, page}).exitCode;
+    const LimitedRun run = runWithFileSizeLimit(maxFileBytes, {"--write-pdf", path, page});
+    if (error)
+        *error = run.out;
+    return run.exitCode;
 }
 } // namespace
 
@@ -181,7 +185,9 @@ TEST(CalendarPrint, AFullDiskKeepsTheEarlierFileAndLeavesNoPartOfTheNewOne)
     earlier.close();
     ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
-    EXPECT_EQ(writeLimited(pdf, 4096), 1) << "failure is reported";
+    QString error;
+    EXPECT_EQ(writeLimited(pdf, 4096, &error), 1) << "failure is reported";
+    EXPECT_EQ(error, "the page was not written in full") << "this disk has room: the limit cut it";
     EXPECT_EQ(fileBytes(pdf), "%PDF-1.4 the user's earlier calendar");
     const auto entries = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
     EXPECT_EQ(entries(), QStringList{"June 2025.pdf"});

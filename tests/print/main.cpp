@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 // As the unit tests (support/testmain.cpp), with a GUI application: laying out a page needs fonts.
@@ -18,7 +19,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // A child of the tests: the page written to a PDF file under the limits it was given.
     if (argc == 4 && QByteArray(argv[1]) == "--write-pdf")
-        return noorvale::writePdf(QString::fromUtf8(argv[3]), QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    {
+        const QString error = noorvale::writePdf(QString::fromUtf8(argv[3]), QString::fromLocal8Bit(argv[2]));
+        std::fputs(qPrintable(error), stdout);
+        return error.isEmpty() ? 0 : 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

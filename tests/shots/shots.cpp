@@ -236,10 +236,10 @@ int main(int argc, char *argv[])
 
     // The printed month as a PDF, in English and with the interface in Arabic.
     core.calendar.openCalendar();
-    ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print.pdf")));
+    ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print.pdf"))).isEmpty();
     core.i18n.applyLang(QStringLiteral("ar"));
     core.clock.compute();
-    ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print-ar.pdf")));
+    ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print-ar.pdf"))).isEmpty();
     for (const QString &view : {QStringLiteral("calendarView"), QStringLiteral("ramadanView"), QStringLiteral("toolsView")}) {
         core.shell.openView(view);
         ok &= shoot(window, out.filePath(QStringLiteral("%1-ar.png").arg(view)));
@@ -384,7 +384,7 @@ int main(int argc, char *argv[])
         }
         core.calendar.openCalendar();
         ok &= shoot(window, out.filePath(QStringLiteral("calendarView-mosque-%1.png").arg(lang)));
-        ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print-mosque-%1.pdf").arg(lang)));
+        ok &= writePdf(core.calendar.printHtml(), out.filePath(QStringLiteral("calendar-print-mosque-%1.pdf").arg(lang))).isEmpty();
         core.shell.closeView(QStringLiteral("calendarView"));
     }
     core.mosque.restoreMatch();

@@ -218,17 +218,17 @@ void FakeHost::printDocument(const QString &html, std::function<void(bool)> done
     done(true);
 }
 
-void FakeHost::savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done)
+void FakeHost::savePdf(const QString &html, const QString &suggestedName, std::function<void(const SaveResult &)> done)
 {
-    if (saveOutcome)
+    if (saveOutcome.chosen && saveOutcome.error.isEmpty())
         saved.push_back({suggestedName, html.toUtf8()});
     done(saveOutcome);
 }
 
 void FakeHost::saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &,
-                        std::function<void(std::optional<bool>)> done)
+                        std::function<void(const SaveResult &)> done)
 {
-    if (saveOutcome)
+    if (saveOutcome.chosen && saveOutcome.error.isEmpty())
         saved.push_back({suggestedName, bytes});
     done(saveOutcome);
 }

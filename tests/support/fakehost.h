@@ -132,9 +132,9 @@ public:
         return true;
     }
     void printDocument(const QString &html, std::function<void(bool)> done) override;
-    void savePdf(const QString &html, const QString &suggestedName, std::function<void(std::optional<bool>)> done) override;
+    void savePdf(const QString &html, const QString &suggestedName, std::function<void(const SaveResult &)> done) override;
     void saveFile(const QByteArray &bytes, const QString &suggestedName, const QString &filter,
-                  std::function<void(std::optional<bool>)> done) override;
+                  std::function<void(const SaveResult &)> done) override;
     void confirm(const QString &text, const QString &okLabel, const QString &cancelLabel,
                  std::function<void(bool)> answer) override;
     // Every chooser asked for, answered at once with chooserAnswer.
@@ -191,7 +191,7 @@ public:
         QByteArray content; // the HTML of a PDF page, or the bytes of a file
     };
     std::vector<Saved> saved;
-    std::optional<bool> saveOutcome = true; // nothing: the user cancels the dialog
+    SaveResult saveOutcome{true, {}}; // written; chosen false: the user cancels the dialog
     QStringList confirmTexts;
     QStringList confirmButtons; // "OK|Cancel" per question
     std::deque<bool> confirmAnswers; // answered in order; none left → false

@@ -236,11 +236,20 @@ TEST(Calendar, SaveAsPdfSuggestsANameAndCancellingSaysNothing)
     EXPECT_EQ(QString::fromUtf8(f.host.saved[0].content), c.printHtml());
     EXPECT_EQ(f.app->toast.property("text").toString(), "Calendar saved as PDF");
 
-    f.host.saveOutcome = std::nullopt;
+    f.host.saveOutcome = {};
     f.host.advance(5000);
     c.calSaveIcs();
     EXPECT_EQ(f.host.saved.size(), 1u);
     EXPECT_FALSE(f.app->toast.shown());
+
+    // A failure says why, in the system's words.
+    f.host.saveOutcome = {true, QStringLiteral("No space left on device")};
+    c.calSavePdf();
+    EXPECT_EQ(f.app->toast.property("text").toString(), "Could not save the PDF: No space left on device");
+    f.host.advance(5000);
+    c.calSaveIcs();
+    EXPECT_EQ(f.app->toast.property("text").toString(), "Could not save the calendar file: No space left on device");
+    EXPECT_EQ(f.host.saved.size(), 1u);
 }
 
 // The month's .ics is what noorvale-times writes for the same place, parameters and days.
