@@ -22,6 +22,15 @@ public:
         }
         return s;
     }
+
+    // Qt lists a role's own actions and then those the QML handles (Accessible.onPressAction),
+    // so a button offered Press twice.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        names.removeDuplicates();
+        return names;
+    }
 };
 
 // Asked with the object's own class first, before any factory is asked with a base class, so it

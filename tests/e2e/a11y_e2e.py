@@ -24,6 +24,20 @@ def unnamed(objs):
     return [describe(o) for o in controls(objs) if not o.name.strip()]
 
 
+def twice_offered(objs):
+    """Controls that offer one action twice (a screen reader lists both)."""
+    out = []
+    for o in controls(objs):
+        try:
+            a = o.queryAction()
+        except NotImplementedError:
+            continue
+        names = [a.getName(i) for i in range(a.nActions)]
+        if len(names) != len(set(names)):
+            out.append("%s %s" % (describe(o), names))
+    return out
+
+
 def find(objs, name, role=None):
     for o in objs:
         if o.name == name and (role is None or o.getRole() == role):
@@ -86,6 +100,7 @@ def first_run(desktop, program):
 def dashboard(objs, lang):
     """The clock, the dates, the countdown and each prayer's time, as text a reader can speak."""
     assert not unnamed(objs), "unnamed controls on the dashboard: %s" % unnamed(objs)
+    assert not twice_offered(objs), "actions offered twice on the dashboard: %s" % twice_offered(objs)
     labels = [o.name for o in objs if o.getRole() == pyatspi.ROLE_LABEL]
     assert any(re.fullmatch(r"\d{1,2}:\d{2}:\d{2}( [AP]M)?", t) for t in labels), "no clock among %s" % labels
     assert any(re.search(r"\b(1[34]\d\d|14\d\d) AH", t) for t in labels), "no Hijri date among %s" % labels
@@ -113,6 +128,7 @@ def views(s, frame, objs, lang, entries):
         act(item, "Press")
         inside = settle(s, frame, lambda t: title in dialogs(t), "the %s view" % title)
         assert not unnamed(inside), "unnamed controls in %s: %s" % (title, unnamed(inside))
+        assert not twice_offered(inside), "actions offered twice in %s: %s" % (title, twice_offered(inside))
         others = [o.name for o in inside if o.getRole() == pyatspi.ROLE_LIST_ITEM and o.name in [e for e, _ in entries]]
         assert not others, "the sidebar behind %s is in the tree: %s" % (title, others)
         if title in ("Monthly prayer calendar", "مواقيت الصلاة الشهرية"):
