@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <map>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -145,18 +147,24 @@ TEST(EnduranceUi, AWeekOfPrayersAndMidnightsKeepsTheHeapFlat)
 }
 
 namespace {
-// The text of the tooltip on screen, or "" when none is: tooltips show in the window's overlay,
-// whichever item they belong to.
-QString shownToolTip(QQuickItem *from)
+// The tooltip on screen, or none: tooltips show in the window's overlay, whichever item they
+// belong to.
+QObject *shownToolTipItem(QQuickItem *from)
 {
     if (!from || !from->isVisible())
-        return {};
+        return nullptr;
     if (QObject *popup = from->parent(); popup && popup->inherits("QQuickToolTip"))
-        return popup->property("text").toString();
+        return popup;
     for (QQuickItem *child : from->childItems())
-        if (const QString text = shownToolTip(child); !text.isEmpty())
-            return text;
-    return {};
+        if (QObject *tip = shownToolTipItem(child))
+            return tip;
+    return nullptr;
+}
+
+QString shownToolTip(QQuickItem *from)
+{
+    const QObject *tip = shownToolTipItem(from);
+    return tip ? tip->property("text").toString() : QString();
 }
 } // namespace
 
@@ -179,4 +187,26 @@ TEST(EnduranceUi, TheHoverTextsStillCome)
     EXPECT_EQ(hover(qobject_cast<QQuickItem *>(f.findIn("card_asr", "adjust"))), "Manual adjustment");
     f.click(asrBell); // the bell still takes its click through the area over it
     EXPECT_FALSE(f.app->settings.prayerEnabled(Prayer::Asr));
+}
+
+// A hover text is in the program's face and grows with the text size, as everything else does.
+TEST(EnduranceUi, TheHoverTextsGrowWithTheTextSize)
+{
+    std::map<int, QFont> fonts;
+    for (const int percent : {100, 150}) {
+        UiFixture f({{"eula", true}, {"textSize", percent}});
+        QQuickItem *gear = f.item("btnSettingsGear");
+        const QPoint at = gear->mapToScene(QPointF(gear->width() / 2, gear->height() / 2)).toPoint();
+        QTest::mouseMove(f.window, at - QPoint(40, 0)); // in from beside it
+        QTest::mouseMove(f.window, at);
+        f.settle();
+        QTest::qWait(50);
+        const QObject *tip = shownToolTipItem(f.window->contentItem());
+        ASSERT_NE(tip, nullptr) << percent;
+        EXPECT_EQ(tip->property("text").toString(), "Settings");
+        fonts[percent] = tip->property("font").value<QFont>();
+    }
+    EXPECT_EQ(fonts[100].pixelSize(), 13) << "as before at 100 %";
+    EXPECT_EQ(fonts[150].pixelSize(), 20);
+    EXPECT_EQ(fonts[100].family(), QFont(QStringLiteral("Plus Jakarta Sans")).family());
 }

@@ -10,6 +10,21 @@ Rectangle {
     implicitHeight: 44
     color: Theme.topBar
 
+    // Every hover text shares one tooltip: in the program's face and at its text size, made after
+    // the first frame rather than before it.
+    function styleHoverTexts() {
+        const tip = ToolTip.toolTip
+        tip.font.family = Qt.binding(() => Theme.uiFamily)
+        tip.font.pixelSize = Qt.binding(() => Theme.px(13))
+    }
+    Connections {
+        target: bar.Window.window
+        function onFrameSwapped() {
+            bar.styleHoverTexts()
+            enabled = false
+        }
+    }
+
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
