@@ -188,6 +188,30 @@ def mosque(s, frame, objs, lang):
     settle(s, frame, lambda t: not dialogs(t), "the settings to close")
 
 
+def recording(s, frame, objs):
+    """Settings → "Use my own recording…" opens the desktop's file chooser (here, with no portal
+    on the bus, Qt's own) as a window of its own, and cancelling it leaves the program as it was."""
+    nav = [o for o in objs if o.getRole() == pyatspi.ROLE_LIST_ITEM and not re.search(r"\d:\d\d", o.name)]
+    act(find(nav, "Settings", pyatspi.ROLE_LIST_ITEM), "Press")
+    inside = settle(s, frame, lambda t: "Settings" in dialogs(t), "the settings")
+    # Further down the settings: focused first, which scrolls it into view, as Tab would.
+    button = find(walk(frame, only_showing=False), "Use my own recording…", pyatspi.ROLE_PUSH_BUTTON)
+    act(button, "SetFocus")
+    s.wait(lambda: showing(button), "the recording button scrolled into view", timeout=10)
+    act(button, "Press")
+    app = s.application()
+    s.wait(lambda: app.childCount >= 2, "the file chooser's window", timeout=15)
+    chooser = [app.getChildAtIndex(i) for i in range(app.childCount)][1:]
+    cancel = [o for w in chooser for o in walk(w) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Cancel"]
+    assert cancel, "the chooser has a Cancel button: %s" % [describe(o) for w in chooser for o in walk(w)][:40]
+    act(cancel[0], "Press")
+    s.wait(lambda: app.childCount == 1, "the file chooser to close", timeout=15)
+    assert s.program.poll() is None, "the program is still running"
+    inside = settle(s, frame, lambda t: "Settings" in dialogs(t), "the settings, still open")
+    act(find(inside, "Close", pyatspi.ROLE_PUSH_BUTTON), "Press")
+    settle(s, frame, lambda t: not dialogs(t), "the settings to close")
+
+
 def english(desktop, program):
     with A11ySession(desktop, program, stored='{"eula":true}') as s:
         frame = s.frame()
@@ -206,6 +230,7 @@ def english(desktop, program):
         settle(s, frame, lambda t: any(o.getRole() == pyatspi.ROLE_ALERT and o.name for o in t), "the toast")
         views(s, frame, walk(frame), "en", VIEWS["en"])
         mosque(s, frame, walk(frame), "en")
+        recording(s, frame, walk(frame))
 
 
 def arabic(desktop, program):
