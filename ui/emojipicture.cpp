@@ -26,6 +26,7 @@ struct Picture
 {
     QImage image; // null for no text
     QSizeF size;  // the line of text's, in device-independent pixels
+    QString family;
     QByteArray stamp; // the font's, as it was drawn with (see stampOf)
 };
 
@@ -58,7 +59,7 @@ QByteArray stampOf(const QFont &font)
 // very one drawn before.
 void writePicture(QDataStream &out, const QString &key, const Picture &p)
 {
-    out << key << p.stamp << p.size << p.image.width() << p.image.height() << p.image.devicePixelRatio();
+    out << key << p.family << p.stamp << p.size << p.image.width() << p.image.height() << p.image.devicePixelRatio();
     for (int y = 0; y < p.image.height(); ++y)
         out.writeRawData(reinterpret_cast<const char *>(p.image.constScanLine(y)), p.image.width() * 4);
 }
@@ -67,7 +68,7 @@ bool readPicture(QDataStream &in, QString &key, Picture &p)
 {
     int width = 0, height = 0;
     qreal ratio = 1;
-    in >> key >> p.stamp >> p.size >> width >> height >> ratio;
+    in >> key >> p.family >> p.stamp >> p.size >> width >> height >> ratio;
     if (in.status() != QDataStream::Ok || width < 0 || height < 0 || width > 1024 || height > 1024 || ratio <= 0)
         return false;
     if (width > 0 && height > 0) {
@@ -109,6 +110,7 @@ Picture picture(const QString &text, const QFont &font, const QColor &color, qre
         layout.draw(&painter, QPointF(0, 0));
         ++drawn;
     }
+    p.family = font.family();
     p.stamp = stampOf(font);
     keptStale = true;
     pictures.insert(key, p);
@@ -183,9 +185,14 @@ void EmojiPicture::savePictures()
     const QMutexLocker locker(&pictureLock);
     if (keptFile.isEmpty() || !keptStale)
         return;
-    // What this start drew or took, with what the file held that it did not need.
-    QHash<QString, Picture> all = kept;
-    all.insert(pictures);
+    // What this start drew or took, with what the file held that it did not need, but for
+    // pictures of a font that has changed since.
+    QHash<QString, Picture> all = pictures;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        const auto stamp = stamps.constFind(it->family);
+        if (!all.contains(it.key()) && (stamp == stamps.cend() || *stamp == it->stamp))
+            all.insert(it.key(), *it);
+    }
     QSaveFile f(keptFile);
     if (!QDir().mkpath(QFileInfo(keptFile).absolutePath()) || !f.open(QIODevice::WriteOnly))
         return;

@@ -137,6 +137,17 @@ TEST(Emoji, PicturesKeptByOneStartAreTakenByTheNext)
         EmojiPicture::keepPicturesIn(file);
         EXPECT_EQ(start(1), drawn) << damaged.size();
     }
+    // The picture drawn anew takes the place of the one of the font before.
+    ASSERT_TRUE(f.resize(0));
+    f.write(otherFont);
+    f.close();
+    EmojiPicture::keepPicturesIn(file);
+    start(1);
+    EmojiPicture::savePictures();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_EQ(saved.count(head), 1);
+    EXPECT_EQ(saved.size(), whole.size());
     EmojiPicture::keepPicturesIn(QString());
 }
 
