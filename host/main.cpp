@@ -8,6 +8,7 @@
 #include "singleinstance.h"
 #include "traywatch.h"
 #include "viewmemory.h"
+#include "ui/emojipicture.h"
 #include "ui/qmlsetup.h"
 #include "windowhost.h"
 
@@ -166,6 +167,8 @@ int main(int argc, char *argv[])
     core.prepare();
     noorvale::exposeToQml(core);
     noorvale::loadFonts();
+    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty())
+        noorvale::EmojiPicture::keepPicturesIn(cache + QStringLiteral("/emoji-pictures"));
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = loadWindow(engine);
@@ -183,6 +186,9 @@ int main(int argc, char *argv[])
     }
     connectWindow(host, *windowHost, window, instance);
     core.afterFirstFrame = [window](std::function<void()> work) { afterFirstFrame(window, std::move(work)); };
+    afterFirstFrame(window, &noorvale::EmojiPicture::savePictures);
     start(core, *windowHost);
-    return app.exec();
+    const int code = app.exec();
+    noorvale::EmojiPicture::savePictures(); // those of the views opened since
+    return code;
 }

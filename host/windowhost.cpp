@@ -26,7 +26,8 @@ WindowHost::WindowHost(QQuickWindow *window, TrayWatch *trays, QObject *parent)
 {
     if (!window)
         throw std::runtime_error("the window could not be created");
-    window->setIcon(appIcon());
+    m_icon = appIcon();
+    window->setIcon(m_icon);
     window->installEventFilter(this);
 
     m_menu = new QMenu;
@@ -68,7 +69,7 @@ void WindowHost::updateTray()
     const bool sni = m_trays && m_trays->statusNotifierHost();
     const bool xembed = m_trays && m_trays->xembedTray() && !sni;
     if (sni && !m_sni) {
-        m_sni = new StatusNotifierItem(m_menu, appIcon(), QDBusConnection::sessionBus(), this);
+        m_sni = new StatusNotifierItem(m_menu, m_icon, QDBusConnection::sessionBus(), this);
         m_sni->setToolTip(m_toolTip);
         connect(m_sni, &StatusNotifierItem::activated, this, [this] { showAndFocus(m_sni->takeActivationToken()); });
     }
@@ -77,7 +78,7 @@ void WindowHost::updateTray()
     // Made only when needed: Qt's tray icon looks for a D-Bus tray once, when it is made, and
     // is never asked while a StatusNotifier host is there, so it stays the XEmbed one.
     if (xembed && !m_xembed) {
-        m_xembed = new QSystemTrayIcon(appIcon(), this);
+        m_xembed = new QSystemTrayIcon(m_icon, this);
         m_xembed->setToolTip(trayToolTip());
         m_xembed->setContextMenu(m_menu);
         connect(m_xembed, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

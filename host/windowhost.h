@@ -3,6 +3,7 @@
 
 #include "app/core/host.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -79,6 +80,7 @@ private:
     void activate(const QString &activationToken, quint64 request, int triesLeft);
     QPointer<QQuickWindow> m_window;
     TrayWatch *m_trays = nullptr;
+    QIcon m_icon; // drawn once for the window and its tray (18 million instructions a time)
     QMenu *m_menu = nullptr;
     QAction *m_show = nullptr;
     QSystemTrayIcon *m_xembed = nullptr;

@@ -42,6 +42,11 @@ public:
     // How many pictures have been drawn since the program started (one per emoji, font, size,
     // colour and pixel ratio, however many items show them).
     static int picturesDrawn();
+    // Takes the pictures an earlier start kept in file (none from a damaged file or another Qt),
+    // and keeps this start's there; called before any is made.
+    static void keepPicturesIn(const QString &file);
+    // Writes the file if pictures were drawn since it was read or written.
+    static void savePictures();
 
 signals:
     void lookChanged();

@@ -3,6 +3,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <vector>
 
 namespace noorvale {
@@ -35,9 +36,19 @@ quint32 checksum(const QByteArray &data)
     return sum;
 }
 
+// The style of a weight class, as the name table spells it.
+QString styleOfWeight(quint16 weight)
+{
+    static const char *const styles[] = {"Thin", "ExtraLight", "Light", "Regular", "Medium",
+                                         "SemiBold", "Bold", "ExtraBold", "Black"};
+    return QString::fromLatin1(styles[std::clamp((weight + 50) / 100, 1, 9) - 1]);
+}
+
 // The name table with every family-like name (family, full, PostScript, typographic family)
-// replaced; the other names are kept as they are.
-std::optional<QByteArray> renamed(const QByteArray &name, const QString &family)
+// replaced, and the style named by the weight: the subsets carry no typographic style, and their
+// style ("Regular" for Medium and SemiBold alike) is the one name by which Qt tells the faces of
+// a family apart. The other names are kept as they are.
+std::optional<QByteArray> renamed(const QByteArray &name, const QString &family, const QString &style)
 {
     if (name.size() < 6)
         return std::nullopt;
@@ -53,8 +64,8 @@ std::optional<QByteArray> renamed(const QByteArray &name, const QString &family)
         if (storage + offset + length > name.size())
             return std::nullopt;
         QByteArray text = name.mid(storage + offset, length);
-        if (id == 1 || id == 4 || id == 6 || id == 16) {
-            const QString value = id == 6 ? QString(family).remove(' ') : family;
+        if (id == 1 || id == 2 || id == 4 || id == 6 || id == 16) {
+            const QString value = id == 2 ? style : id == 6 ? QString(family).remove(' ') : family;
             if (platform == 1) {
                 text = value.toLatin1();
             } else {
@@ -104,14 +115,16 @@ std::optional<QByteArray> woffWithFamily(const QByteArray &woff, const QString &
             if (quint32(data.size()) != origLength)
                 return std::nullopt;
         }
-        if (tag == 0x6e616d65) { // 'name'
-            const std::optional<QByteArray> n = renamed(data, family);
-            if (!n)
-                return std::nullopt;
-            data = *n;
-        }
         tables.push_back({tag, data});
     }
+    const auto os2 = std::find_if(tables.begin(), tables.end(), [](const Table &t) { return t.tag == 0x4f532f32; }); // 'OS/2'
+    const auto name = std::find_if(tables.begin(), tables.end(), [](const Table &t) { return t.tag == 0x6e616d65; }); // 'name'
+    if (os2 == tables.end() || os2->data.size() < 6 || name == tables.end())
+        return std::nullopt;
+    const std::optional<QByteArray> n = renamed(name->data, family, styleOfWeight(u16(os2->data, 4)));
+    if (!n)
+        return std::nullopt;
+    name->data = *n;
 
     quint16 entrySelector = 0;
     while ((2u << entrySelector) <= numTables)

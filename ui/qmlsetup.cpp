@@ -3,14 +3,13 @@
 
 #include "accessibleitem.h"
 #include "app/noorvale.h"
-#include "fontrename.h"
 #include "qmltypes.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QResource>
 
 void qml_register_types_Noorvale(); // generated with the module
 
@@ -32,24 +31,15 @@ void exposeToQml(Noorvale &app)
 
 void loadFonts()
 {
-    // The extra subsets of each family get a family of their own (see fontrename.h), chained
+    // The extra subsets of each family have a family of their own (see fontrename.h), chained
     // behind the first: Turkish letters come from Plus Jakarta Sans too, and the Latin letters of
-    // Amiri text (the Hijri date) from Amiri.
+    // Amiri text (the Hijri date) from Amiri. The fonts are embedded uncompressed and read in place.
     const QString sans = QStringLiteral("Plus Jakarta Sans"), sansExt = QStringLiteral("Plus Jakarta Sans Ext");
     const QString amiri = QStringLiteral("Amiri"), amiriLatin = QStringLiteral("Amiri Latin");
     QDirIterator it(QStringLiteral(":/assets/fonts"));
     while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.endsWith(QLatin1String(".woff"))) {
-            QFontDatabase::addApplicationFont(path);
-            continue;
-        }
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString family = path.contains(QLatin1String("amiri")) ? amiriLatin : sansExt;
-        if (const std::optional<QByteArray> font = woffWithFamily(f.readAll(), family))
-            QFontDatabase::addApplicationFontFromData(*font);
+        // (Uncompressed, the data is the resource's own bytes, not a copy.)
+        QFontDatabase::addApplicationFontFromData(QResource(it.next()).uncompressedData());
     }
     const QString bengali = QStringLiteral("Noto Sans Bengali"), persian = QStringLiteral("Vazirmatn");
     // Arabic and Urdu interface text falls back to Amiri rather than whatever the system has,

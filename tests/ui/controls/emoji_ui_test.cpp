@@ -3,11 +3,14 @@
 // items show them, placed by their alignment.
 #include "ui/emojipicture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,64 @@ TEST(Emoji, ManyItemsShowingOneEmojiDrawItOnce)
     Scene again("EmojiPicture { text: \"🧭\"; " + font + "17 }");
     (void)again.window->grabWindow();
     EXPECT_EQ(EmojiPicture::picturesDrawn() - before, 2);
+}
+
+// What one start draws, the next takes from the file: the same picture, nothing decoded; a file
+// that is damaged or cut short, or kept for another version of the font, is drawn afresh.
+TEST(Emoji, PicturesKeptByOneStartAreTakenByTheNext)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cache/emoji-pictures"));
+    const QByteArray body = "EmojiPicture { objectName: \"picture\"; text: \"🕌\"; " + font + "19 }";
+    const auto start = [&](int drawnAfter) {
+        const int before = EmojiPicture::picturesDrawn();
+        Scene s(body);
+        const QImage frame = s.window->grabWindow();
+        EXPECT_EQ(EmojiPicture::picturesDrawn() - before, drawnAfter);
+        const QQuickItem *i = s.item("picture");
+        return std::make_pair(QSizeF(i->implicitWidth(), i->implicitHeight()),
+                              frame.copy(i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).toRect()));
+    };
+
+    EmojiPicture::keepPicturesIn(file);
+    const auto drawn = start(1);
+    EmojiPicture::savePictures();
+    ASSERT_TRUE(QFile::exists(file));
+    EmojiPicture::keepPicturesIn(file);
+    const auto taken = start(0);
+    EXPECT_EQ(taken.first, drawn.first);
+    EXPECT_EQ(taken.second, drawn.second);
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray whole = f.readAll();
+    // Another emoji font since (a newer version of it): its header is not the one kept.
+    QFont emoji(QStringLiteral("Noto Color Emoji"));
+    emoji.setPixelSize(19);
+    const QByteArray head = QRawFont::fromFont(emoji).fontTable("head");
+    ASSERT_FALSE(head.isEmpty());
+    ASSERT_GE(whole.indexOf(head), 0);
+    QByteArray otherFont = whole;
+    otherFont[whole.indexOf(head) + 5] = char(otherFont[whole.indexOf(head) + 5] ^ 1); // its revision
+    for (const QByteArray &damaged : {otherFont, whole.left(whole.size() - 9), QByteArray("not pictures"), QByteArray()}) {
+        ASSERT_TRUE(f.resize(0));
+        f.write(damaged);
+        f.flush();
+        EmojiPicture::keepPicturesIn(file);
+        EXPECT_EQ(start(1), drawn) << damaged.size();
+    }
+    // The picture drawn anew takes the place of the one of the font before.
+    ASSERT_TRUE(f.resize(0));
+    f.write(otherFont);
+    f.close();
+    EmojiPicture::keepPicturesIn(file);
+    start(1);
+    EmojiPicture::savePictures();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_EQ(saved.count(head), 1);
+    EXPECT_EQ(saved.size(), whole.size());
+    EmojiPicture::keepPicturesIn(QString());
 }
 
 TEST(Emoji, SitsWhereItsAlignmentPutsIt)

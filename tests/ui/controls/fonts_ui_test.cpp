@@ -2,18 +2,23 @@
 #include "support/translationfiles.h"
 #include "ui/fontrename.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFont>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
+#include <QResource>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
 using namespace noorvale;
 
 namespace {
-QByteArray resource(const QString &name)
+QByteArray readAll(const QString &path)
 {
-    QFile f(QStringLiteral(":/assets/fonts/") + name);
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 QRawFont rawFamily(const QString &family, int weight)
@@ -25,9 +30,55 @@ QRawFont rawFamily(const QString &family, int weight)
 }
 } // namespace
 
-TEST(Fonts, AnExtraSubsetLoadsUnderItsOwnFamily)
+TEST(Fonts, EachSubsetIsEmbeddedUncompressedUnderItsFamily)
 {
-    const QByteArray woff = resource("amiri-latin-700-normal.woff");
+    const QRawFont arabic(readAll(":/assets/fonts/amiri-arabic-700-normal.otf"), 20);
+    const QRawFont latin(readAll(":/assets/fonts/amiri-latin-700-normal.otf"), 20);
+    ASSERT_TRUE(arabic.isValid());
+    ASSERT_TRUE(latin.isValid());
+    EXPECT_EQ(arabic.familyName(), "Amiri");
+    EXPECT_EQ(latin.familyName(), "Amiri Latin");
+    EXPECT_TRUE(latin.supportsCharacter(QChar('A')));
+    EXPECT_FALSE(latin.supportsCharacter(QChar(0x0627)));
+    EXPECT_TRUE(arabic.supportsCharacter(QChar(0x0627)));
+
+    // Read in place at every start: a compressed font would be inflated first.
+    QDirIterator it(QStringLiteral(":/assets/fonts"));
+    int fonts = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression) << path.toStdString();
+        ++fonts;
+    }
+    EXPECT_EQ(fonts, 18);
+}
+
+// Turkish letters in a Medium text come from the Medium face of the Latin extension, and so on:
+// the faces of one family are told apart by their style names.
+TEST(Fonts, EveryWeightOfASubsetIsDrawnWithItsOwnFace)
+{
+    for (const int weight : {QFont::Medium, QFont::DemiBold, QFont::Bold, QFont::ExtraBold}) {
+        QFont font(QGuiApplication::font());
+        font.setWeight(QFont::Weight(weight));
+        QTextLayout layout(QString::fromUtf8("değişik"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QByteArray os2 = run.rawFont().fontTable("OS/2");
+            ASSERT_GE(os2.size(), 6);
+            EXPECT_EQ(uchar(os2[4]) << 8 | uchar(os2[5]), weight) << run.rawFont().familyName().toStdString();
+            families << run.rawFont().familyName();
+        }
+        families.sort();
+        EXPECT_EQ(families, QStringList({"Plus Jakarta Sans", "Plus Jakarta Sans Ext"})) << weight;
+    }
+}
+
+TEST(Fonts, AnExtraSubsetUnpacksUnderItsOwnFamily)
+{
+    const QByteArray woff = readAll(QString::fromUtf8(NOORVALE_SOURCE_DIR "/node_modules/@fontsource/amiri/files/amiri-latin-700-normal.woff"));
     ASSERT_FALSE(woff.isEmpty());
     const std::optional<QByteArray> font = woffWithFamily(woff, "Amiri Latin");
     ASSERT_TRUE(font.has_value());
