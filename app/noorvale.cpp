@@ -68,6 +68,10 @@ Noorvale::Noorvale(Host &h, QObject *parent)
             settingsPanel.fill();
     });
     shell.setOpener(QString::fromLatin1(views::dua), [this] { duas.openDua(); });
+    connect(&shell, &Shell::viewsChanged, &duas, [this] {
+        if (!shell.isOpen(QString::fromLatin1(views::dua)))
+            duas.closeDua();
+    });
     shell.setOpener(QString::fromLatin1(views::prayers), [this] { prayerReference.openPrayers(); });
     shell.setOpener(QString::fromLatin1(views::guides), [this] { guides.openGuides(); });
     // The counts in the interface texts take the chosen digits too.

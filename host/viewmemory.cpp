@@ -41,6 +41,10 @@ ViewMemory::ViewMemory(Shell &shell, QQmlEngine &engine, QObject *parent)
 void ViewMemory::giveBack()
 {
     m_engine.collectGarbage();
+    // The closed view's types, no longer used, go from the cache; what only they held (their
+    // functions' names and strings on the script heap) goes with the second collection.
+    m_engine.trimComponentCache();
+    m_engine.collectGarbage();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

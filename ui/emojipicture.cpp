@@ -103,11 +103,16 @@ Picture picture(const QString &text, const QFont &font, const QColor &color, qre
                          QImage::Format_ARGB32_Premultiplied);
         p.image.setDevicePixelRatio(ratio);
         p.image.fill(Qt::transparent);
-        QPainter painter(&p.image);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setPen(color);
-        layout.draw(&painter, QPointF(0, 0));
+        {
+            QPainter painter(&p.image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setPen(color);
+            layout.draw(&painter, QPointF(0, 0));
+        }
+        // An image keeps the paint engine it was drawn with (some kB, in many small blocks) for
+        // as long as it lives; the copy kept has none.
+        p.image = p.image.copy();
         ++drawn;
     }
     p.family = font.family();

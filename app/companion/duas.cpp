@@ -43,6 +43,14 @@ void Duas::openDua()
     renderDuaList(searchDuas(QString()));
 }
 
+void Duas::closeDua()
+{
+    if (m_list.isEmpty())
+        return;
+    m_list = QVariantList();
+    emit listChanged();
+}
+
 void Duas::chooseChip(int category)
 {
     if (category >= 0 && category < DUAS().size())

@@ -24,6 +24,8 @@ public:
 
     // Every opening starts over: all categories, an empty search.
     Q_INVOKABLE void openDua();
+    // Closed, the view's list is given back: the next opening makes it anew.
+    void closeDua();
     Q_INVOKABLE void chooseChip(int category);
     Q_INVOKABLE void search(const QString &text);
     Q_INVOKABLE void copyDua(int category, int item);

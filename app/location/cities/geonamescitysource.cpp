@@ -54,6 +54,44 @@ QHash<QString, QStringList> aliasesByName(const QString &localeDir)
     return out;
 }
 
+// The list as the library builds it into itself: a resource it registers when it is loaded, one
+// record a city. Its own functions decompress it into memory the first time and keep that copy
+// (2.4 MB) for the life of the process; read here, the copy goes as soon as the list is made.
+constexpr char listResource[] = "/com/lomiri/geonames/cities.compiled";
+// GeoNames id, name, region code, region, country code, country, time zone, population,
+// latitude, longitude.
+constexpr char listType[] = "a(sssssssudd)";
+
+// False (and nothing read) unless the resource is there and reads as that list.
+bool readResource(std::vector<City> &out)
+{
+    GBytes *bytes = g_resources_lookup_data(listResource, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+    if (!bytes)
+        return false;
+    GVariant *list = g_variant_ref_sink(g_variant_new_from_bytes(G_VARIANT_TYPE(listType), bytes, FALSE));
+    g_bytes_unref(bytes);
+    bool ok = g_variant_is_normal_form(list) && g_variant_n_children(list) > 0;
+    const gsize count = ok ? g_variant_n_children(list) : 0;
+    out.reserve(count);
+    for (gsize i = 0; ok && i < count; ++i) {
+        const char *id, *name, *regionCode, *region, *countryCode, *country, *tz;
+        guint32 population = 0;
+        City city;
+        g_variant_get_child(list, i, "(&s&s&s&s&s&s&sudd)", &id, &name, &regionCode, &region, &countryCode,
+                            &country, &tz, &population, &city.lat, &city.lon);
+        // A list laid out otherwise would not read as places on the Earth.
+        ok = std::abs(city.lat) <= 90 && std::abs(city.lon) <= 180;
+        city.name = utf8(name);
+        city.region = utf8(region);
+        city.country = utf8(country);
+        city.tz = utf8(tz);
+        city.population = population;
+        out.push_back(std::move(city));
+    }
+    g_variant_unref(list);
+    return ok;
+}
+
 } // namespace
 
 GeonamesCitySource::GeonamesCitySource(QString localeDir) : m_localeDir(std::move(localeDir)) {}
@@ -69,9 +107,26 @@ void GeonamesCitySource::load() const
     bindtextdomain(textDomain, "/nonexistent");
 
     const QHash<QString, QStringList> aliases = aliasesByName(m_localeDir);
+    std::vector<City> cities = readCities(Reader::Resource);
     auto index = std::make_unique<CityIndex>();
+    index->reserve(cities.size());
+    for (const City &city : cities) {
+        if (city.name.isEmpty() || !std::isfinite(city.lat) || !std::isfinite(city.lon))
+            continue;
+        index->add(city, aliases.value(city.name));
+    }
+    index->squeeze();
+    m_index = std::move(index);
+}
+
+std::vector<City> GeonamesCitySource::readCities(Reader reader)
+{
+    std::vector<City> cities;
+    if (reader == Reader::Resource && readResource(cities))
+        return cities;
+    cities.clear();
     const int count = geonames_get_n_cities();
-    index->reserve(std::size_t(std::max(count, 0)));
+    cities.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         GeonamesCity *c = geonames_get_city(i);
         if (!c)
@@ -85,13 +140,9 @@ void GeonamesCitySource::load() const
         city.tz = utf8(geonames_city_get_timezone(c));
         city.population = geonames_city_get_population(c);
         geonames_city_free(c);
-        if (city.name.isEmpty() || !std::isfinite(city.lat) || !std::isfinite(city.lon))
-            continue;
-        const QStringList other = aliases.value(city.name);
-        index->add(city, other);
+        cities.push_back(std::move(city));
     }
-    index->squeeze();
-    m_index = std::move(index);
+    return cities;
 }
 
 void GeonamesCitySource::release() { m_index.reset(); }

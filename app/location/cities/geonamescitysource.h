@@ -4,6 +4,7 @@
 #include "cityindex.h"
 
 #include <memory>
+#include <vector>
 
 namespace noorvale {
 
@@ -33,6 +34,13 @@ public:
     // The files the list and its other-language names are read from (the library holding the
     // list, the name catalogues): what a remembered answer depends on.
     QStringList sourceFiles() const;
+
+    enum class Reader {
+        Resource, // the list from the library's resource, through the library where it is not as expected
+        Library,  // through the library's functions
+    };
+    // Every city of the library, in its order, names in English, nothing left out.
+    static std::vector<City> readCities(Reader reader);
 
 private:
     const CityIndex &index() const;

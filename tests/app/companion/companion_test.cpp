@@ -50,8 +50,9 @@ TEST(Duas, SearchFindsSituationsByKeywordsAndTitlesOnly)
     EXPECT_EQ(shownCats(view), QStringList{"rain"});
     EXPECT_EQ(view.duaSearch(), "toilet");
 
-    // Every opening starts over.
+    // Every opening starts over; closed, the list is given back.
     f.app->shell.closeView("duaView");
+    EXPECT_TRUE(view.duaList().isEmpty());
     f.app->shell.navigate("dua");
     EXPECT_EQ(view.duaSearch(), "");
     EXPECT_EQ(view.duaList().size(), 21);

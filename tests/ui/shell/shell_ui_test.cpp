@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uifixture.h"
+#include <QPointer>
 #include <QSignalSpy>
+
+#include <tuple>
 
 using namespace noorvale;
 using namespace noorvale::test;
@@ -84,6 +87,36 @@ TEST(Views, EscapeClosesOneViewAtATimeInItsOrder)
         f.click(close);
         EXPECT_EQ(f.app->shell.views().values().count(true), 0) << close;
         EXPECT_FALSE(f.app->shell.anyViewOpen()) << close;
+    }
+}
+
+// What a closed view made goes with it: its objects, and the component of its loader, which would
+// otherwise keep the view's compiled types in the engine for good.
+TEST(Views, AClosedViewIsGivenBackWholeAndOpensAgainAsBefore)
+{
+    UiFixture f;
+    const auto loaderOf = [&f](const char *viewId) -> QQuickItem * {
+        for (QQuickItem *i : f.item("views")->childItems())
+            if (i->property("viewId").toString() == QLatin1String(viewId))
+                return i;
+        return nullptr;
+    };
+    for (const auto &[nav, viewId, close] : {std::tuple{"settings", "settings", "settingsClose"},
+                                             std::tuple{"dua", "duaView", "duaClose"}}) {
+        QQuickItem *loader = loaderOf(viewId);
+        ASSERT_NE(loader, nullptr) << viewId;
+        EXPECT_EQ(loader->property("item").value<QObject *>(), nullptr) << "made before it opens: " << viewId;
+        f.click(QStringLiteral("nav_") + nav);
+        const QPointer<QObject> view = loader->property("item").value<QObject *>();
+        ASSERT_TRUE(view) << viewId;
+        EXPECT_TRUE(f.shown(QString::fromLatin1(viewId)));
+        f.click(close);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(view) << "kept after closing: " << viewId;
+        EXPECT_TRUE(loader->property("source").toUrl().isEmpty()) << viewId;
+        f.click(QStringLiteral("nav_") + nav);
+        EXPECT_TRUE(f.shown(QString::fromLatin1(viewId))) << "opens again: " << viewId;
+        f.click(close);
     }
 }
 

@@ -7,6 +7,7 @@ import Noorvale
 // the time to the first frame, and what one had built stayed in memory after it closed.
 Item {
     id: views
+    objectName: "views"
     property int band: 0
 
     function takeFocus(viewId) {
@@ -19,23 +20,27 @@ Item {
 
     component View: Loader {
         required property string viewId
+        required property string file
         // A size of its own (not anchors), which the view gets before its bindings first run, so
         // that its text is not first laid out at no width at all.
         width: parent.width
         height: parent.height
         active: Shell.views[viewId] === true
+        // A Loader keeps the component of its source while inactive, and with it the view's
+        // compiled types: without a source they can be dropped from the engine's cache.
+        source: active ? file : ""
         // Hidden while it is made: its layouts are first arranged once it is whole and shown (made
         // visible, a table measured its wrapped rows too early and kept their heights).
         visible: status === Loader.Ready
     }
 
-    View { viewId: "guidesView"; source: "GuidesView.qml" }
-    View { viewId: "toolsView"; source: "ToolsView.qml" }
-    View { viewId: "ramadanView"; source: "RamadanView.qml" }
-    View { viewId: "prayersView"; source: "PrayersView.qml" }
-    View { viewId: "duaView"; source: "DuaView.qml" }
-    View { viewId: "tasbihView"; source: "TasbihView.qml" }
-    View { viewId: "calendarView"; source: "CalendarView.qml" }
-    View { viewId: "settings"; source: "SettingsView.qml" }
-    View { viewId: "mosqueView"; source: "MosqueView.qml" }
+    View { viewId: "guidesView"; file: "GuidesView.qml" }
+    View { viewId: "toolsView"; file: "ToolsView.qml" }
+    View { viewId: "ramadanView"; file: "RamadanView.qml" }
+    View { viewId: "prayersView"; file: "PrayersView.qml" }
+    View { viewId: "duaView"; file: "DuaView.qml" }
+    View { viewId: "tasbihView"; file: "TasbihView.qml" }
+    View { viewId: "calendarView"; file: "CalendarView.qml" }
+    View { viewId: "settings"; file: "SettingsView.qml" }
+    View { viewId: "mosqueView"; file: "MosqueView.qml" }
 }

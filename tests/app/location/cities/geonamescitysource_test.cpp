@@ -209,3 +209,24 @@ TEST(GeonamesCitySource, WithoutTheNameCataloguesEnglishStillWorks)
     ASSERT_EQ(source.search("Jakarta", 1).size(), 1u);
     EXPECT_EQ(source.search("Jakarta", 1).front().tz, "Asia/Jakarta");
 }
+
+// The list is read from the library's resource rather than through its functions, which keep a
+// decompressed copy for good: read that way it must be the same list, city for city.
+TEST(GeonamesCitySource, ItsOwnReadingOfTheListIsTheLibrarys)
+{
+    bindtextdomain("geonames", "/nonexistent"); // untranslated, as the source reads it
+    const std::vector<City> own = GeonamesCitySource::readCities(GeonamesCitySource::Reader::Resource);
+    const std::vector<City> library = GeonamesCitySource::readCities(GeonamesCitySource::Reader::Library);
+    ASSERT_GT(library.size(), 20000u);
+    ASSERT_EQ(own.size(), library.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const City &a = own[i], &b = library[i];
+        if (a.name != b.name || a.region != b.region || a.country != b.country || a.tz != b.tz
+            || a.population != b.population || a.lat != b.lat || a.lon != b.lon) {
+            if (++differ <= 5)
+                ADD_FAILURE() << i << ": " << a.name.toStdString() << " / " << b.name.toStdString();
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
