@@ -16,7 +16,7 @@ Row {
     LayoutMirroring.enabled: false // times read left to right in every language
     property bool spoken: true // as NvText's
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: spoken ? text : "" // (not re-read every second where it is not said)
     Accessible.ignored: !spoken || !enabled
 
     FontMetrics {
