@@ -25,8 +25,29 @@ Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
             m_zone.reset();
         if (Settings::touches(member, Settings::Member::HijriAdjust))
             m_linesDate = QDate(); // the next tick writes the date lines anew
+        if (Settings::touches(member, Settings::Member::Digits))
+            digitsChanged();
     });
 }
+
+void Clock::digitsChanged()
+{
+    emit clockChanged();
+    emit datesChanged();
+    emit countdownChanged();
+    emit nextChanged();
+}
+
+namespace {
+// Stores the value; true when it differs from what was there.
+template <typename T> bool assign(T &stored, T value)
+{
+    if (stored == value)
+        return false;
+    stored = std::move(value);
+    return true;
+}
+} // namespace
 
 Clock::~Clock()
 {
@@ -93,42 +114,51 @@ void Clock::tick()
     const qint64 nowMs = m_timers.now();
     const Instant now = Instant::fromMs(nowMs);
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(nowMs, zone());
-    m_clock = timefmt::fmtTime(local.time(), m_settings.hour24(), true);
+    const bool clockMoved = assign(m_clock, timefmt::fmtTime(local.time(), m_settings.hour24(), true));
+    bool datesMoved = false;
     // Both date lines change only with the place's day: made once per day, not every second.
     const int offset = local.offsetFromUtc();
     if (local.date() != m_linesDate || offset != m_linesOffset) {
-        m_gregDate = timefmt::gregorianLong(nowMs, zone());
+        datesMoved = assign(m_gregDate, timefmt::gregorianLong(nowMs, zone()));
         const std::optional<QString> h = hijri::longDate(nowMs, offset, m_settings.hijriAdjust());
         if (h)
-            m_hijriDate = *h; // else the line keeps its text, and the next tick tries again
+            datesMoved = assign(m_hijriDate, *h) || datesMoved; // else the line keeps its text, and the next tick tries again
         m_linesDate = h ? local.date() : QDate();
         m_linesOffset = offset;
     }
 
+    bool countdownMoved = false, nextMoved = false, ringMoved = false;
     const std::optional<std::size_t> next = m_timeline.nextIndex(now);
-    if (!next) {
-        emit ticked();
-        return;
-    }
-    const std::vector<Timeline::Entry> &entries = m_timeline.entries();
-    const std::size_t i = *next;
-    const Timeline::Entry &n = entries[i];
-    const Instant prev = i > 0 ? entries[i - 1].at : n.at.plusMs(-21'600'000);
+    if (next) {
+        const std::vector<Timeline::Entry> &entries = m_timeline.entries();
+        const Timeline::Entry &n = entries[*next];
+        const Instant prev = *next > 0 ? entries[*next - 1].at : n.at.plusMs(-21'600'000);
 
-    const qint64 remainingMs = n.at.isValid() ? std::max<qint64>(n.at.ms() - nowMs, 0) : 0;
-    m_countdown = timefmt::countdown(remainingMs);
-    m_countdownSeconds = static_cast<int>(remainingMs / 1000);
-    m_nextName = isJumuah(n.prayer, n.at) ? QStringLiteral("Jumu'ah") : englishName(n.prayer);
-    m_nextAt = fmt(n.at);
-    const double span = n.at.secondsSince(prev);
-    if (span > 0)
-        m_ringProgress = std::clamp(now.secondsSince(prev) / span, 0.0, 1.0);
+        const qint64 remainingMs = n.at.isValid() ? std::max<qint64>(n.at.ms() - nowMs, 0) : 0;
+        countdownMoved = assign(m_countdown, timefmt::countdown(remainingMs));
+        countdownMoved = assign(m_countdownSeconds, static_cast<int>(remainingMs / 1000)) || countdownMoved;
+        nextMoved = assign(m_nextName, isJumuah(n.prayer, n.at) ? QStringLiteral("Jumu'ah") : englishName(n.prayer));
+        nextMoved = assign(m_nextAt, timefmt::fmt(n.at, m_settings.hour24(), false, zone())) || nextMoved;
+        const double span = n.at.secondsSince(prev);
+        if (span > 0)
+            ringMoved = assign(m_ringProgress, std::clamp(now.secondsSince(prev) / span, 0.0, 1.0));
+    }
+    if (clockMoved)
+        emit clockChanged();
+    if (datesMoved)
+        emit datesChanged();
+    if (countdownMoved)
+        emit countdownChanged();
+    if (nextMoved)
+        emit nextChanged();
+    if (ringMoved)
+        emit ringProgressChanged();
     emit ticked();
 
     // Everything past: rebuilt when the timeline is from an earlier day (after a long sleep). A
     // timeline made today with nothing ahead (a place across the date line from its zone, or
     // hand-edited adjustments) would come out the same: it stays until the date check's next day.
-    if (now >= n.at && !m_computing && times() && !(ymd() == times()->date))
+    if (next && now >= m_timeline.entries()[*next].at && !m_computing && times() && !(ymd() == times()->date))
         compute();
 }
 

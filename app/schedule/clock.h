@@ -18,18 +18,21 @@ class Settings;
 // clock line, the two date lines, the countdown and the ring on. compute() is the hub every
 // change of place, method, preference or day goes through; it announces its result with
 // computed(), and whatever shows or arms prayers follows from there.
+//
+// Each line announces itself only when it changed: a second re-evaluates what shows the
+// seconds, not the dates or the next prayer's name and time.
 class Clock : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString clock READ clock NOTIFY ticked)
-    Q_PROPERTY(QString gregDate READ gregDate NOTIFY ticked)
-    Q_PROPERTY(QString hijriDate READ hijriDate NOTIFY ticked)
-    Q_PROPERTY(QString countdown READ countdown NOTIFY ticked)
+    Q_PROPERTY(QString clock READ clock NOTIFY clockChanged)
+    Q_PROPERTY(QString gregDate READ gregDate NOTIFY datesChanged)
+    Q_PROPERTY(QString hijriDate READ hijriDate NOTIFY datesChanged)
+    Q_PROPERTY(QString countdown READ countdown NOTIFY countdownChanged)
     // The same as a number, for what says it in words (the countdown's digits may be any set).
-    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY ticked)
-    Q_PROPERTY(QString nextName READ nextName NOTIFY ticked)
-    Q_PROPERTY(QString nextAt READ nextAt NOTIFY ticked)
-    Q_PROPERTY(double ringProgress READ ringProgress NOTIFY ticked)
+    Q_PROPERTY(int countdownSeconds READ countdownSeconds NOTIFY countdownChanged)
+    Q_PROPERTY(QString nextName READ nextName NOTIFY nextChanged)
+    Q_PROPERTY(QString nextAt READ nextAt NOTIFY nextChanged)
+    Q_PROPERTY(double ringProgress READ ringProgress NOTIFY ringProgressChanged)
 public:
     static constexpr qint64 tickMs = 1000;
     static constexpr qint64 dateCheckMs = 60000;
@@ -62,19 +65,28 @@ public:
     QString countdown() const { return shown(m_countdown); }
     int countdownSeconds() const { return m_countdownSeconds; }
     QString nextName() const { return m_nextName; }
-    QString nextAt() const { return m_nextAt; }
+    QString nextAt() const { return shown(m_nextAt); }
     // A text shown with the digits the settings choose.
     QString shown(const QString &text) const;
     // How much of the way from the previous prayer to the next one is behind us, 0..1.
     double ringProgress() const { return m_ringProgress; }
 
 signals:
+    // Every second, after the lines below were moved on (for C++ that follows the clock).
     void ticked();
+    void clockChanged();
+    void datesChanged();
+    void countdownChanged();
+    void nextChanged();
+    void ringProgressChanged();
     // A new timeline, announced once and before the tick that shows it; who follows it, in which
     // order, is stated in one place (Noorvale).
     void computed();
 
 private:
+    // Each line that a text shows with the chosen digits, announced anew when they change.
+    void digitsChanged();
+
     Timers &m_timers;
     Settings &m_settings;
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 using namespace noorvale;
 using namespace noorvale::test;
 
@@ -60,6 +64,50 @@ TEST(Schedule, CountdownSecondBySecondAcrossDhuhr)
     f.host.advanceTo(dhuhr + (at(chicago, 2025, 6, 21, 16, 58) - dhuhr) / 2 - 500);
     f.host.advance(1000); // the tick's phase is that of its start: land on the midpoint tick
     EXPECT_NEAR(s.ringProgress(), 0.5, 1.5e-4);
+}
+
+// What QML binds to is announced only when it changed: a second that moves the seconds alone
+// leaves the dates and the next prayer's name and time (and every binding on them) alone.
+TEST(Schedule, ASecondAnnouncesOnlyTheLinesItMoved)
+{
+    const qint64 dhuhr = at(chicago, 2025, 6, 21, 13, 24);
+    AppFixture f(dhuhr - 3000);
+    Clock &s = f.app->clock;
+    std::map<std::string, int> count;
+    const auto follow = [&](auto signal, const char *name) { QObject::connect(&s, signal, [&count, name] { ++count[name]; }); };
+    follow(&Clock::clockChanged, "clock");
+    follow(&Clock::datesChanged, "dates");
+    follow(&Clock::countdownChanged, "countdown");
+    follow(&Clock::nextChanged, "next");
+    follow(&Clock::ringProgressChanged, "ring");
+    const struct
+    {
+        const char *what;
+        std::function<void()> step;
+        std::map<std::string, int> announced;
+    } cases[] = {
+        {"a second", [&] { f.host.advance(1000); }, {{"clock", 1}, {"countdown", 1}, {"ring", 1}}},
+        {"the other digits", [&] { f.app->displayOptions.setDigits("bengali"); },
+         {{"clock", 1}, {"dates", 1}, {"countdown", 1}, {"next", 1}}},
+        {"a second in them", [&] { f.host.advance(1000); }, {{"clock", 1}, {"countdown", 1}, {"ring", 1}}},
+        {"Dhuhr comes", [&] { f.host.advance(1000); }, {{"clock", 1}, {"countdown", 1}, {"next", 1}, {"ring", 1}}},
+    };
+    for (const auto &c : cases) {
+        count.clear();
+        c.step();
+        EXPECT_EQ(count, c.announced) << c.what;
+    }
+    EXPECT_EQ(s.clock(), QString::fromUtf8("১:২৪:০০ PM"));
+    EXPECT_EQ(s.nextAt(), QString::fromUtf8("৪:৫৮ PM"));
+
+    // The day's first second changes both dates, and only that second does.
+    f.host.advanceTo(at(chicago, 2025, 6, 21, 23, 59, 59));
+    count.clear();
+    f.host.advance(1000);
+    EXPECT_EQ(count["dates"], 1);
+    EXPECT_EQ(count["next"], 0);
+    f.host.advance(1000);
+    EXPECT_EQ(count["dates"], 1);
 }
 
 TEST(Schedule, RingIsFullBeforeAndEmptyAfterAPrayer)

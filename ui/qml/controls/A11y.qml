@@ -23,19 +23,22 @@ QtObject {
         const key = String(english).toLowerCase().replace("'", "")
         return named(key === "jumuah" ? key : "col" + english, english)
     }
-    // 892 → "14 minutes 52 seconds" (the zero parts left out, the seconds always said).
-    function duration(seconds) {
-        const h = Math.floor(seconds / 3600), m = Math.floor(seconds / 60) % 60
+    // A countdown in words: "Asr in 14 minutes 52 seconds" (the zero parts left out, the seconds
+    // always said), from the part that changes once a minute, made beforehand: 14 → "14 minutes ".
+    function hoursMinutes(minutes) {
+        const h = Math.floor(minutes / 60), m = minutes % 60
         //% "%n hours"
         const hours = h > 0 ? qsTrId("a11yHours", h) : ""
         //% "%n minutes"
-        const minutes = m > 0 ? qsTrId("a11yMinutes", m) : ""
+        const mins = m > 0 ? qsTrId("a11yMinutes", m) : ""
+        return (hours !== "" ? hours + " " : "") + (mins !== "" ? mins + " " : "")
+    }
+    function countdown(name, hoursMinutes, seconds) {
         //% "%n seconds"
         const secs = qsTrId("a11ySeconds", seconds % 60)
-        return (hours !== "" ? hours + " " : "") + (minutes !== "" ? minutes + " " : "") + secs
+        //% "%1 in %2"
+        return qsTrId("a11yCountdown").arg(name).arg(hoursMinutes + secs)
     }
-    //% "%1 in %2"
-    function countdown(name, seconds) { return qsTrId("a11yCountdown").arg(name).arg(duration(seconds)) }
     // "Maghrib, 7:29 PM" and, for the next prayer, ", next".
     //% "%1, %2, next"
     function card(name, time, next) { return next ? qsTrId("a11yIsNext").arg(name).arg(time) : name + ", " + time }

@@ -13,7 +13,12 @@ Item {
     implicitHeight: size
     // One line for a screen reader: "Asr in 14 minutes 52 seconds", the time after it.
     Accessible.role: Accessible.StaticText
-    Accessible.name: A11y.countdown(A11y.prayerNamed(nextName.text), Clock.countdownSeconds)
+    Accessible.name: A11y.countdown(spokenName, spokenMinutes, Clock.countdownSeconds)
+    // What only a new prayer or a new minute changes, looked up in the translations then, not
+    // every second.
+    readonly property string spokenName: A11y.prayerNamed(nextName.text)
+    readonly property int minutesLeft: Math.floor(Clock.countdownSeconds / 60)
+    readonly property string spokenMinutes: A11y.hoursMinutes(minutesLeft)
     Accessible.description: Clock.nextAt
     Accessible.ignored: !enabled
 
