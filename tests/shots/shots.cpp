@@ -88,6 +88,11 @@ void scrollToEnd(QQuickItem *from)
 
 bool shoot(QQuickWindow *window, const QString &path)
 {
+    // The ring's arc moves to a new value over a second: a picture shows it where it comes to
+    // rest, so two runs draw the same.
+    if (QQuickItem *ring = findItem(window->contentItem(), QStringLiteral("ring")))
+        if (QObject *arc = ring->findChild<QObject *>(QStringLiteral("ringArc")))
+            QMetaObject::invokeMethod(arc, "complete");
     settle();
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(path)) {

@@ -48,6 +48,7 @@ Item {
     }
     NumberAnimation {
         id: anim
+        objectName: "ringArc"
         target: ring
         property: "shown"
         duration: 1000
