@@ -10,9 +10,6 @@ namespace noorvale {
 
 namespace {
 
-// Seconds of no input after which the window counts as idle.
-constexpr int idleMs = 3000;
-
 bool isInput(QEvent::Type type)
 {
     switch (type) {
@@ -35,7 +32,7 @@ bool isInput(QEvent::Type type)
 
 } // namespace
 
-IdleHover::IdleHover(QQuickWindow *window, QObject *parent) : QObject(parent), m_window(window)
+IdleHover::IdleHover(QQuickWindow *window, int idleMs, QObject *parent) : QObject(parent), m_window(window)
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(idleMs);

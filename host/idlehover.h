@@ -18,7 +18,8 @@ class IdleHover : public QObject
 {
     Q_OBJECT
 public:
-    explicit IdleHover(QQuickWindow *window, QObject *parent = nullptr);
+    // idleMs: how long after the last input the window counts as idle.
+    explicit IdleHover(QQuickWindow *window, int idleMs = 3000, QObject *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
