@@ -24,11 +24,11 @@ int openViews(const Shell &shell)
 
 } // namespace
 
-ViewMemory::ViewMemory(Shell &shell, QQmlEngine &engine, QObject *parent)
+ViewMemory::ViewMemory(Shell &shell, QQmlEngine &engine, int laterMs, QObject *parent)
     : QObject(parent), m_shell(shell), m_engine(engine), m_open(openViews(shell))
 {
     m_later.setSingleShot(true);
-    m_later.setInterval(1000);
+    m_later.setInterval(laterMs);
     connect(&m_later, &QTimer::timeout, this, &ViewMemory::giveBack);
     connect(&m_shell, &Shell::viewsChanged, this, [this] {
         const int open = openViews(m_shell);

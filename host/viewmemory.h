@@ -18,7 +18,8 @@ class ViewMemory : public QObject
 {
     Q_OBJECT
 public:
-    ViewMemory(Shell &shell, QQmlEngine &engine, QObject *parent = nullptr);
+    // laterMs: how long after a view closed (its objects deleted meanwhile) it gives back.
+    ViewMemory(Shell &shell, QQmlEngine &engine, int laterMs = 1000, QObject *parent = nullptr);
 
 private:
     void giveBack();
