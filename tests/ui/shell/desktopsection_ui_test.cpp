@@ -28,6 +28,13 @@ TEST(DesktopSectionUi, EachChoiceActsAtOnce)
     f.click("offline");
     EXPECT_EQ(f.stored().value("offline"), true);
     EXPECT_FALSE(f.prop("searchOnline", "enabled").toBool()) << "nothing to search online while offline";
+    // Clicked once, a box still follows the setting when it changes elsewhere (the tray).
+    f.app->desktopOptions.setOffline(false);
+    f.settle();
+    EXPECT_FALSE(f.prop("offline", "checked").toBool());
+    f.app->desktopOptions.setOffline(true);
+    f.settle();
+    EXPECT_TRUE(f.prop("offline", "checked").toBool());
     f.click("settingsClose");
 
     f.host.dnd = true;

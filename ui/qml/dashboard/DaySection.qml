@@ -42,14 +42,10 @@ ColumnLayout {
         }
         Item { Layout.fillHeight: true }
     }
-    // A box whose state is the record's, also when the record changes elsewhere, and whose label
-    // wraps within the section.
+    // A setting's box, whose label wraps within the section. (A click sets `checked` from C++,
+    // which keeps its binding: the box still follows the setting when it changes elsewhere.)
     component Box: NvCheckBox {
-        id: box
-        property bool stored
         Layout.fillWidth: true
-        checked: stored
-        onStoredChanged: checked = stored
     }
 
     //% "PRAYER WINDOWS AND FASTING"
@@ -60,7 +56,7 @@ ColumnLayout {
         objectName: "makruh"
         //% "Show the disliked (makruh) times and Duha on the dashboard"
         text: qsTrId("makruhLbl")
-        stored: DayOptions.makruh
+        checked: DayOptions.makruh
         onToggled: DayOptions.makruh = checked
     }
     Hint {
@@ -104,7 +100,7 @@ ColumnLayout {
         objectName: "timeLeft"
         //% "Show the time left in the current prayer (“Fajr ends in 32 min”)"
         text: qsTrId("timeLeftLbl")
-        stored: DayOptions.timeLeft
+        checked: DayOptions.timeLeft
         onToggled: DayOptions.timeLeft = checked
     }
     Hint {
@@ -145,7 +141,7 @@ ColumnLayout {
             objectName: "suhoor"
             //% "Suhoor notice in Ramadan, before Fajr by"
             text: qsTrId("suhoorLbl")
-            stored: DayOptions.suhoor
+            checked: DayOptions.suhoor
             onToggled: DayOptions.suhoor = checked
             Layout.fillWidth: true
         }
@@ -163,7 +159,7 @@ ColumnLayout {
         objectName: "iftar"
         //% "Iftar notice in Ramadan at Maghrib, with the dua for breaking the fast"
         text: qsTrId("iftarLbl")
-        stored: DayOptions.iftar
+        checked: DayOptions.iftar
         onToggled: DayOptions.iftar = checked
     }
     Box {
@@ -171,7 +167,7 @@ ColumnLayout {
         objectName: "sunnahFasts"
         //% "The same on the sunnah fasts"
         text: qsTrId("sunnahFastsLbl")
-        stored: DayOptions.sunnahFasts
+        checked: DayOptions.sunnahFasts
         onToggled: DayOptions.sunnahFasts = checked
     }
     Hint {

@@ -128,10 +128,6 @@ ColumnLayout {
         text: qsTrId("sunnahLbl")
         checked: DisplayOptions.sunnahTimes
         onToggled: DisplayOptions.sunnahTimes = checked
-        Connections {
-            target: DisplayOptions
-            function onChanged() { sunnahTimes.checked = DisplayOptions.sunnahTimes }
-        }
     }
     Hint {
         under: sunnahTimes
@@ -145,9 +141,5 @@ ColumnLayout {
         text: qsTrId("sinceLbl")
         checked: DisplayOptions.sinceAdhan
         onToggled: DisplayOptions.sinceAdhan = checked
-        Connections {
-            target: DisplayOptions
-            function onChanged() { sinceAdhan.checked = DisplayOptions.sinceAdhan }
-        }
     }
 }

@@ -110,15 +110,4 @@ ColumnLayout {
         //% "Nothing is sent: no verse service, no online city search, no network detection. The built-in Quran text and city list serve instead."
         text: qsTrId("offlineHint")
     }
-
-    // A change made elsewhere (the tray, another view) shows here too.
-    Connections {
-        target: DesktopOptions
-        function onChanged() {
-            travelPrompt.checked = DesktopOptions.travelPrompt
-            micChime.checked = DesktopOptions.micChime
-            liveCalendar.checked = DesktopOptions.liveCalendar
-            offline.checked = DesktopOptions.offline
-        }
-    }
 }
