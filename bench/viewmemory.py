@@ -48,10 +48,8 @@ def patch(window):
 
 
 def click(x, window, at):
-    geometry = window.get_geometry()
     origin = window.translate_coords(x.display.screen().root, 0, 0)
     sx, sy = -origin.x + at[0], -origin.y + at[1]
-    del geometry
     subprocess.run(["xdotool", "mousemove", "--sync", str(sx), str(sy), "click", "1"], env=x.env, check=True)
 
 

@@ -27,8 +27,9 @@ Item {
     // jump of a few pixels or more (a new prayer, a new place) moves linearly over a second; a
     // continuous animation would redraw the window sixty times a second for nothing.
     readonly property real pixels: 326.7 * size / 120
-    property real shown: Clock.ringProgress
+    property real shown // where the arc is drawn to: the clock's progress, moved as above
     readonly property real target: Clock.ringProgress
+    Component.onCompleted: shown = target
     onTargetChanged: {
         const seen = Math.abs(target - shown) * pixels
         const onScreen = ring.visible && ring.Window.visibility !== Window.Hidden
@@ -40,10 +41,8 @@ Item {
         } else if (seen >= 0.5) {
             anim.stop()
             shown = target
-        } else {
-            if (!onScreen)
-                anim.stop()
-            shown = shown // stays, no longer bound to the clock
+        } else if (!onScreen) {
+            anim.stop()
         }
     }
     NumberAnimation {
