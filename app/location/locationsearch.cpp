@@ -205,8 +205,7 @@ void LocationSearch::input(const QString &fieldText)
     m_matches.clear();
     m_builtIn = m_cities ? m_cities->search(query, builtInRows) : std::vector<City>();
     for (const City &c : m_builtIn) {
-        m_matches.append(locationRecord(joined({c.name, c.region.isEmpty() ? c.country : c.region}), c.lat, c.lon,
-                                        knownZone(c.tz)));
+        m_matches.append(placeOf(c));
         m_rows.append(QVariantMap{{"name", c.name}, {"detail", joined({c.region, c.country})}});
     }
     if (!asksOnline()) {
@@ -371,6 +370,11 @@ void LocationSearch::detect()
         setLocation(locationRecord(name, lat, lon, knownZone(tz.isEmpty() ? m_settings.location().tz : tz)));
         m_toast.show(QStringLiteral("Location detected: ") + name);
     });
+}
+
+Location LocationSearch::placeOf(const City &c)
+{
+    return locationRecord(joined({c.name, c.region.isEmpty() ? c.country : c.region}), c.lat, c.lon, knownZone(c.tz));
 }
 
 void LocationSearch::setLocation(const Location &location)

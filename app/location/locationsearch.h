@@ -69,6 +69,9 @@ public:
     static QString cleanText(const QString &text);
     // A zone name the system's zone database resolves, as given; else "UTC".
     static QString knownZone(const QString &name);
+    // A built-in city as the place it is stored as: "Istanbul, Istanbul" (its region, else its
+    // country, after the name).
+    static Location placeOf(const City &city);
 
     bool resultsShown() const { return m_shown; }
     QVariantList results() const { return m_rows; }

@@ -2,6 +2,7 @@
 #include "app/location/travel.h"
 
 #include "app/core/toast.h"
+#include "app/location/locationsearch.h"
 #include "app/schedule/clock.h"
 #include "app/settings/settings.h"
 
@@ -82,9 +83,7 @@ void Travel::ask(const QString &zone, const City &city)
         m_asking = false;
         if (!yes)
             return;
-        const QString region = city.region.isEmpty() ? city.country : city.region;
-        m_settings.setLocation({region.isEmpty() ? city.name : city.name + QStringLiteral(", ") + region, city.lat,
-                                city.lon, city.tz});
+        m_settings.setLocation(LocationSearch::placeOf(city));
         m_clock.compute();
         m_toast.show(QStringLiteral("Location set to ") + city.name);
     });
