@@ -15,29 +15,6 @@
 
 namespace noorvale {
 
-Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
-    : QObject(parent)
-    , m_timers(timers)
-    , m_settings(settings)
-{
-    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
-        if (Settings::touches(member, Settings::Member::Location))
-            m_zone.reset();
-        if (Settings::touches(member, Settings::Member::HijriAdjust))
-            m_linesDate = QDate(); // the next tick writes the date lines anew
-        if (Settings::touches(member, Settings::Member::Digits))
-            digitsChanged();
-    });
-}
-
-void Clock::digitsChanged()
-{
-    emit clockChanged();
-    emit datesChanged();
-    emit countdownChanged();
-    emit nextChanged();
-}
-
 namespace {
 // Stores the value; true when it differs from what was there.
 template <typename T> bool assign(T &stored, T value)
@@ -49,10 +26,33 @@ template <typename T> bool assign(T &stored, T value)
 }
 } // namespace
 
+Clock::Clock(Timers &timers, Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_timers(timers)
+    , m_settings(settings)
+{
+    connect(&m_settings, &Settings::changed, this, [this](Settings::Member member) {
+        if (Settings::touches(member, Settings::Member::Location))
+            m_zone.reset();
+        if (Settings::touches(member, Settings::Member::HijriAdjust))
+            m_linesDate = QDate(); // the next tick writes the date lines anew
+        if (Settings::touches(member, Settings::Member::Digits))
+            announceShownLines();
+    });
+}
+
 Clock::~Clock()
 {
     m_timers.clearTimer(m_tickTimer);
     m_timers.clearTimer(m_dateTimer);
+}
+
+void Clock::announceShownLines()
+{
+    emit clockChanged();
+    emit datesChanged();
+    emit countdownChanged();
+    emit nextChanged();
 }
 
 QTimeZone Clock::zone() const

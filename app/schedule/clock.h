@@ -85,7 +85,7 @@ signals:
 
 private:
     // Each line that a text shows with the chosen digits, announced anew when they change.
-    void digitsChanged();
+    void announceShownLines();
 
     Timers &m_timers;
     Settings &m_settings;
